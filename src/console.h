@@ -1,0 +1,99 @@
+// The console: lines read from standard input and lines written to standard
+// output, each behind a small interface so that the dialogue runs the same
+// against strings in tests as against the terminal.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace quadratic {
+
+// Where text goes. Writes may be buffered; flush pushes them out.
+class text_sink {
+ public:
+  virtual ~text_sink() = default;
+  virtual void write(std::string_view text) = 0;
+  // False once anything written could not be delivered.
+  virtual bool flush() = 0;
+  // Why delivery failed, for the error message.
+  virtual std::string failure_reason() const { return {}; }
+};
+
+class string_sink final : public text_sink {
+ public:
+  void write(std::string_view text) override { text_.append(text); }
+  bool flush() override { return true; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Writes to a file descriptor through a buffer.
+class descriptor_sink final : public text_sink {
+ public:
+  explicit descriptor_sink(int descriptor) : descriptor_(descriptor) {}
+  void write(std::string_view text) override;
+  bool flush() override;
+  std::string failure_reason() const override;
+
+ private:
+  void write_through(std::string_view text);
+
+  static constexpr std::size_t buffer_size = 1 << 16;
+  int descriptor_;
+  std::string buffer_;
+  int error_ = 0;
+};
+
+enum class read_status { line, end_of_input, failure };
+
+// Lines of input. A line ends with a line feed, or a carriage return and a
+// line feed, neither of which is part of it; a last line with no line end
+// is a line all the same.
+class line_source {
+ public:
+  virtual ~line_source() = default;
+  virtual read_status read_line(std::string& line) = 0;
+  virtual std::string failure_reason() const { return {}; }
+};
+
+class string_source final : public line_source {
+ public:
+  explicit string_source(std::string_view input) : input_(input) {}
+  read_status read_line(std::string& line) override;
+
+ private:
+  std::string_view input_;
+};
+
+class descriptor_source final : public line_source {
+ public:
+  explicit descriptor_source(int descriptor) : descriptor_(descriptor) {}
+  read_status read_line(std::string& line) override;
+  std::string failure_reason() const override;
+
+ private:
+  int descriptor_;
+  std::string pending_;     // read but not yet returned
+  std::size_t scanned_ = 0;  // bytes of pending_ known to hold no line feed
+  bool at_end_ = false;
+  int error_ = 0;
+};
+
+// The items of an output line, each written in its text form.
+void write_item(text_sink& out, std::string_view text);
+void write_item(text_sink& out, real x);
+
+// One line: the items separated by single blanks, then the line end.
+template <class First, class... Rest>
+void write_line(text_sink& out, const First& first, const Rest&... rest) {
+  write_item(out, first);
+  ((out.write(" "), write_item(out, rest)), ...);
+  out.write("\n");
+}
+
+}  // namespace quadratic

@@ -1,0 +1,128 @@
+#include "dialogue.h"
+
+#include <array>
+#include <cstdio>
+
+#include "roots.h"
+#include "utf8_decode.h"
+
+namespace quadratic {
+
+namespace {
+
+struct coefficient {
+  const char* name;
+  const char* prompt;
+};
+
+constexpr std::array<coefficient, 3> coefficients{{
+    {"a", "Δώστε για a έναν πραγματικό αριθμό, α = "},
+    {"b", "Δώστε για b έναν πραγματικό αριθμό, b = "},
+    {"c", "Δώστε για c έναν πραγματικό αριθμό, c =  "},
+}};
+
+// Where a message starts when standard output is a terminal: a prompt may
+// still stand unanswered on the current line.
+std::string message_start(bool output_is_terminal) {
+  return output_is_terminal ? "\nquadratic: " : "quadratic: ";
+}
+
+void append_escape(std::string& out, const char* format, unsigned value) {
+  char escaped[16];
+  const int length = std::snprintf(escaped, sizeof escaped, format, value);
+  out.append(escaped, static_cast<std::size_t>(length));
+}
+
+// Characters that move the cursor, change colours or reorder text.
+bool is_control(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x200E && cp <= 0x200F) ||
+         (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+}  // namespace
+
+std::string printable_text(std::string_view text, std::size_t max_characters) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t shown = 0; pos < text.size() && shown < max_characters; ++shown) {
+    const std::size_t start = pos;
+    const char32_t cp = decode_utf8(text, pos);
+    if (cp == not_well_formed) {
+      append_escape(out, "\\x%02X", static_cast<unsigned char>(text[pos++]));
+    } else if (cp == '\\') {
+      out.append("\\\\");
+    } else if (cp == '\t') {
+      out.append("\\t");
+    } else if (cp == '\r') {
+      out.append("\\r");
+    } else if (cp < 0x80 && is_control(cp)) {
+      append_escape(out, "\\x%02X", static_cast<unsigned>(cp));
+    } else if (is_control(cp)) {
+      append_escape(out, "\\u%04X", static_cast<unsigned>(cp));
+    } else {
+      out.append(text.substr(start, pos - start));
+    }
+  }
+  if (pos < text.size()) {
+    out.append("… (");
+    out.append(std::to_string(text.size()));
+    out.append(" bytes)");
+  }
+  return out;
+}
+
+int run_dialogue(line_source& input, text_sink& output, text_sink& errors,
+                 bool output_is_terminal) {
+  const auto output_failed = [&] {
+    errors.write("quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + output.failure_reason() + "\n");
+    errors.flush();
+    return exit_io_error;
+  };
+
+  write_line(output, "Εύρεση των λύσεων της δευτεροβάθμιας εξίσωσης");
+  write_line(output, "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...");
+  write_line(output, "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 ");
+
+  std::array<std::string, 3> texts;
+  for (std::size_t i = 0; i < coefficients.size(); ++i) {
+    // ask_line: the prompt stays on its line, visible before the program waits.
+    output.write(coefficients[i].prompt);
+    if (!output.flush()) return output_failed();
+    switch (input.read_line(texts[i])) {
+      case read_status::line:
+        break;
+      case read_status::end_of_input:
+        errors.write(message_start(output_is_terminal) +
+                     "η είσοδος τελείωσε χωρίς τον συντελεστή " + coefficients[i].name + "\n");
+        errors.flush();
+        return exit_bad_input;
+      case read_status::failure:
+        errors.write(message_start(output_is_terminal) +
+                     "σφάλμα ανάγνωσης της τυπικής εισόδου: " + input.failure_reason() + "\n");
+        errors.flush();
+        return exit_io_error;
+    }
+  }
+
+  write_line(output, "Λύνουμε την εξίσωση: ", texts[0], "*x^2 + (", texts[1], ")*x + (", texts[2],
+             ") = 0");
+
+  std::array<real, 3> values{};
+  for (std::size_t i = 0; i < coefficients.size(); ++i) {
+    const std::optional<real> value = parse_real(texts[i]);
+    if (!value) {
+      if (!output.flush()) return output_failed();
+      errors.write(std::string("quadratic: ο συντελεστής ") + coefficients[i].name +
+                   " δεν είναι πραγματικός αριθμός: «" + printable_text(texts[i]) + "»\n");
+      errors.flush();
+      return exit_bad_input;
+    }
+    values[i] = *value;
+  }
+
+  report_solutions(output, values[0], values[1], values[2]);
+  write_line(output, "ΤΕΛΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ");
+  return output.flush() ? exit_success : output_failed();
+}
+
+}  // namespace quadratic

@@ -1,0 +1,43 @@
+#include "number_text.h"
+
+#include "decimal_scan.h"
+#include "decimal_to_real.h"
+#include "unicode_fold.h"
+#include "utf8_decode.h"
+
+namespace quadratic {
+
+std::optional<real> parse_real(std::string_view text) {
+  decimal_scanner scanner;
+  // An underscore is allowed only between two digits, and is then dropped.
+  char previous = ' ';
+  bool underscore_pending = false;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    char c;
+    if (byte < 0x7F) {
+      c = static_cast<char>(byte);
+      ++pos;
+    } else {
+      const char32_t cp = decode_utf8(text, pos);
+      if (cp == not_well_formed) return std::nullopt;
+      c = fold_to_ascii(cp);
+      if (c == not_a_number_char) return std::nullopt;
+    }
+    if (c == '_') {
+      if (!is_ascii_digit(previous)) return std::nullopt;
+      underscore_pending = true;
+    } else {
+      if (underscore_pending && !is_ascii_digit(c)) return std::nullopt;
+      underscore_pending = false;
+      if (!scanner.feed(c)) return std::nullopt;
+    }
+    previous = c;
+  }
+  decimal_number number;
+  if (underscore_pending || !scanner.finish(number)) return std::nullopt;
+  return decimal_to_real(number);
+}
+
+}  // namespace quadratic

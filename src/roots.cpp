@@ -1,0 +1,78 @@
+#include "roots.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quadratic {
+
+// The arithmetic below is grouped exactly as the printed digits require:
+// the textbook formula, cancellation and all, and the square root taken as
+// a power so that its special values are those of pow.
+
+void report_solutions(text_sink& out, real a, real b, real c) {
+  if (a == 0) {
+    if (b == 0) {
+      write_line(out, c == 0 ? "Η εξίσωση είναι αόριστη." : "Η εξίσωση είναι αδύνατη.");
+      return;
+    }
+    const real x = (-c) / b;
+    write_line(out, "Η εξίσωση έχει μια λύση, x = ", x);
+    return;
+  }
+
+  const real d = (b * b) - ((4 * a) * c);
+  const real r = std::pow(d, 0.5);
+  write_line(out, "Η διακρίνουσα είναι Δ = ", d);
+  if (d < 0) report_complex_roots(out, a, b, d);
+  if (d == 0) {
+    write_line(out, "Η εξίσωση έχει μια διπλή λύση. x = ", (-b) / (2 * a));
+  } else if (d > 0) {
+    write_line(out, "Η εξίσωση έχει δύο πραγματικές λύσεις.");
+    const real x1 = ((-b) - r) / (2 * a);
+    const real x2 = ((-b) + r) / (2 * a);
+    write_line(out, "x1 = ", x1);
+    write_line(out, "x2 = ", x2);
+  }
+}
+
+void report_complex_roots(text_sink& out, real a, real b, real d) {
+  write_line(out, "Η εξίσωση δεν έχει πραγματικές λύσεις,...");
+  write_line(out, "έχει όμως δύο συζυγείς μιγαδικές λύσεις.");
+
+  if (d == -std::numeric_limits<real>::infinity()) {
+    // (4a)c overflowed to +inf, or a coefficient is infinite: the root of
+    // the discriminant is the real +inf and so are the roots real.
+    const real r = std::numeric_limits<real>::infinity();
+    write_line(out, "x1 = ", ((-b) - r) / (2 * a));
+    write_line(out, "x2 = ", ((-b) + r) / (2 * a));
+    return;
+  }
+
+  // The root in polar form. The angle is the real nearest π/2, whose cosine
+  // is not zero: the root keeps a tiny real part ε = m·cos h, and the two
+  // roots carry it, so they are not exactly conjugate.
+  const real m = std::pow(std::fabs(d), 0.5);
+  const real h = std::atan2(+0.0, d) * 0.5;
+  const complex_value r{m * std::cos(h), m * std::sin(h)};
+  const complex_value minus_b{-b, 0.0};
+  const real two_a = 2 * a;
+  const complex_value x1{(minus_b.re - r.re) / two_a, (minus_b.im - r.im) / two_a};
+  const complex_value x2{(minus_b.re + r.re) / two_a, (minus_b.im + r.im) / two_a};
+  write_line(out, "x1 = ", x1);
+  write_line(out, "x2 = ", x2);
+}
+
+std::string format_complex(const complex_value& z) {
+  if (z.re == 0 && !std::signbit(z.re)) {
+    return format_real(z.im, point_zero::off, forced_sign::off) + "j";
+  }
+  std::string text = "(";
+  text += format_real(z.re, point_zero::off, forced_sign::off);
+  text += format_real(z.im, point_zero::off, forced_sign::on);
+  text += "j)";
+  return text;
+}
+
+void write_item(text_sink& out, const complex_value& z) { out.write(format_complex(z)); }
+
+}  // namespace quadratic

@@ -1,0 +1,30 @@
+// The tables that let the program read any script's digits and blanks
+// without ICU must say exactly what ICU says, for every code point.
+#include <gtest/gtest.h>
+#include <unicode/uchar.h>
+
+#include "unicode_fold.h"
+
+namespace {
+
+char fold_by_icu(UChar32 c) {
+  if (c < 0x7F) return static_cast<char>(c);
+  if (u_isUWhiteSpace(c)) return ' ';
+  if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) return static_cast<char>('0' + u_charDigitValue(c));
+  return quadratic::not_a_number_char;
+}
+
+TEST(UnicodeTables, AgreeWithIcuOnEveryCodePoint) {
+  int mismatches = 0;
+  for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
+    const char expected = fold_by_icu(c);
+    const char actual = quadratic::fold_to_ascii(static_cast<char32_t>(c));
+    if (expected != actual && ++mismatches <= 10) {
+      ADD_FAILURE() << "U+" << std::hex << c << ": tables say " << int{actual} << ", ICU says "
+                    << int{expected};
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
