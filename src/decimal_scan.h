@@ -83,9 +83,9 @@ class decimal_scanner {
     return fail();
   }
 
-  // The number, once every character has been fed; false if the text ended
-  // where no number is complete.
-  bool finish(decimal_number& out) {
+  // Called once every character has been fed; false if the text ended where
+  // no number is complete. Then number() is the number read.
+  bool finish() {
     switch (state_) {
       case state::integer:
       case state::fraction:
@@ -103,9 +103,10 @@ class decimal_scanner {
       const std::int64_t written = exponent_negative_ ? -exponent_ : exponent_;
       number_.exponent = number_.digit_count == 0 ? 0 : point_shift_ + written;
     }
-    out = number_;
     return true;
   }
+
+  const decimal_number& number() const { return number_; }
 
  private:
   enum class state {

@@ -1,5 +1,8 @@
 #include "number_text.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "decimal_scan.h"
 #include "decimal_to_real.h"
 #include "unicode_fold.h"
@@ -7,7 +10,27 @@
 
 namespace quadratic {
 
+namespace {
+
+// Most texts are already in from_chars's own grammar ("-3", "2.5e-3"). When
+// from_chars takes the whole text that way, the grammar here would read it
+// the same, to the same correctly rounded value. Anything else (a plus
+// sign, blanks, underscores, other scripts, nan, a value out of range) takes
+// the full path.
+std::optional<real> read_plain_text(std::string_view text) {
+  real value;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || std::isnan(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
 std::optional<real> parse_real(std::string_view text) {
+  if (auto value = read_plain_text(text)) return value;
+
   decimal_scanner scanner;
   // An underscore is allowed only between two digits, and is then dropped.
   char previous = ' ';
@@ -35,9 +58,8 @@ std::optional<real> parse_real(std::string_view text) {
     }
     previous = c;
   }
-  decimal_number number;
-  if (underscore_pending || !scanner.finish(number)) return std::nullopt;
-  return decimal_to_real(number);
+  if (underscore_pending || !scanner.finish()) return std::nullopt;
+  return decimal_to_real(scanner.number());
 }
 
 }  // namespace quadratic

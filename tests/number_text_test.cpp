@@ -83,7 +83,8 @@ TEST(ParseReal, RefusesWhatIsNotANumber) {
   const std::string cases[] = {
       "", "   ", "infinit", "infinityy", "in_f", "nanx", "1,5", "0x10", "1_", "_1", "1__0",
       "1_.5", "1._5", "1e_5", "1_e5", "-_1", "1 _2", "1_ 2", "1 2", ".", "-.", "e5", "1e", "1e+",
-      "+", "--1", "+-1", "1e5.0", "1.2.3", "1-", "x", "α", "1\x7F", "²",
+      "+", "--1", "+-1", "1e5.0", "1.2.3", "1-", "x", "α", "1\x7F", "²", "nan(1)", "-nan(x)",
+      "0x1p3", "infinity(", "1e5 x",
       "1\u00A0_2",       // an underscore next to a Unicode blank
       "\xC0\xB1",        // overlong form of "1"
       "\xED\xA0\x80",    // an encoded surrogate
@@ -201,7 +202,10 @@ TEST(ParseReal, AgreesWithStrtodOnRandomDecimalTexts) {
       text += static_cast<char>('0' + digit(random));
     }
     text += 'e' + std::to_string(exponent(random));
-    EXPECT_TRUE(same_real(parse_real(text), std::strtod(text.c_str(), nullptr))) << text;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    EXPECT_TRUE(same_real(parse_real(text), expected)) << text;
+    // A blank in front takes the reader's full path rather than the shortcut.
+    EXPECT_TRUE(same_real(parse_real(" " + text), expected)) << text;
   }
 }
 
@@ -235,6 +239,7 @@ TEST(ParseReal, MatchesPublishedTestVectors) {
       const double expected = std::bit_cast<double>(std::stoull(bits, nullptr, 16));
       const auto value = parse_real(text);
       ASSERT_TRUE(same_real(value, expected)) << entry.path().filename() << ": " << text;
+      ASSERT_TRUE(same_real(parse_real(text + " "), expected)) << text;
       EXPECT_TRUE(same_real(parse_real(format_real(*value, point_zero::on, forced_sign::off)),
                             expected))
           << text;
