@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,7 +21,7 @@ namespace {
 
 using namespace dialogue_text;
 
-enum class output_to { file, full_device, closed };
+enum class output_to { file, full_device, closed, broken_pipe };
 
 struct result {
   std::string output;
@@ -65,10 +67,14 @@ result run_program(const std::string& input, const std::vector<std::string>& arg
   std::vector<std::string> words = program_command();
   words.insert(words.end(), arguments.begin(), arguments.end());
   temporary_file in(input), out, err;
+  int pipe_ends[2] = {-1, -1};
+  if (where == output_to::broken_pipe && pipe(pipe_ends) == 0) close(pipe_ends[0]);
   const pid_t child = fork();
   if (child == 0) {
     dup2(in.descriptor(), STDIN_FILENO);
-    if (where == output_to::closed) {
+    if (where == output_to::broken_pipe) {
+      dup2(pipe_ends[1], STDOUT_FILENO);
+    } else if (where == output_to::closed) {
       close(STDOUT_FILENO);
     } else if (where == output_to::full_device) {
       dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
@@ -82,6 +88,7 @@ result run_program(const std::string& input, const std::vector<std::string>& arg
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   int status = 0;
   waitpid(child, &status, 0);
   return {out.content(), err.content(),
@@ -147,6 +154,84 @@ TEST(Program, OutputThatCannotBeWrittenFails) {
     EXPECT_EQ(got.errors.rfind("quadratic: σφάλμα εγγραφής στην τυπική έξοδο: ", 0), 0u)
         << got.errors;
   }
+}
+
+// Input cut short, bytes that are not UTF-8, control characters: each gives
+// its exact output and status, and no typed byte reaches the message raw.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Program,
+    testing::Values(
+        run_case{"ends_after_a_without_line_end", "1", greeting + prompt_a + prompt_b, 1,
+                 "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n"},
+        run_case{"ends_after_b_without_line_end", "1\n2", greeting + prompt_a + prompt_b + prompt_c,
+                 1, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
+        run_case{"ends_after_b", "1\n2\n", greeting + prompt_a + prompt_b + prompt_c, 1,
+                 "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
+        run_case{"ends_inside_a_character", "1\n-3\n\xCE", until_echo("1", "-3", "\xCE"), 1,
+                 "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\xCE»\n"},
+        run_case{"cut_sequence_before_line_end", "1\xE2\x80\n-3\n2\n",
+                 until_echo("1\xE2\x80", "-3", "2"), 1,
+                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\xE2\\x80»\n"},
+        run_case{"stray_continuation_byte", "\x80\n-3\n2\n", until_echo("\x80", "-3", "2"), 1,
+                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\x80»\n"},
+        run_case{"overlong_form", "1\n\xC0\xB3\n2\n", until_echo("1", "\xC0\xB3", "2"), 1,
+                 "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\xC0\\xB3»\n"},
+        run_case{"encoded_surrogate", "1\n\xED\xA0\x80\n2\n", until_echo("1", "\xED\xA0\x80", "2"),
+                 1,
+                 "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: "
+                 "«\\xED\\xA0\\x80»\n"},
+        run_case{"nul_byte", std::string("1\0\n-3\n2\n", 9), until_echo(std::string("1\0", 2), "-3", "2"),
+                 1, "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\x00»\n"},
+        run_case{"delete", "1\n-3\x7F\n2\n", until_echo("1", "-3\x7F", "2"), 1,
+                 "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x7F»\n"},
+        run_case{"lone_cr_inside_a_line", "1\r2\n-3\n2\n", until_echo("1\r2", "-3", "2"), 1,
+                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\r2»\n"},
+        run_case{"cr_ending_the_last_line", "1\n-3\n2\r", run("1", "-3", "2\r", typical_report), 0},
+        run_case{"terminal_title_sequence", "\x1b]0;owned\x07\n-3\n2\n",
+                 until_echo("\x1b]0;owned\x07", "-3", "2"), 1,
+                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: "
+                 "«\\x1B]0;owned\\x07»\n"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Program, EndsWhenTheReaderHasGone) {
+  const result got = run_program("1\n-3\n2\n", {}, output_to::broken_pipe);
+  // Killed by SIGPIPE like any filter, or, where that signal is ignored, a
+  // failed write reported with status 2.
+  EXPECT_TRUE(got.status == 128 + SIGPIPE || got.status == 2) << got.status;
+}
+
+// Long lines in every form a number can take, each read in one pass: other
+// scripts' leading zeros, zeros after the point, underscores, blanks.
+TEST(Program, ReadsLongLinesExactly) {
+  constexpr std::size_t n = 1 << 20;
+  std::string a, c;
+  for (std::size_t i = 0; i < n / 2; ++i) a += "\u0660";  // Arabic-Indic zero
+  a += "\u0661";
+  const std::string b = "-0." + std::string(n, '0') + "3e" + std::to_string(n + 1);
+  for (std::size_t i = 0; i < n / 2; ++i) c += "0_";
+  c += "2";
+  const result got = run_program(a + "\n" + b + "\n" + c + "\n");
+  EXPECT_TRUE(got.output == run(a, b, c, typical_report)) << got.output.substr(got.output.size() - 200);
+  EXPECT_EQ(got.status, 0);
+
+  std::string blanks;
+  for (std::size_t i = 0; i < n / 3; ++i) blanks += "\u3000";
+  const std::string huge = "1" + std::string(n, '0');
+  const result wide = run_program(huge + "\n" + blanks + "0" + blanks + "\n1\n");
+  EXPECT_TRUE(wide.output == run(huge, blanks + "0" + blanks, "1",
+                                 "Η διακρίνουσα είναι Δ =  -inf\n"
+                                 "Η εξίσωση δεν έχει πραγματικές λύσεις,...\n"
+                                 "έχει όμως δύο συζυγείς μιγαδικές λύσεις.\n"
+                                 "x1 =  nan\nx2 =  nan\n"));
+  EXPECT_EQ(wide.status, 0);
+}
+
+TEST(Program, ShortensALongTextInTheMessage) {
+  const std::string junk = std::string(1 << 20, '7') + "x";
+  const result got = run_program("1\n" + junk + "\n2\n");
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «" +
+                            std::string(64, '7') + "… (1048577 bytes)»\n");
 }
 
 }  // namespace
