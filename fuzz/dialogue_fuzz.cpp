@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static constexpr std::string_view closing = "ΤΕΛΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ\n";
 
   string_source input(std::string_view(reinterpret_cast<const char*>(data), size));
-  string_sink output, errors;
-  const int status = run_dialogue(input, output, errors, size % 2 == 0);
+  string_sink output(size % 2 == 0), errors;
+  const int status = run_dialogue(input, output, errors);
 
   const std::string& text = output.text();
   FUZZ_CHECK(text.starts_with(greeting));

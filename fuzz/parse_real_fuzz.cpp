@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!value) return 0;
   const auto back = parse_real(format_real(*value, point_zero::on, forced_sign::off));
   FUZZ_CHECK(back.has_value());
-  FUZZ_CHECK(std::isnan(*value) ? std::isnan(*back)
-                                : std::bit_cast<std::uint64_t>(*back) ==
-                                      std::bit_cast<std::uint64_t>(*value));
+  FUZZ_CHECK(std::isnan(*value)
+                 ? std::isnan(*back)
+                 : std::bit_cast<std::uint64_t>(*back) == std::bit_cast<std::uint64_t>(*value));
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -14,26 +15,26 @@ void write_item(text_sink& out, real x) {
 }
 
 void descriptor_sink::write(std::string_view text) {
-  if (buffer_.size() + text.size() <= buffer_size) {
-    buffer_.append(text);
-    return;
+  if (buffer_.size() - buffered_ < text.size()) {
+    flush();
+    if (text.size() >= buffer_.size()) {
+      write_through(text);  // a long echo goes out as it is, without a copy
+      return;
+    }
   }
-  write_through(buffer_);
-  buffer_.clear();
-  if (text.size() < buffer_size) {
-    buffer_.append(text);
-  } else {
-    write_through(text);  // a long echo goes out as it is, without a copy
-  }
+  std::memcpy(buffer_.data() + buffered_, text.data(), text.size());
+  buffered_ += text.size();
 }
 
 bool descriptor_sink::flush() {
-  write_through(buffer_);
-  buffer_.clear();
+  write_through({buffer_.data(), buffered_});
+  buffered_ = 0;
   return error_ == 0;
 }
 
 std::string descriptor_sink::failure_reason() const { return std::strerror(error_); }
+
+bool descriptor_sink::is_terminal() const { return isatty(descriptor_) == 1; }
 
 void descriptor_sink::write_through(std::string_view text) {
   while (!text.empty() && error_ == 0) {
@@ -57,48 +58,71 @@ std::string_view without_line_end(std::string_view text, std::size_t line_feed) 
 
 }  // namespace
 
-read_status string_source::read_line(std::string& line) {
+read_status string_source::read_line(line_text& line) {
   if (input_.empty()) return read_status::end_of_input;
+  line.clear();
   const std::size_t line_feed = input_.find('\n');
   if (line_feed == std::string_view::npos) {
-    line.assign(input_);
+    line.append(input_);
     input_ = {};
   } else {
-    line.assign(without_line_end(input_, line_feed));
+    line.append(without_line_end(input_, line_feed));
     input_.remove_prefix(line_feed + 1);
   }
   return read_status::line;
 }
 
-read_status descriptor_source::read_line(std::string& line) {
-  constexpr std::size_t chunk = 1 << 16;
+read_status descriptor_source::read_line(line_text& line) {
+  // Reads fill whatever room the buffer has, at least this much: small for
+  // the three short lines of a typical run, and doubling for a long one.
+  constexpr std::size_t least_room = 1 << 10;
+  // Each read at most this much, so that what follows a long line, copied
+  // out when the line keeps the buffer, is never large.
+  constexpr std::size_t most_read = 1 << 20;
+  // A line at least this long keeps the buffer it was read into rather than
+  // being copied, so that it is never in memory twice.
+  constexpr std::size_t handover = 1 << 20;
   for (;;) {
-    const void* found = std::memchr(pending_.data() + scanned_, '\n', pending_.size() - scanned_);
-    if (found != nullptr) {
-      const auto line_feed = static_cast<std::size_t>(static_cast<const char*>(found) - pending_.data());
-      std::string rest = pending_.substr(line_feed + 1);
-      pending_.resize(without_line_end(pending_, line_feed).size());
-      line = std::move(pending_);
-      pending_ = std::move(rest);
-      scanned_ = 0;
+    const std::string_view pending = pending_;
+    const std::size_t line_feed = pending.find('\n', scanned_);
+    if (line_feed != std::string_view::npos) {
+      const std::string_view text = without_line_end(pending.substr(start_), line_feed - start_);
+      if (start_ == 0 && text.size() >= handover) {
+        line_text rest(pending.substr(line_feed + 1));
+        pending_.truncate(text.size());
+        line = std::move(pending_);
+        pending_ = std::move(rest);
+        start_ = 0;
+      } else {
+        line.clear();
+        line.append(text);
+        start_ = line_feed + 1;
+      }
+      scanned_ = start_;
       return read_status::line;
     }
-    scanned_ = pending_.size();
+    scanned_ = pending.size();
     if (error_ != 0) return read_status::failure;
     if (at_end_) {
-      if (pending_.empty()) return read_status::end_of_input;
+      if (start_ == pending.size()) return read_status::end_of_input;
+      pending_.drop_front(start_);
       line = std::move(pending_);
-      pending_.clear();
-      scanned_ = 0;
+      pending_ = line_text();
+      start_ = scanned_ = 0;
       return read_status::line;
     }
-    const std::size_t old_size = pending_.size();
-    pending_.resize(old_size + chunk);
+    if (start_ > 0) {
+      // Only the unreturned tail moves, once per read.
+      pending_.drop_front(start_);
+      scanned_ -= start_;
+      start_ = 0;
+    }
+    char* room = pending_.room(least_room);
     ssize_t got;
     do {
-      got = ::read(descriptor_, pending_.data() + old_size, chunk);
+      got = ::read(descriptor_, room, std::min(pending_.spare(), most_read));
     } while (got < 0 && errno == EINTR);
-    pending_.resize(old_size + static_cast<std::size_t>(got < 0 ? 0 : got));
+    if (got > 0) pending_.commit(static_cast<std::size_t>(got));
     if (got == 0) at_end_ = true;
     if (got < 0) error_ = errno;
   }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "line_text.h"
 #include "number_text.h"
 
 namespace quadratic {
@@ -20,32 +22,40 @@ class text_sink {
   virtual bool flush() = 0;
   // Why delivery failed, for the error message.
   virtual std::string failure_reason() const { return {}; }
+  // Whether a person watches this text on a terminal.
+  virtual bool is_terminal() const { return false; }
 };
 
 class string_sink final : public text_sink {
  public:
+  explicit string_sink(bool terminal = false) : terminal_(terminal) {}
+  bool is_terminal() const override { return terminal_; }
   void write(std::string_view text) override { text_.append(text); }
   bool flush() override { return true; }
   const std::string& text() const { return text_; }
 
  private:
   std::string text_;
+  bool terminal_;
 };
 
-// Writes to a file descriptor through a buffer.
+// Writes to a file descriptor, through the caller's buffer (an empty one
+// writes straight through).
 class descriptor_sink final : public text_sink {
  public:
-  explicit descriptor_sink(int descriptor) : descriptor_(descriptor) {}
+  descriptor_sink(int descriptor, std::span<char> buffer)
+      : descriptor_(descriptor), buffer_(buffer) {}
   void write(std::string_view text) override;
   bool flush() override;
   std::string failure_reason() const override;
+  bool is_terminal() const override;
 
  private:
   void write_through(std::string_view text);
 
-  static constexpr std::size_t buffer_size = 1 << 16;
   int descriptor_;
-  std::string buffer_;
+  std::span<char> buffer_;
+  std::size_t buffered_ = 0;
   int error_ = 0;
 };
 
@@ -57,14 +67,14 @@ enum class read_status { line, end_of_input, failure };
 class line_source {
  public:
   virtual ~line_source() = default;
-  virtual read_status read_line(std::string& line) = 0;
+  virtual read_status read_line(line_text& line) = 0;
   virtual std::string failure_reason() const { return {}; }
 };
 
 class string_source final : public line_source {
  public:
   explicit string_source(std::string_view input) : input_(input) {}
-  read_status read_line(std::string& line) override;
+  read_status read_line(line_text& line) override;
 
  private:
   std::string_view input_;
@@ -73,12 +83,13 @@ class string_source final : public line_source {
 class descriptor_source final : public line_source {
  public:
   explicit descriptor_source(int descriptor) : descriptor_(descriptor) {}
-  read_status read_line(std::string& line) override;
+  read_status read_line(line_text& line) override;
   std::string failure_reason() const override;
 
  private:
   int descriptor_;
-  std::string pending_;     // read but not yet returned
+  line_text pending_;        // read; what comes before start_ is returned
+  std::size_t start_ = 0;    // where the next line starts in pending_
   std::size_t scanned_ = 0;  // bytes of pending_ known to hold no line feed
   bool at_end_ = false;
   int error_ = 0;

@@ -11,7 +11,8 @@
 namespace quadratic {
 
 // A number as the grammar found it. For finite values the magnitude is
-// 0.d1d2...dn × 10^exponent, with d1 not zero, or zero when there are no digits.
+// 0.d1d2...dn × 10^exponent, with d1 not zero, or zero when there are no
+// digits.
 struct decimal_number {
   enum class kind_t { finite, infinity, not_a_number };
   kind_t kind = kind_t::finite;

@@ -1,7 +1,6 @@
 #include "dialogue.h"
 
 #include <array>
-#include <cstdio>
 
 #include "roots.h"
 #include "utf8_decode.h"
@@ -21,16 +20,18 @@ constexpr std::array<coefficient, 3> coefficients{{
     {"c", "Δώστε για c έναν πραγματικό αριθμό, c =  "},
 }};
 
-// Where a message starts when standard output is a terminal: a prompt may
-// still stand unanswered on the current line.
-std::string message_start(bool output_is_terminal) {
-  return output_is_terminal ? "\nquadratic: " : "quadratic: ";
+// On a terminal a prompt may still stand unanswered on the current line;
+// the message then starts on a line of its own.
+std::string message_start(const text_sink& output) {
+  return output.is_terminal() ? "\nquadratic: " : "quadratic: ";
 }
 
-void append_escape(std::string& out, const char* format, unsigned value) {
-  char escaped[16];
-  const int length = std::snprintf(escaped, sizeof escaped, format, value);
-  out.append(escaped, static_cast<std::size_t>(length));
+// \xHH for a byte, \uHHHH for a code point.
+void append_escape(std::string& out, char kind, unsigned value, int digits) {
+  out += '\\';
+  out += kind;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    out += "0123456789ABCDEF"[(value >> shift) & 0xF];
 }
 
 // Characters that move the cursor, change colours or reorder text.
@@ -48,7 +49,7 @@ std::string printable_text(std::string_view text, std::size_t max_characters) {
     const std::size_t start = pos;
     const char32_t cp = decode_utf8(text, pos);
     if (cp == not_well_formed) {
-      append_escape(out, "\\x%02X", static_cast<unsigned char>(text[pos++]));
+      append_escape(out, 'x', static_cast<unsigned char>(text[pos++]), 2);
     } else if (cp == '\\') {
       out.append("\\\\");
     } else if (cp == '\t') {
@@ -56,9 +57,9 @@ std::string printable_text(std::string_view text, std::size_t max_characters) {
     } else if (cp == '\r') {
       out.append("\\r");
     } else if (cp < 0x80 && is_control(cp)) {
-      append_escape(out, "\\x%02X", static_cast<unsigned>(cp));
+      append_escape(out, 'x', static_cast<unsigned>(cp), 2);
     } else if (is_control(cp)) {
-      append_escape(out, "\\u%04X", static_cast<unsigned>(cp));
+      append_escape(out, 'u', static_cast<unsigned>(cp), 4);
     } else {
       out.append(text.substr(start, pos - start));
     }
@@ -71,8 +72,7 @@ std::string printable_text(std::string_view text, std::size_t max_characters) {
   return out;
 }
 
-int run_dialogue(line_source& input, text_sink& output, text_sink& errors,
-                 bool output_is_terminal) {
+int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
   const auto output_failed = [&] {
     errors.write("quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + output.failure_reason() + "\n");
     errors.flush();
@@ -80,10 +80,12 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors,
   };
 
   write_line(output, "Εύρεση των λύσεων της δευτεροβάθμιας εξίσωσης");
-  write_line(output, "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...");
+  write_line(output,
+             "Programa escrito por el equipo de desarrollo de "
+             "quadratic, diciembre de 2026 ...");
   write_line(output, "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 ");
 
-  std::array<std::string, 3> texts;
+  std::array<line_text, 3> texts;
   for (std::size_t i = 0; i < coefficients.size(); ++i) {
     // ask_line: the prompt stays on its line, visible before the program waits.
     output.write(coefficients[i].prompt);
@@ -92,12 +94,12 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors,
       case read_status::line:
         break;
       case read_status::end_of_input:
-        errors.write(message_start(output_is_terminal) +
-                     "η είσοδος τελείωσε χωρίς τον συντελεστή " + coefficients[i].name + "\n");
+        errors.write(message_start(output) + "η είσοδος τελείωσε χωρίς τον συντελεστή " +
+                     coefficients[i].name + "\n");
         errors.flush();
         return exit_bad_input;
       case read_status::failure:
-        errors.write(message_start(output_is_terminal) +
+        errors.write(message_start(output) +
                      "σφάλμα ανάγνωσης της τυπικής εισόδου: " + input.failure_reason() + "\n");
         errors.flush();
         return exit_io_error;

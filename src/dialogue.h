@@ -18,10 +18,7 @@ inline constexpr int exit_io_error = 2;   // standard input or output failed
 
 // Runs the dialogue on the given console and returns the exit status. Bad
 // input and failed output are told on `errors`, one line each.
-// `output_is_terminal` puts such a message on a line of its own after a
-// prompt that is still waiting for its answer on the screen.
-int run_dialogue(line_source& input, text_sink& output, text_sink& errors,
-                 bool output_is_terminal);
+int run_dialogue(line_source& input, text_sink& output, text_sink& errors);
 
 // A typed text as it may be shown in a message: control characters and bytes
 // that are not UTF-8 escaped, so that nothing typed can drive the terminal,

@@ -26,11 +26,9 @@ std::optional<real> read_plain_text(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
-std::optional<real> parse_real(std::string_view text) {
-  if (auto value = read_plain_text(text)) return value;
-
+// The full reader: Unicode, underscores, blanks, the whole grammar. Kept
+// out of line so that the shortcut's caller stays small.
+[[gnu::noinline]] std::optional<real> read_any_text(std::string_view text) {
   decimal_scanner scanner;
   // An underscore is allowed only between two digits, and is then dropped.
   char previous = ' ';
@@ -60,6 +58,13 @@ std::optional<real> parse_real(std::string_view text) {
   }
   if (underscore_pending || !scanner.finish()) return std::nullopt;
   return decimal_to_real(scanner.number());
+}
+
+}  // namespace
+
+std::optional<real> parse_real(std::string_view text) {
+  if (auto value = read_plain_text(text)) return value;
+  return read_any_text(text);
 }
 
 }  // namespace quadratic

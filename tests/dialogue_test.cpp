@@ -1,10 +1,11 @@
 // The dialogue against strings: what a run writes, and what it says when the
 // input is bad or the output cannot be written.
+#include "dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "dialogue.h"
 #include "dialogue_text.h"
 
 namespace {
@@ -19,8 +20,8 @@ struct outcome {
 
 outcome run_with(const std::string& input, bool output_is_terminal = false) {
   quadratic::string_source source(input);
-  quadratic::string_sink output, errors;
-  const int status = quadratic::run_dialogue(source, output, errors, output_is_terminal);
+  quadratic::string_sink output(output_is_terminal), errors;
+  const int status = quadratic::run_dialogue(source, output, errors);
   return {output.text(), errors.text(), status};
 }
 
@@ -90,7 +91,7 @@ TEST(Dialogue, OutputThatCannotBeWrittenIsAFailure) {
   quadratic::string_source source("1\n-3\n2\n");
   failing_sink output;
   quadratic::string_sink errors;
-  EXPECT_EQ(quadratic::run_dialogue(source, output, errors, false), quadratic::exit_io_error);
+  EXPECT_EQ(quadratic::run_dialogue(source, output, errors), quadratic::exit_io_error);
   EXPECT_EQ(errors.text(),
             "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: No space left on device\n");
 }
@@ -101,8 +102,10 @@ TEST(PrintableText, EscapesWhatCouldDriveTheTerminal) {
       {"αβγ ١٢", "αβγ ١٢"},
       {"\x1b[31mred", "\\x1B[31mred"},
       {"a\tb\rc\x7f", "a\\tb\\rc\\x7F"},
-      {"\xC2\x9B" "2J", "\\u009B2J"},  // the one-byte control sequence introducer
-      {"\u202Eevil", "\\u202Eevil"},   // right-to-left override
+      {"\xC2\x9B"
+       "2J",
+       "\\u009B2J"},                  // the one-byte control sequence introducer
+      {"\u202Eevil", "\\u202Eevil"},  // right-to-left override
       {"back\\slash", "back\\\\slash"},
       {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
       {std::string("nul\0", 4), "nul\\x00"},

@@ -16,8 +16,8 @@ inline const std::string closing = "ΤΕΛΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ\n";
 
 // Everything up to and including the echo line.
 inline std::string until_echo(const std::string& a, const std::string& b, const std::string& c) {
-  return greeting + prompt_a + prompt_b + prompt_c + "Λύνουμε την εξίσωση:  " + a +
-         " *x^2 + ( " + b + " )*x + ( " + c + " ) = 0\n";
+  return greeting + prompt_a + prompt_b + prompt_c + "Λύνουμε την εξίσωση:  " + a + " *x^2 + ( " +
+         b + " )*x + ( " + c + " ) = 0\n";
 }
 
 // A complete run: echo, report, closing line.

@@ -5,10 +5,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -123,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         run_case{"no_final_line_end", "1\n-3\n2", run("1", "-3", "2", typical_report), 0},
         run_case{"unicode_digits_and_blanks", "١\n\u00A0-٣\n２\n",
                  run("١", "\u00A0-٣", "２", typical_report), 0},
-        run_case{"indeterminate", "0\n0\n0\n", run("0", "0", "0", "Η εξίσωση είναι αόριστη.\n"),
-                 0},
+        run_case{"indeterminate", "0\n0\n0\n", run("0", "0", "0", "Η εξίσωση είναι αόριστη.\n"), 0},
         run_case{"complex", "1\n0\n1\n",
                  run("1", "0", "1",
                      "Η διακρίνουσα είναι Δ =  -4.0\n"
@@ -180,8 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: "
                  "«\\xED\\xA0\\x80»\n"},
-        run_case{"nul_byte", std::string("1\0\n-3\n2\n", 9), until_echo(std::string("1\0", 2), "-3", "2"),
-                 1, "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\x00»\n"},
+        run_case{"nul_byte", std::string("1\0\n-3\n2\n", 9),
+                 until_echo(std::string("1\0", 2), "-3", "2"), 1,
+                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\x00»\n"},
         run_case{"delete", "1\n-3\x7F\n2\n", until_echo("1", "-3\x7F", "2"), 1,
                  "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x7F»\n"},
         run_case{"lone_cr_inside_a_line", "1\r2\n-3\n2\n", until_echo("1\r2", "-3", "2"), 1,
@@ -211,7 +210,8 @@ TEST(Program, ReadsLongLinesExactly) {
   for (std::size_t i = 0; i < n / 2; ++i) c += "0_";
   c += "2";
   const result got = run_program(a + "\n" + b + "\n" + c + "\n");
-  EXPECT_TRUE(got.output == run(a, b, c, typical_report)) << got.output.substr(got.output.size() - 200);
+  EXPECT_TRUE(got.output == run(a, b, c, typical_report))
+      << got.output.substr(got.output.size() - 200);
   EXPECT_EQ(got.status, 0);
 
   std::string blanks;

@@ -1,5 +1,7 @@
 // Reading and writing reals: the rules as tables of text and value, then
 // checks against an independent reader and on random bit patterns.
+#include "number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -13,8 +15,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-
-#include "number_text.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ constexpr double max_finite = std::numeric_limits<double>::max();
 // Equal as the program sees reals: the same bits, or both not-a-number.
 testing::AssertionResult same_real(std::optional<double> actual, double expected) {
   if (!actual) return testing::AssertionFailure() << "not a number";
-  if (std::isnan(expected) ? std::isnan(*actual)
-                           : std::bit_cast<std::uint64_t>(*actual) ==
-                                 std::bit_cast<std::uint64_t>(expected)) {
+  if (std::isnan(expected)
+          ? std::isnan(*actual)
+          : std::bit_cast<std::uint64_t>(*actual) == std::bit_cast<std::uint64_t>(expected)) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure() << std::hexfloat << *actual << " instead of " << expected;
@@ -68,28 +68,65 @@ TEST(ParseReal, ReadsTheAcceptedForms) {
       {"nan", nan},
       {"-NaN", nan},
       // Other scripts' digits and Unicode blanks.
-      {"١٢٣", 123},                          // Arabic-Indic
-      {"\u00A0 ٣.٥\u3000", 3.5},             // no-break space, ideographic space
-      {"１_０", 10},                          // fullwidth, joined by an underscore
-      {"४e२", 400},                          // Devanagari in the exponent
-      {"\u2003-7\u2028", -7},                 // em space, line separator
-      {"\xC2\x85" "8", 8},                    // next line (U+0085) is white space
-      {"\U0001D7D9", 1},                      // mathematical double-struck one
+      {"١٢٣", 123},               // Arabic-Indic
+      {"\u00A0 ٣.٥\u3000", 3.5},  // no-break space, ideographic space
+      {"１_０", 10},              // fullwidth, joined by an underscore
+      {"४e२", 400},               // Devanagari in the exponent
+      {"\u2003-7\u2028", -7},     // em space, line separator
+      {"\xC2\x85"
+       "8",
+       8},                // next line (U+0085) is white space
+      {"\U0001D7D9", 1},  // mathematical double-struck one
   };
   for (const auto& c : cases) EXPECT_TRUE(same_real(parse_real(c.text), c.value)) << c.text;
 }
 
 TEST(ParseReal, RefusesWhatIsNotANumber) {
   const std::string cases[] = {
-      "", "   ", "infinit", "infinityy", "in_f", "nanx", "1,5", "0x10", "1_", "_1", "1__0",
-      "1_.5", "1._5", "1e_5", "1_e5", "-_1", "1 _2", "1_ 2", "1 2", ".", "-.", "e5", "1e", "1e+",
-      "+", "--1", "+-1", "1e5.0", "1.2.3", "1-", "x", "α", "1\x7F", "²", "nan(1)", "-nan(x)",
-      "0x1p3", "infinity(", "1e5 x",
-      "1\u00A0_2",       // an underscore next to a Unicode blank
-      "\xC0\xB1",        // overlong form of "1"
-      "\xED\xA0\x80",    // an encoded surrogate
-      "1\xE0",           // a cut-off sequence
-      "\x85",            // a stray continuation byte
+      "",
+      "   ",
+      "infinit",
+      "infinityy",
+      "in_f",
+      "nanx",
+      "1,5",
+      "0x10",
+      "1_",
+      "_1",
+      "1__0",
+      "1_.5",
+      "1._5",
+      "1e_5",
+      "1_e5",
+      "-_1",
+      "1 _2",
+      "1_ 2",
+      "1 2",
+      ".",
+      "-.",
+      "e5",
+      "1e",
+      "1e+",
+      "+",
+      "--1",
+      "+-1",
+      "1e5.0",
+      "1.2.3",
+      "1-",
+      "x",
+      "α",
+      "1\x7F",
+      "²",
+      "nan(1)",
+      "-nan(x)",
+      "0x1p3",
+      "infinity(",
+      "1e5 x",
+      "1\u00A0_2",         // an underscore next to a Unicode blank
+      "\xC0\xB1",          // overlong form of "1"
+      "\xED\xA0\x80",      // an encoded surrogate
+      "1\xE0",             // a cut-off sequence
+      "\x85",              // a stray continuation byte
       "\xF4\x90\x80\x80",  // past U+10FFFF
       std::string("1\0", 2),
   };
@@ -240,8 +277,8 @@ TEST(ParseReal, MatchesPublishedTestVectors) {
       const auto value = parse_real(text);
       ASSERT_TRUE(same_real(value, expected)) << entry.path().filename() << ": " << text;
       ASSERT_TRUE(same_real(parse_real(text + " "), expected)) << text;
-      EXPECT_TRUE(same_real(parse_real(format_real(*value, point_zero::on, forced_sign::off)),
-                            expected))
+      EXPECT_TRUE(
+          same_real(parse_real(format_real(*value, point_zero::on, forced_sign::off)), expected))
           << text;
       ++checked;
     }

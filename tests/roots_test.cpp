@@ -1,10 +1,10 @@
 // The report for every case of the equation, line for line.
+#include "roots.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
-
-#include "roots.h"
 
 namespace {
 
@@ -33,9 +33,7 @@ const std::string complex_pair =
     "Η εξίσωση δεν έχει πραγματικές λύσεις,...\n"
     "έχει όμως δύο συζυγείς μιγαδικές λύσεις.\n";
 
-void PrintTo(const report_case& c, std::ostream* out) {
-  *out << c.a << ", " << c.b << ", " << c.c;
-}
+void PrintTo(const report_case& c, std::ostream* out) { *out << c.a << ", " << c.b << ", " << c.c; }
 
 class Report : public testing::TestWithParam<report_case> {};
 
@@ -44,16 +42,15 @@ TEST_P(Report, WritesTheLinesOfItsCase) {
   EXPECT_EQ(report(c.a, c.b, c.c), c.lines) << c.a << ", " << c.b << ", " << c.c;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LinearAndDegenerate, Report,
-    testing::Values(report_case{0, 0, 0, "Η εξίσωση είναι αόριστη.\n"},
-                    report_case{-0.0, 0, -0.0, "Η εξίσωση είναι αόριστη.\n"},
-                    report_case{0, 0, 7, "Η εξίσωση είναι αδύνατη.\n"},
-                    report_case{0, 0, nan, "Η εξίσωση είναι αδύνατη.\n"},
-                    report_case{0, 5, 0, one_root + "-0.0\n"},
-                    report_case{0, -5, 0, one_root + "0.0\n"},
-                    report_case{0, 2, 4, one_root + "-2.0\n"},
-                    report_case{0, nan, 1, one_root + "nan\n"}));
+INSTANTIATE_TEST_SUITE_P(LinearAndDegenerate, Report,
+                         testing::Values(report_case{0, 0, 0, "Η εξίσωση είναι αόριστη.\n"},
+                                         report_case{-0.0, 0, -0.0, "Η εξίσωση είναι αόριστη.\n"},
+                                         report_case{0, 0, 7, "Η εξίσωση είναι αδύνατη.\n"},
+                                         report_case{0, 0, nan, "Η εξίσωση είναι αδύνατη.\n"},
+                                         report_case{0, 5, 0, one_root + "-0.0\n"},
+                                         report_case{0, -5, 0, one_root + "0.0\n"},
+                                         report_case{0, 2, 4, one_root + "-2.0\n"},
+                                         report_case{0, nan, 1, one_root + "nan\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
     RealDiscriminant, Report,

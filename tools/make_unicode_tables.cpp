@@ -56,13 +56,14 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 1;
   }
-  std::fprintf(out,
-               "// Made by tools/make_unicode_tables.cpp from ICU %s (Unicode %s). Do not edit.\n"
-               "#pragma once\n\n"
-               "namespace quadratic::unicode_tables {\n\n"
-               "// Code points at or above U+0080 that are white space: first and last of each run.\n"
-               "inline constexpr char32_t white_space[][2] = {\n",
-               U_ICU_VERSION, U_UNICODE_VERSION);
+  std::fprintf(
+      out,
+      "// Made by tools/make_unicode_tables.cpp from ICU %s (Unicode %s). Do not edit.\n"
+      "#pragma once\n\n"
+      "namespace quadratic::unicode_tables {\n\n"
+      "// Code points at or above U+0080 that are white space: first and last of each run.\n"
+      "inline constexpr char32_t white_space[][2] = {\n",
+      U_ICU_VERSION, U_UNICODE_VERSION);
   for (auto [first, last] : blanks) {
     std::fprintf(out, "    {0x%04X, 0x%04X},\n", static_cast<unsigned>(first),
                  static_cast<unsigned>(last));
