@@ -1,5 +1,6 @@
 #include "console.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -117,6 +118,14 @@ read_status descriptor_source::read_line(line_text& line) {
       scanned_ -= start_;
       start_ = 0;
     }
+#if defined(F_SETPIPE_SZ)
+    if (!pipe_widened_ && pending_.size() >= most_read) {
+      // A long line through a pipe: a wider pipe means fewer reads and
+      // fewer switches between writer and reader. Only a hint.
+      pipe_widened_ = true;
+      fcntl(descriptor_, F_SETPIPE_SZ, static_cast<int>(most_read));
+    }
+#endif
     char* room = pending_.room(least_room);
     ssize_t got;
     do {

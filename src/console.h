@@ -92,6 +92,7 @@ class descriptor_source final : public line_source {
   std::size_t start_ = 0;    // where the next line starts in pending_
   std::size_t scanned_ = 0;  // bytes of pending_ known to hold no line feed
   bool at_end_ = false;
+  bool pipe_widened_ = false;
   int error_ = 0;
 };
 

@@ -84,6 +84,29 @@ class decimal_scanner {
     return fail();
   }
 
+  // Takes a run of ASCII digits at once, as feed would one by one; a long
+  // run costs a copy of at most max_digits and one look at the rest.
+  bool feed_digits(std::string_view run) {
+    switch (state_) {
+      case state::leading_blanks:
+      case state::after_sign:
+      case state::integer:
+        point_shift_ += static_cast<std::int64_t>(run.size() - mantissa_digits(run));
+        return to(state::integer);
+      case state::point_first:
+      case state::fraction:
+        point_shift_ -= static_cast<std::int64_t>(mantissa_digits(run));
+        return to(state::fraction);
+      case state::exponent_start:
+      case state::exponent_sign:
+      case state::exponent_digits:
+        for (const char c : run) exponent_digit(c);
+        return true;
+      default:
+        return fail();
+    }
+  }
+
   // Called once every character has been fed; false if the text ended where
   // no number is complete. Then number() is the number read.
   bool finish() {
@@ -149,6 +172,21 @@ class decimal_scanner {
     } else if (c != '0') {
       number_.sticky = true;
     }
+  }
+
+  // Keeps the significant digits of a run and returns how many zeros led it
+  // before the first significant digit of the number.
+  std::size_t mantissa_digits(std::string_view run) {
+    std::size_t leading_zeros = 0;
+    if (number_.digit_count == 0) {
+      while (leading_zeros < run.size() && run[leading_zeros] == '0') ++leading_zeros;
+      run.remove_prefix(leading_zeros);
+    }
+    const std::size_t kept = std::min(run.size(), decimal_number::max_digits - number_.digit_count);
+    std::copy_n(run.data(), kept, number_.digits + number_.digit_count);
+    number_.digit_count += kept;
+    for (const char c : run.substr(kept)) number_.sticky |= c != '0';
+    return leading_zeros;
   }
 
   bool integer_digit(char c) {

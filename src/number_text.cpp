@@ -35,6 +35,16 @@ std::optional<real> read_plain_text(std::string_view text) {
   bool underscore_pending = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
+    if (is_ascii_digit(text[pos])) {
+      // Runs of ASCII digits, however long, go to the scanner whole.
+      std::size_t end = pos + 1;
+      while (end < text.size() && is_ascii_digit(text[end])) ++end;
+      if (!scanner.feed_digits(text.substr(pos, end - pos))) return std::nullopt;
+      underscore_pending = false;
+      previous = text[end - 1];
+      pos = end;
+      continue;
+    }
     const unsigned char byte = static_cast<unsigned char>(text[pos]);
     char c;
     if (byte < 0x7F) {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace quadratic {
@@ -33,14 +34,20 @@ inline std::string format_real(real x, point_zero zero_option, forced_sign sign_
   const char* sci_end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(x),
                                       std::chars_format::scientific)
                             .ptr;
-  char digits[20];
-  int n = 0;
-  const char* cursor = scientific;
-  for (; *cursor != 'e'; ++cursor) {
-    if (*cursor != '.') digits[n++] = *cursor;
+  const char* e = std::find(static_cast<const char*>(scientific) + 1, sci_end, 'e');
+  const char* digits = scientific;
+  char joined[20];
+  int n = 1;
+  if (scientific[1] == '.') {
+    // d.ddd: the digits without the point.
+    joined[0] = scientific[0];
+    n = static_cast<int>(e - scientific) - 1;
+    std::memcpy(joined + 1, scientific + 2, static_cast<std::size_t>(n - 1));
+    digits = joined;
   }
   int exponent = 0;
-  std::from_chars(cursor + (cursor[1] == '+' ? 2 : 1), sci_end, exponent);
+  for (const char* c = e + 2; c < sci_end; ++c) exponent = exponent * 10 + (*c - '0');
+  if (e[1] == '-') exponent = -exponent;
   // The magnitude is 0.d1...dn × 10^p.
   const int p = exponent + 1;
 
