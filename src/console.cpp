@@ -39,7 +39,9 @@ bool descriptor_sink::is_terminal() const { return isatty(descriptor_) == 1; }
 
 void descriptor_sink::write_through(std::string_view text) {
   while (!text.empty() && error_ == 0) {
-    const ssize_t written = ::write(descriptor_, text.data(), text.size());
+    const auto written =
+        ::write(descriptor_, text.data(),
+                static_cast<unsigned>(std::min<std::size_t>(text.size(), 1 << 30)));
     if (written < 0) {
       if (errno != EINTR) error_ = errno;
     } else {
@@ -73,7 +75,7 @@ read_status string_source::read_line(line_text& line) {
   return read_status::line;
 }
 
-read_status descriptor_source::read_line(line_text& line) {
+read_status stream_source::read_line(line_text& line) {
   // Reads fill whatever room the buffer has, at least this much: small for
   // the three short lines of a typical run, and doubling for a long one.
   constexpr std::size_t least_room = 1 << 10;
@@ -118,25 +120,37 @@ read_status descriptor_source::read_line(line_text& line) {
       scanned_ -= start_;
       start_ = 0;
     }
-#if defined(F_SETPIPE_SZ)
-    if (!pipe_widened_ && pending_.size() >= most_read) {
-      // A long line through a pipe: a wider pipe means fewer reads and
-      // fewer switches between writer and reader. Only a hint.
-      pipe_widened_ = true;
-      fcntl(descriptor_, F_SETPIPE_SZ, static_cast<int>(most_read));
-    }
-#endif
     char* room = pending_.room(least_room);
-    ssize_t got;
-    do {
-      got = ::read(descriptor_, room, std::min(pending_.spare(), most_read));
-    } while (got < 0 && errno == EINTR);
+    const long got =
+        read_some(room, std::min(pending_.spare(), most_read), pending_.size(), error_);
     if (got > 0) pending_.commit(static_cast<std::size_t>(got));
     if (got == 0) at_end_ = true;
-    if (got < 0) error_ = errno;
   }
 }
 
-std::string descriptor_source::failure_reason() const { return std::strerror(error_); }
+std::string stream_source::failure_reason() const { return std::strerror(error_); }
+
+long descriptor_source::read_some(char* into, std::size_t room, std::size_t buffered, int& error) {
+#if defined(F_SETPIPE_SZ)
+  constexpr std::size_t long_line = 1 << 20;
+  if (!pipe_widened_ && buffered >= long_line) {
+    // A long line through a pipe: a wider pipe means fewer reads and fewer
+    // switches between writer and reader. Only a hint.
+    pipe_widened_ = true;
+    fcntl(descriptor_, F_SETPIPE_SZ, static_cast<int>(long_line));
+  }
+#else
+  (void)buffered;
+#endif
+  for (;;) {
+    const auto got =
+        ::read(descriptor_, into, static_cast<unsigned>(std::min<std::size_t>(room, 1 << 30)));
+    if (got >= 0) return static_cast<long>(got);
+    if (errno != EINTR) {
+      error = errno;
+      return -1;
+    }
+  }
+}
 
 }  // namespace quadratic

@@ -80,20 +80,35 @@ class string_source final : public line_source {
   std::string_view input_;
 };
 
-class descriptor_source final : public line_source {
+// Lines cut from a stream of bytes that arrives in pieces.
+class stream_source : public line_source {
  public:
-  explicit descriptor_source(int descriptor) : descriptor_(descriptor) {}
-  read_status read_line(line_text& line) override;
-  std::string failure_reason() const override;
+  read_status read_line(line_text& line) final;
+  std::string failure_reason() const final;
+
+ protected:
+  // Reads at most `room` bytes into `into`, `buffered` bytes being held
+  // already; returns how many (0 at the end of input), or -1 with an errno
+  // value in `error`.
+  virtual long read_some(char* into, std::size_t room, std::size_t buffered, int& error) = 0;
 
  private:
-  int descriptor_;
   line_text pending_;        // read; what comes before start_ is returned
   std::size_t start_ = 0;    // where the next line starts in pending_
   std::size_t scanned_ = 0;  // bytes of pending_ known to hold no line feed
   bool at_end_ = false;
-  bool pipe_widened_ = false;
   int error_ = 0;
+};
+
+class descriptor_source final : public stream_source {
+ public:
+  explicit descriptor_source(int descriptor) : descriptor_(descriptor) {}
+
+ private:
+  long read_some(char* into, std::size_t room, std::size_t buffered, int& error) override;
+
+  int descriptor_;
+  bool pipe_widened_ = false;
 };
 
 // The items of an output line, each written in its text form.

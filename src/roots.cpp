@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "sine_cosine.h"
+
 namespace quadratic {
 
 // The arithmetic below is grouped exactly as the printed digits require:
@@ -53,7 +55,8 @@ void report_complex_roots(text_sink& out, real a, real b, real d) {
   // roots carry it, so they are not exactly conjugate.
   const real m = std::pow(std::fabs(d), 0.5);
   const real h = std::atan2(+0.0, d) * 0.5;
-  const complex_value r{m * std::cos(h), m * std::sin(h)};
+  const sine_and_cosine angle = sine_cosine(h);
+  const complex_value r{m * angle.cosine, m * angle.sine};
   const complex_value minus_b{-b, 0.0};
   const real two_a = 2 * a;
   const complex_value x1{(minus_b.re - r.re) / two_a, (minus_b.im - r.im) / two_a};

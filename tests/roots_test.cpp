@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+
+#include "sine_cosine.h"
 
 namespace {
 
@@ -92,6 +96,26 @@ INSTANTIATE_TEST_SUITE_P(
         report_case{1e200, 0, 1e200,
                     discriminant + "-inf\n" + complex_pair + "x1 =  -inf\nx2 =  inf\n"},
         report_case{inf, 0, 1, discriminant + "-inf\n" + complex_pair + "x1 =  nan\nx2 =  nan\n"}));
+
+// The roots print the cosine of the angle next to pi/2 to every digit, so
+// the program computes sine and cosine itself, alike on every platform.
+TEST(SineCosine, WithinAnUlpOfTheCLibraryAndExactNextToHalfPi) {
+  const double h = std::atan2(+0.0, -1.0) * 0.5;
+  EXPECT_EQ(quadratic::sine_cosine(h).cosine, 0x1.1a62633145c07p-54);  // 6.123233995736766e-17
+  EXPECT_EQ(quadratic::sine_cosine(h).sine, 1.0);
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> angle(-1e4, 1e4);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = i % 2 ? angle(random) : std::ldexp(angle(random), -(i % 60));
+    const auto [sine, cosine] = quadratic::sine_cosine(x);
+    EXPECT_LE(std::fabs(sine - std::sin(x)),
+              std::fabs(std::nextafter(std::sin(x), 2.0) - std::sin(x)))
+        << std::hexfloat << x;
+    EXPECT_LE(std::fabs(cosine - std::cos(x)),
+              std::fabs(std::nextafter(std::cos(x), 2.0) - std::cos(x)))
+        << std::hexfloat << x;
+  }
+}
 
 struct complex_case {
   complex_value z;
