@@ -42,11 +42,13 @@ bool is_control(char32_t cp) {
 
 }  // namespace
 
-std::string printable_text(std::string_view text, std::size_t max_characters) {
+std::string printable_text(std::string_view text, std::size_t max_columns) {
   std::string out;
   std::size_t pos = 0;
-  for (std::size_t shown = 0; pos < text.size() && shown < max_characters; ++shown) {
+  // An escape takes as many columns as it has characters, anything else one.
+  for (std::size_t columns = 0; pos < text.size() && columns < max_columns;) {
     const std::size_t start = pos;
+    const std::size_t size_before = out.size();
     const char32_t cp = decode_utf8(text, pos);
     if (cp == not_well_formed) {
       append_escape(out, 'x', static_cast<unsigned char>(text[pos++]), 2);
@@ -62,7 +64,10 @@ std::string printable_text(std::string_view text, std::size_t max_characters) {
       append_escape(out, 'u', static_cast<unsigned>(cp), 4);
     } else {
       out.append(text.substr(start, pos - start));
+      ++columns;
+      continue;
     }
+    columns += out.size() - size_before;
   }
   if (pos < text.size()) {
     out.append("… (");

@@ -22,7 +22,7 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors);
 
 // A typed text as it may be shown in a message: control characters and bytes
 // that are not UTF-8 escaped, so that nothing typed can drive the terminal,
-// and a long text cut after `max_characters` characters.
-std::string printable_text(std::string_view text, std::size_t max_characters = 64);
+// and a long text cut once it fills `max_columns` columns.
+std::string printable_text(std::string_view text, std::size_t max_columns = 64);
 
 }  // namespace quadratic
