@@ -77,37 +77,64 @@ std::string printable_text(std::string_view text, std::size_t max_columns) {
   return out;
 }
 
+namespace {
+
+enum class answer { given, output_failed, input_ended, input_failed };
+
+// Writes the prompt with no line end, flushed so that it shows before the
+// program waits, then reads the typed line.
+answer ask_line(text_sink& output, line_source& input, std::string_view prompt, line_text& text) {
+  output.write(prompt);
+  if (!output.flush()) return answer::output_failed;
+  switch (input.read_line(text)) {
+    case read_status::line:
+      return answer::given;
+    case read_status::end_of_input:
+      return answer::input_ended;
+    case read_status::failure:
+      break;
+  }
+  return answer::input_failed;
+}
+
+// One line on standard error, and the status to end with.
+int fail(text_sink& errors, const std::string& message, int status) {
+  errors.write(message);
+  errors.flush();
+  return status;
+}
+
+}  // namespace
+
 int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
   const auto output_failed = [&] {
-    errors.write("quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + output.failure_reason() + "\n");
-    errors.flush();
-    return exit_io_error;
+    return fail(errors,
+                "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + output.failure_reason() + "\n",
+                exit_io_error);
   };
 
   write_line(output, "Εύρεση των λύσεων της δευτεροβάθμιας εξίσωσης");
   write_line(output,
-             "Programa escrito por el equipo de desarrollo de "
-             "quadratic, diciembre de 2026 ...");
+             "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...");
   write_line(output, "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 ");
 
   std::array<line_text, 3> texts;
   for (std::size_t i = 0; i < coefficients.size(); ++i) {
-    // ask_line: the prompt stays on its line, visible before the program waits.
-    output.write(coefficients[i].prompt);
-    if (!output.flush()) return output_failed();
-    switch (input.read_line(texts[i])) {
-      case read_status::line:
+    switch (ask_line(output, input, coefficients[i].prompt, texts[i])) {
+      case answer::given:
         break;
-      case read_status::end_of_input:
-        errors.write(message_start(output) + "η είσοδος τελείωσε χωρίς τον συντελεστή " +
-                     coefficients[i].name + "\n");
-        errors.flush();
-        return exit_bad_input;
-      case read_status::failure:
-        errors.write(message_start(output) +
-                     "σφάλμα ανάγνωσης της τυπικής εισόδου: " + input.failure_reason() + "\n");
-        errors.flush();
-        return exit_io_error;
+      case answer::output_failed:
+        return output_failed();
+      case answer::input_ended:
+        return fail(errors,
+                    message_start(output) + "η είσοδος τελείωσε χωρίς τον συντελεστή " +
+                        coefficients[i].name + "\n",
+                    exit_bad_input);
+      case answer::input_failed:
+        return fail(errors,
+                    message_start(output) +
+                        "σφάλμα ανάγνωσης της τυπικής εισόδου: " + input.failure_reason() + "\n",
+                    exit_io_error);
     }
   }
 
@@ -119,10 +146,10 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
     const std::optional<real> value = parse_real(texts[i]);
     if (!value) {
       if (!output.flush()) return output_failed();
-      errors.write(std::string("quadratic: ο συντελεστής ") + coefficients[i].name +
-                   " δεν είναι πραγματικός αριθμός: «" + printable_text(texts[i]) + "»\n");
-      errors.flush();
-      return exit_bad_input;
+      return fail(errors,
+                  std::string("quadratic: ο συντελεστής ") + coefficients[i].name +
+                      " δεν είναι πραγματικός αριθμός: «" + printable_text(texts[i]) + "»\n",
+                  exit_bad_input);
     }
     values[i] = *value;
   }
