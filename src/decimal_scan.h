@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace quadratic {
@@ -32,6 +33,47 @@ inline bool is_ascii_blank(char c) {
 }
 inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 inline bool is_ascii_letter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+// Where the run of ASCII digits that starts at `pos` ends. Lines of many
+// megabytes of digits are read eight bytes at a time.
+inline std::size_t end_of_digit_run(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t ones = 0x0101010101010101u, high = 0x8080808080808080u;
+  while (text.size() - pos >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, 8);
+    // A high bit is set for every byte below '0' or above '9'.
+    if (((word - ones * '0') | (word + ones * (0x7F - '9'))) & high) break;
+    pos += 8;
+  }
+  while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
+  return pos;
+}
+
+// How many zeros a run of digits starts with.
+inline std::size_t leading_zeros(std::string_view digits) {
+  constexpr std::uint64_t zeros = 0x3030303030303030u;
+  std::size_t pos = 0;
+  for (std::uint64_t word; digits.size() - pos >= 8; pos += 8) {
+    std::memcpy(&word, digits.data() + pos, 8);
+    if (word != zeros) break;
+  }
+  while (pos < digits.size() && digits[pos] == '0') ++pos;
+  return pos;
+}
+
+// Whether a run of digits holds anything but zeros.
+inline bool has_nonzero_digit(std::string_view digits) {
+  constexpr std::uint64_t zeros = 0x3030303030303030u;
+  std::uint64_t differ = 0;
+  std::size_t pos = 0;
+  for (; digits.size() - pos >= 8; pos += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, digits.data() + pos, 8);
+    differ |= word ^ zeros;
+  }
+  for (; pos < digits.size(); ++pos) differ |= static_cast<unsigned char>(digits[pos]) ^ 0x30u;
+  return differ != 0;
+}
 
 class decimal_scanner {
  public:
@@ -177,16 +219,13 @@ class decimal_scanner {
   // Keeps the significant digits of a run and returns how many zeros led it
   // before the first significant digit of the number.
   std::size_t mantissa_digits(std::string_view run) {
-    std::size_t leading_zeros = 0;
-    if (number_.digit_count == 0) {
-      while (leading_zeros < run.size() && run[leading_zeros] == '0') ++leading_zeros;
-      run.remove_prefix(leading_zeros);
-    }
+    const std::size_t zeros = number_.digit_count == 0 ? leading_zeros(run) : 0;
+    run.remove_prefix(zeros);
     const std::size_t kept = std::min(run.size(), decimal_number::max_digits - number_.digit_count);
     std::copy_n(run.data(), kept, number_.digits + number_.digit_count);
     number_.digit_count += kept;
-    for (const char c : run.substr(kept)) number_.sticky |= c != '0';
-    return leading_zeros;
+    if (!number_.sticky) number_.sticky = has_nonzero_digit(run.substr(kept));
+    return zeros;
   }
 
   bool integer_digit(char c) {

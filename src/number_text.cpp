@@ -37,8 +37,7 @@ std::optional<real> read_plain_text(std::string_view text) {
   while (pos < text.size()) {
     if (is_ascii_digit(text[pos])) {
       // Runs of ASCII digits, however long, go to the scanner whole.
-      std::size_t end = pos + 1;
-      while (end < text.size() && is_ascii_digit(text[end])) ++end;
+      const std::size_t end = end_of_digit_run(text, pos);
       if (!scanner.feed_digits(text.substr(pos, end - pos))) return std::nullopt;
       underscore_pending = false;
       previous = text[end - 1];
