@@ -157,7 +157,6 @@ class decimal_scanner {
       case state::fraction:
       case state::exponent_digits:
       case state::trailing_blanks:
-        break;
       case state::word:
         break;
       default:
