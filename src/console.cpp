@@ -16,6 +16,7 @@ void write_item(text_sink& out, real x) {
 }
 
 void descriptor_sink::write(std::string_view text) {
+  if (text.empty()) return;
   if (buffer_.size() - buffered_ < text.size()) {
     flush();
     if (text.size() >= buffer_.size()) {
