@@ -50,7 +50,8 @@ inline std::size_t end_of_digit_run(std::string_view text, std::size_t pos) {
 }
 
 // How many zeros a run of digits starts with.
-inline std::size_t leading_zeros(std::string_view digits) {
+// Out of line: a run is one call, and single digits need no unrolling.
+[[gnu::noinline]] inline std::size_t leading_zeros(std::string_view digits) {
   constexpr std::uint64_t zeros = 0x3030303030303030u;
   std::size_t pos = 0;
   for (std::uint64_t word; digits.size() - pos >= 8; pos += 8) {
@@ -62,7 +63,7 @@ inline std::size_t leading_zeros(std::string_view digits) {
 }
 
 // Whether a run of digits holds anything but zeros.
-inline bool has_nonzero_digit(std::string_view digits) {
+[[gnu::noinline]] inline bool has_nonzero_digit(std::string_view digits) {
   constexpr std::uint64_t zeros = 0x3030303030303030u;
   std::uint64_t differ = 0;
   std::size_t pos = 0;
@@ -79,6 +80,7 @@ class decimal_scanner {
  public:
   // Takes the next character; false once the text can no longer be a number.
   bool feed(char c) {
+    if (is_ascii_digit(c)) return feed_digits({&c, 1});
     switch (state_) {
       case state::leading_blanks:
         if (is_ascii_blank(c)) return true;
@@ -89,19 +91,15 @@ class decimal_scanner {
         }
         [[fallthrough]];
       case state::after_sign:
-        if (is_ascii_digit(c)) return integer_digit(c);
         if (c == '.') return to(state::point_first);
         if (is_ascii_letter(c)) return word_letter(c);
         return fail();
       case state::integer:
-        if (is_ascii_digit(c)) return integer_digit(c);
         if (c == '.') return to(state::fraction);
         return after_mantissa(c);
       case state::point_first:
-        if (is_ascii_digit(c)) return fraction_digit(c);
         return fail();
       case state::fraction:
-        if (is_ascii_digit(c)) return fraction_digit(c);
         return after_mantissa(c);
       case state::exponent_start:
         if (c == '+' || c == '-') {
@@ -110,10 +108,8 @@ class decimal_scanner {
         }
         [[fallthrough]];
       case state::exponent_sign:
-        if (is_ascii_digit(c)) return exponent_digit(c);
         return fail();
       case state::exponent_digits:
-        if (is_ascii_digit(c)) return exponent_digit(c);
         return trailing(c);
       case state::word:
         if (is_ascii_letter(c)) return word_letter(c);
@@ -126,8 +122,8 @@ class decimal_scanner {
     return fail();
   }
 
-  // Takes a run of ASCII digits at once, as feed would one by one; a long
-  // run costs a copy of at most max_digits and one look at the rest.
+  // Takes a run of digits at once; a long run costs a copy of at most
+  // max_digits and one look at the rest.
   bool feed_digits(std::string_view run) {
     switch (state_) {
       case state::leading_blanks:
@@ -207,14 +203,6 @@ class decimal_scanner {
 
   bool trailing(char c) { return is_ascii_blank(c) ? to(state::trailing_blanks) : fail(); }
 
-  void significant_digit(char c) {
-    if (number_.digit_count < decimal_number::max_digits) {
-      number_.digits[number_.digit_count++] = c;
-    } else if (c != '0') {
-      number_.sticky = true;
-    }
-  }
-
   // Keeps the significant digits of a run and returns how many zeros led it
   // before the first significant digit of the number.
   std::size_t mantissa_digits(std::string_view run) {
@@ -225,23 +213,6 @@ class decimal_scanner {
     number_.digit_count += kept;
     if (!number_.sticky) number_.sticky = has_nonzero_digit(run.substr(kept));
     return zeros;
-  }
-
-  bool integer_digit(char c) {
-    if (number_.digit_count > 0 || c != '0') {
-      significant_digit(c);
-      ++point_shift_;
-    }
-    return to(state::integer);
-  }
-
-  bool fraction_digit(char c) {
-    if (number_.digit_count > 0 || c != '0') {
-      significant_digit(c);
-    } else {
-      --point_shift_;
-    }
-    return to(state::fraction);
   }
 
   bool exponent_digit(char c) {
