@@ -22,11 +22,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <iostream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -198,7 +198,6 @@ int main(int argc, char** argv) {
   // outlives small changes to it; library code by its exact sections.
   std::vector<std::string> patterns;
   std::set<std::string> placed;
-  std::size_t hot_bytes = 0;
   for (const std::uint64_t address : executed) {
     const auto after = std::upper_bound(
         sections.begin(), sections.end(), address,
@@ -209,10 +208,7 @@ int main(int argc, char** argv) {
     const std::string pattern = is_own_code(section.file)
                                     ? file_pattern(section.file) + "(.text .text.*)"
                                     : file_pattern(section.file) + "(" + section.name + ")";
-    if (placed.insert(pattern).second) {
-      patterns.push_back(pattern);
-      hot_bytes += section.size;
-    }
+    if (placed.insert(pattern).second) patterns.push_back(pattern);
   }
 
   std::ofstream out(argv[4]);
@@ -223,7 +219,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_startup_layout: cannot write %s\n", argv[4]);
     return 1;
   }
-  std::printf("%zu instructions executed; %zu patterns place %zu bytes of code first\n",
-              executed.size(), patterns.size(), hot_bytes);
+  std::printf("%zu distinct instructions executed; %zu patterns placed first\n", executed.size(),
+              patterns.size());
   return 0;
 }
