@@ -1,12 +1,11 @@
-#include <cstdio>
-#include <memory>
-
 #include "dialogue.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+
+#include <memory>
 
 #include "windows_console.h"
 #else

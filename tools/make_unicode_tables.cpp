@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   std::fprintf(
       out,
       "// Made by tools/make_unicode_tables.cpp from ICU %s (Unicode %s). Do not edit.\n"
+      "// clang-format off\n"
       "#pragma once\n\n"
       "namespace quadratic::unicode_tables {\n\n"
       "// Code points at or above U+0080 that are white space: first and last of each run.\n"
