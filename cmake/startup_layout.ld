@@ -28,16 +28,12 @@ SECTIONS
     *libc.a:wmemchr.o(.text)
     *libc.a:strcasecmp_l.o(.text)
     *libc.a:memcmp.o(.text)
-    *libm*.a:e_pow.o(.text)
     *libc.a:strncmp.o(.text)
     *libc.a:strstr.o(.text)
     *libc.a:memchr.o(.text)
     *libc.a:strchrnul.o(.text)
     *libc.a:stpcpy.o(.text)
-    *libm*.a:e_atan2.o(.text)
     *libc.a:strrchr.o(.text)
-    *libm*.a:s_nearbyint.o(.text)
-    *libm*.a:s_sincos.o(.text)
     *libc.a:wcslen.o(.text)
     *libc.a:memcpy.o(.text)
     *libc.a:rawmemchr.o(.text)
@@ -94,8 +90,6 @@ SECTIONS
     *libquadratic_core.a:number_text.cpp.o(.text .text.*)
     *libstdc++.a:floating_from_chars.o(.text._ZSt10from_charsPKcS0_RdSt12chars_format)
     *libquadratic_core.a:roots.cpp.o(.text .text.*)
-    *libm*.a:w_pow.o(.text)
-    *libm*.a:e_pow-fma.o(.text.fma)
     *libstdc++.a:floating_to_chars.o(.text._ZSt8to_charsPcS_dSt12chars_format)
     *libstdc++.a:floating_to_chars.o(.text._ZSt28__floating_to_chars_shortestIdESt15to_chars_resultPcS1_T_St12chars_format.part.0)
     *libstdc++.a:floating_to_chars.o(.text._ZSt22__handle_special_valueIdESt8optionalISt15to_chars_resultEPcS3_T_St12chars_formati)
@@ -113,7 +107,7 @@ SECTIONS
 INSERT BEFORE .text;
 
 /* The read-only data of a run: the program's own texts and tables, the digit
-   tables of to_chars and from_chars and the constants of pow. After the rest
+   tables of to_chars and from_chars. After the rest
    of .rodata, beside the C library's own data that its start-up reads. */
 SECTIONS
 {
@@ -123,8 +117,6 @@ SECTIONS
     *main.cpp.o(.rodata .rodata.*)
     *libstdc++.a:floating_to_chars.o(.rodata.cst* .rodata.*DIGIT_TABLE* .rodata.*DOUBLE_POW5*)
     *libstdc++.a:floating_from_chars.o(.rodata .rodata.*)
-    *libm*.a:*pow*.o(.rodata .rodata.*)
-    *libm*.a:*exp*.o(.rodata .rodata.*)
   }
 }
 INSERT AFTER .rodata;

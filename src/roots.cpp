@@ -3,13 +3,25 @@
 #include <cmath>
 #include <limits>
 
-#include "sine_cosine.h"
-
 namespace quadratic {
 
 // The arithmetic below is grouped exactly as the printed digits require:
 // the textbook formula, cancellation and all, and the square root taken as
 // a power so that its special values are those of pow.
+
+// Not the C runtime's pow: neither glibc's nor mingw-w64's is correctly
+// rounded (each misses on about one argument in a thousand or a few
+// thousand, and on different ones), so roots would differ in the last digit
+// between platforms. For a positive x the correctly rounded x^0.5 is the
+// IEEE square root, which every target computes exactly rounded; only the
+// special values differ, and they are pow's here.
+real power_one_half(real x) {
+  constexpr real inf = std::numeric_limits<real>::infinity();
+  if (x > 0) return std::sqrt(x);                 // +inf included
+  if (x == 0) return +0.0;                        // where sqrt(-0) is -0
+  if (x == -inf) return inf;                      // where sqrt(-inf) is nan
+  return std::numeric_limits<real>::quiet_NaN();  // negative, or nan
+}
 
 void report_solutions(text_sink& out, real a, real b, real c) {
   if (a == 0) {
@@ -23,7 +35,7 @@ void report_solutions(text_sink& out, real a, real b, real c) {
   }
 
   const real d = (b * b) - ((4 * a) * c);
-  const real r = std::pow(d, 0.5);
+  const real r = power_one_half(d);
   write_line(out, "Η διακρίνουσα είναι Δ = ", d);
   if (d < 0) report_complex_roots(out, a, b, d);
   if (d == 0) {
@@ -53,10 +65,10 @@ void report_complex_roots(text_sink& out, real a, real b, real d) {
   // The root in polar form. The angle is the real nearest π/2, whose cosine
   // is not zero: the root keeps a tiny real part ε = m·cos h, and the two
   // roots carry it, so they are not exactly conjugate.
-  const real m = std::pow(std::fabs(d), 0.5);
-  const real h = std::atan2(+0.0, d) * 0.5;
-  const sine_and_cosine angle = sine_cosine(h);
-  const complex_value r{m * angle.cosine, m * angle.sine};
+  // The angle h = atan2(+0, d) × 0.5 is the same double for every finite
+  // negative d, so its sine and cosine are constants (see roots.h).
+  const real m = power_one_half(std::fabs(d));
+  const complex_value r{m * negative_root_angle::cosine, m * negative_root_angle::sine};
   const complex_value minus_b{-b, 0.0};
   const real two_a = 2 * a;
   const complex_value x1{(minus_b.re - r.re) / two_a, (minus_b.im - r.im) / two_a};

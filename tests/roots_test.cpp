@@ -5,10 +5,7 @@
 
 #include <cmath>
 #include <limits>
-#include <random>
 #include <string>
-
-#include "sine_cosine.h"
 
 namespace {
 
@@ -97,24 +94,57 @@ INSTANTIATE_TEST_SUITE_P(
                     discriminant + "-inf\n" + complex_pair + "x1 =  -inf\nx2 =  inf\n"},
         report_case{inf, 0, 1, discriminant + "-inf\n" + complex_pair + "x1 =  nan\nx2 =  nan\n"}));
 
-// The roots print the cosine of the angle next to pi/2 to every digit, so
-// the program computes sine and cosine itself, alike on every platform.
-TEST(SineCosine, WithinAnUlpOfTheCLibraryAndExactNextToHalfPi) {
-  const double h = std::atan2(+0.0, -1.0) * 0.5;
-  EXPECT_EQ(quadratic::sine_cosine(h).cosine, 0x1.1a62633145c07p-54);  // 6.123233995736766e-17
-  EXPECT_EQ(quadratic::sine_cosine(h).sine, 1.0);
-  std::mt19937_64 random(11);
-  std::uniform_real_distribution<double> angle(-1e4, 1e4);
-  for (int i = 0; i < 200000; ++i) {
-    const double x = i % 2 ? angle(random) : std::ldexp(angle(random), -(i % 60));
-    const auto [sine, cosine] = quadratic::sine_cosine(x);
-    EXPECT_LE(std::fabs(sine - std::sin(x)),
-              std::fabs(std::nextafter(std::sin(x), 2.0) - std::sin(x)))
-        << std::hexfloat << x;
-    EXPECT_LE(std::fabs(cosine - std::cos(x)),
-              std::fabs(std::nextafter(std::cos(x), 2.0) - std::cos(x)))
-        << std::hexfloat << x;
+struct power_case {
+  double x;
+  double power;  // x^0.5, correctly rounded
+};
+
+// The C runtimes' pow(x, 0.5) misround these (glibc, mingw-w64 or both); the
+// program's power does not. Then pow's special values, subnormals, and the
+// largest double.
+TEST(PowerOneHalf, IsCorrectlyRoundedWithThePowerFunctionsSpecialValues) {
+  const power_case cases[] = {
+      {3.9999999999999996, 1.9999999999999998},     // mingw-w64 gives 2
+      {2.143990706144145e+30, 1464237243804481.5},  // glibc
+      {7.509870034266868e-51, 8.665950631215751e-26},
+      {2.7489490022065375e-277, 5.2430420580103474e-139},
+      {1.4212404879696693e-56, 1.1921579123462082e-28},  // mingw-w64
+      {4.386298602317353e-228, 2.0943492073475603e-114},
+      {1.7070402072076958e+144, 1.3065374878692519e+72},
+      {4.8564550021186006e+284, 2.2037365999861692e+142},  // both
+      {1.793943473471085e+128, 1.3393817504621618e+64},
+      {5e-324, 2.2227587494850775e-162},
+      {2.225073858507201e-308, 1.4916681462400412e-154},
+      {2.2250738585072014e-308, 1.4916681462400413e-154},
+      {1.7976931348623157e+308, 1.3407807929942596e+154},
+      {1, 1},
+      {4, 2},
+      {inf, inf},
+      {-inf, inf},
+      {0.0, 0.0},
+      {-0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    const double got = quadratic::power_one_half(c.x);
+    EXPECT_EQ(got, c.power) << std::hexfloat << c.x;
+    EXPECT_FALSE(std::signbit(got)) << c.x;
   }
+  for (const double x : {-1.0, -5e-324, -1.7976931348623157e+308, nan, -nan}) {
+    EXPECT_TRUE(std::isnan(quadratic::power_one_half(x))) << x;
+  }
+}
+
+// The angle of a negative discriminant's root and its sine and cosine are
+// constants; the C runtime agrees for every kind of finite negative d.
+TEST(NegativeRootAngle, IsWhatTheCRuntimeComputes) {
+  namespace angle = quadratic::negative_root_angle;
+  for (const double d :
+       {-1.0, -4.0, -16.0, -3.0, -5e-324, -2.2250738585072014e-308, -1.7976931348623157e+308}) {
+    EXPECT_EQ(std::atan2(+0.0, d) * 0.5, angle::h) << d;
+  }
+  EXPECT_EQ(std::sin(angle::h), angle::sine);
+  EXPECT_EQ(std::cos(angle::h), angle::cosine);
+  EXPECT_EQ(angle::cosine, 6.123233995736766e-17);
 }
 
 struct complex_case {

@@ -11,7 +11,7 @@
 // versions is the one that counts), finds the input sections those
 // instructions lie in from the linker's map, and writes a script that places
 // those sections first. The read-only data part is fixed: the program's own,
-// and the tables of to_chars, from_chars and pow.
+// and the tables of to_chars and from_chars.
 //
 // Usage: make_startup_layout PROGRAM LINK_MAP INPUT OUTPUT_SCRIPT
 // PROGRAM must be the unstripped program that LINK_MAP describes.
@@ -166,7 +166,7 @@ constexpr const char* rodata_part = R"(  }
 INSERT BEFORE .text;
 
 /* The read-only data of a run: the program's own texts and tables, the digit
-   tables of to_chars and from_chars and the constants of pow. After the rest
+   tables of to_chars and from_chars. After the rest
    of .rodata, beside the C library's own data that its start-up reads. */
 SECTIONS
 {
@@ -176,8 +176,6 @@ SECTIONS
     *main.cpp.o(.rodata .rodata.*)
     *libstdc++.a:floating_to_chars.o(.rodata.cst* .rodata.*DIGIT_TABLE* .rodata.*DOUBLE_POW5*)
     *libstdc++.a:floating_from_chars.o(.rodata .rodata.*)
-    *libm*.a:*pow*.o(.rodata .rodata.*)
-    *libm*.a:*exp*.o(.rodata .rodata.*)
   }
 }
 INSERT AFTER .rodata;
