@@ -1,6 +1,5 @@
 #include "console.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,6 +85,8 @@ read_status stream_source::read_line(line_text& line) {
   // A line at least this long keeps the buffer it was read into rather than
   // being copied, so that it is never in memory twice.
   constexpr std::size_t handover = 1 << 20;
+  // Past this much of one line, the source hears that more is coming.
+  constexpr std::size_t long_line = 1 << 20;
   for (;;) {
     const std::string_view pending = pending_;
     const std::size_t line_feed = pending.find('\n', scanned_);
@@ -121,9 +122,12 @@ read_status stream_source::read_line(line_text& line) {
       scanned_ -= start_;
       start_ = 0;
     }
+    if (!long_line_told_ && pending_.size() >= long_line) {
+      long_line_told_ = true;
+      expect_long_line();
+    }
     char* room = pending_.room(least_room);
-    const long got =
-        read_some(room, std::min(pending_.spare(), most_read), pending_.size(), error_);
+    const long got = read_some(room, std::min(pending_.spare(), most_read), error_);
     if (got > 0) pending_.commit(static_cast<std::size_t>(got));
     if (got == 0) at_end_ = true;
   }
@@ -131,18 +135,7 @@ read_status stream_source::read_line(line_text& line) {
 
 std::string stream_source::failure_reason() const { return std::strerror(error_); }
 
-long descriptor_source::read_some(char* into, std::size_t room, std::size_t buffered, int& error) {
-#if defined(F_SETPIPE_SZ)
-  constexpr std::size_t long_line = 1 << 20;
-  if (!pipe_widened_ && buffered >= long_line) {
-    // A long line through a pipe: a wider pipe means fewer reads and fewer
-    // switches between writer and reader. Only a hint.
-    pipe_widened_ = true;
-    fcntl(descriptor_, F_SETPIPE_SZ, static_cast<int>(long_line));
-  }
-#else
-  (void)buffered;
-#endif
+long descriptor_source::read_some(char* into, std::size_t room, int& error) {
   for (;;) {
     const auto got =
         ::read(descriptor_, into, static_cast<unsigned>(std::min<std::size_t>(room, 1 << 30)));

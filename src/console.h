@@ -87,16 +87,18 @@ class stream_source : public line_source {
   std::string failure_reason() const final;
 
  protected:
-  // Reads at most `room` bytes into `into`, `buffered` bytes being held
-  // already; returns how many (0 at the end of input), or -1 with an errno
-  // value in `error`.
-  virtual long read_some(char* into, std::size_t room, std::size_t buffered, int& error) = 0;
+  // Reads at most `room` bytes into `into`; returns how many (0 at the end
+  // of input), or -1 with an errno value in `error`.
+  virtual long read_some(char* into, std::size_t room, int& error) = 0;
+  // Told once, when a line has grown long: more of it is coming.
+  virtual void expect_long_line() {}
 
  private:
   line_text pending_;        // read; what comes before start_ is returned
   std::size_t start_ = 0;    // where the next line starts in pending_
   std::size_t scanned_ = 0;  // bytes of pending_ known to hold no line feed
   bool at_end_ = false;
+  bool long_line_told_ = false;
   int error_ = 0;
 };
 
@@ -105,10 +107,10 @@ class descriptor_source final : public stream_source {
   explicit descriptor_source(int descriptor) : descriptor_(descriptor) {}
 
  private:
-  long read_some(char* into, std::size_t room, std::size_t buffered, int& error) override;
+  long read_some(char* into, std::size_t room, int& error) override;
+  void expect_long_line() override { expect_long_input(descriptor_); }
 
   int descriptor_;
-  bool pipe_widened_ = false;
 };
 
 // The items of an output line, each written in its text form.

@@ -1,0 +1,139 @@
+// Linux and other POSIX systems: the standard streams are plain descriptors,
+// and a long line lives in a mapping of its own on Linux.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#include "console.h"
+#include "platform.h"
+
+namespace quadratic {
+
+int run_on_standard_streams(dialogue_function dialogue) {
+  // Output is buffered between prompts; a message on standard error is one
+  // write anyway.
+  char output_buffer[4096];
+  descriptor_source input(STDIN_FILENO);
+  descriptor_sink output(STDOUT_FILENO, output_buffer);
+  descriptor_sink errors(STDERR_FILENO, {});
+  return dialogue(input, output, errors);
+}
+
+namespace {
+
+bool grow_in_heap(line_memory& memory, std::size_t wanted) {
+  void* grown = std::realloc(memory.data, wanted);
+  if (grown == nullptr) return false;
+  memory.data = static_cast<char*>(grown);
+  memory.capacity = wanted;
+  return true;
+}
+
+}  // namespace
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+
+// On Linux a long line lives in its own mapping: it grows by moving page
+// tables (mremap) rather than bytes, and asks for huge pages, because every
+// fresh page costs a fault when the line is read into it (tens of thousands
+// for a line of a hundred megabytes, a few dozen in huge pages).
+namespace {
+
+constexpr std::size_t huge_page = std::size_t{1} << 21;
+constexpr std::size_t mapped_from = 2 * huge_page;
+
+// Memory from mapped_from on is always a mapping, below it always heap.
+bool is_mapped(const line_memory& memory) { return memory.capacity >= mapped_from; }
+
+// A fresh mapping of `size` bytes that starts on a huge-page boundary.
+void* map_aligned(std::size_t size) {
+  void* raw =
+      mmap(nullptr, size + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return raw;
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const auto aligned = (start + huge_page - 1) & ~std::uintptr_t{huge_page - 1};
+  if (aligned > start) munmap(raw, aligned - start);
+  if (aligned - start < huge_page) {
+    munmap(reinterpret_cast<void*>(aligned + size), huge_page - (aligned - start));
+  }
+  return reinterpret_cast<void*>(aligned);
+}
+
+}  // namespace
+
+bool grow_line_memory(line_memory& memory, std::size_t used, std::size_t wanted) {
+  if (wanted < mapped_from) return grow_in_heap(memory, wanted);
+  wanted = (wanted + huge_page - 1) & ~(huge_page - 1);
+  void* grown;
+  if (is_mapped(memory)) {
+    grown = mremap(memory.data, memory.capacity, wanted, MREMAP_MAYMOVE);
+    if (grown == MAP_FAILED) return false;
+  } else {
+    grown = map_aligned(wanted);
+    if (grown == MAP_FAILED) return false;
+    std::memcpy(grown, memory.data, used);
+    std::free(memory.data);
+    memory.ready = used;
+  }
+  madvise(grown, wanted, MADV_HUGEPAGE);
+  memory.data = static_cast<char*>(grown);
+  memory.capacity = wanted;
+  return true;
+}
+
+// Fault the pages in ahead of the reads, a huge page at a time, in one call
+// each instead of one fault for every page.
+void prepare_line_memory(line_memory& memory, std::size_t end) {
+#if defined(MADV_POPULATE_WRITE)
+  if (!is_mapped(memory) || end <= memory.ready) return;
+  const std::size_t from = memory.ready & ~(huge_page - 1);
+  const std::size_t to = std::min(memory.capacity, (end + huge_page - 1) & ~(huge_page - 1));
+  madvise(memory.data + from, to - from, MADV_POPULATE_WRITE);
+  memory.ready = to;
+#else
+  (void)memory;
+  (void)end;
+#endif
+}
+
+void release_line_memory(line_memory& memory) {
+  if (is_mapped(memory)) {
+    munmap(memory.data, memory.capacity);
+  } else {
+    std::free(memory.data);
+  }
+  memory = {};
+}
+
+#else
+
+bool grow_line_memory(line_memory& memory, std::size_t, std::size_t wanted) {
+  return grow_in_heap(memory, wanted);
+}
+void prepare_line_memory(line_memory&, std::size_t) {}
+void release_line_memory(line_memory& memory) {
+  std::free(memory.data);
+  memory = {};
+}
+
+#endif
+
+void expect_long_input(int descriptor) {
+#if defined(F_SETPIPE_SZ)
+  // A long line through a pipe: a wider pipe means fewer reads and fewer
+  // switches between writer and reader. Only a hint; on a file it fails.
+  fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
+#else
+  (void)descriptor;
+#endif
+}
+
+}  // namespace quadratic
