@@ -8,10 +8,9 @@
 #include <system_error>
 
 #include "decimal_scan.h"
+#include "real.h"
 
 namespace quadratic {
-
-using real = double;
 
 inline real decimal_to_real(const decimal_number& number) {
   const real sign = number.negative ? -1.0 : 1.0;
