@@ -4,19 +4,9 @@
 #include <string.h>
 #include <unistd.h>
 
-static const char output[] =
-    "Εύρεση των λύσεων της δευτεροβάθμιας εξίσωσης\n"
-    "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...\n"
-    "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 \n"
-    "Δώστε για a έναν πραγματικό αριθμό, α = "
-    "Δώστε για b έναν πραγματικό αριθμό, b = "
-    "Δώστε για c έναν πραγματικό αριθμό, c =  "
-    "Λύνουμε την εξίσωση:  1 *x^2 + ( -3 )*x + ( 2 ) = 0\n"
-    "Η διακρίνουσα είναι Δ =  1.0\n"
-    "Η εξίσωση έχει δύο πραγματικές λύσεις.\n"
-    "x1 =  1.0\n"
-    "x2 =  2.0\n"
-    "ΤΕΛΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ\n";
+#include "../tests/dialogue_text.h"
+
+static const char output[] = DIALOGUE_TYPICAL_RUN;
 
 int main(void) {
   char input[4096];

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "dialogue.h"
+#include "dialogue_text.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quadratic;
-  static constexpr std::string_view greeting = "Εύρεση των λύσεων της δευτεροβάθμιας εξίσωσης\n";
-  static constexpr std::string_view closing = "ΤΕΛΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ\n";
+  using dialogue_text::closing;
+  using dialogue_text::greeting;
 
   string_source input(std::string_view(reinterpret_cast<const char*>(data), size));
   string_sink output(size % 2 == 0), errors;

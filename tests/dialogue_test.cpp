@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogue_text.h"
+#include "run_cases.h"
 
 namespace {
 
@@ -25,54 +26,18 @@ outcome run_with(const std::string& input, bool output_is_terminal = false) {
   return {output.text(), errors.text(), status};
 }
 
-struct dialogue_case {
-  const char* what;
-  std::string input;
-  std::string output;
-  std::string errors;
-  int status;
-};
+class Dialogue : public testing::TestWithParam<run_case> {};
 
-TEST(Dialogue, WritesEachRunByteForByte) {
-  const std::string d16 =
-      "Η διακρίνουσα είναι Δ =  -16.0\n"
-      "Η εξίσωση δεν έχει πραγματικές λύσεις,...\n"
-      "έχει όμως δύο συζυγείς μιγαδικές λύσεις.\n"
-      "x1 =  (-1.0000000000000002-2j)\n"
-      "x2 =  (-0.9999999999999999+2j)\n";
-  const dialogue_case cases[] = {
-      {"typical", "1\n-3\n2\n", run("1", "-3", "2", typical_report), "", 0},
-      {"CR LF line ends", "1\r\n-3\r\n2\r\n", run("1", "-3", "2", typical_report), "", 0},
-      {"last line without line end", "1\n-3\n2", run("1", "-3", "2", typical_report), "", 0},
-      {"blanks stay in the echo", "1\n  -3\n2 \n", run("1", "  -3", "2 ", typical_report), "", 0},
-      {"echo as typed, value converted", "1e0\n-3_0\n2\n",
-       run("1e0", "-3_0", "2",
-           "Η διακρίνουσα είναι Δ =  892.0\n"
-           "Η εξίσωση έχει δύο πραγματικές λύσεις.\n"
-           "x1 =  0.06681547693192158\n"
-           "x2 =  29.93318452306808\n"),
-       "", 0},
-      {"complex roots", "1\n2\n5\n", run("1", "2", "5", d16), "", 0},
-      {"lines after the third are not read", "1\n-3\n2\nrest\n",
-       run("1", "-3", "2", typical_report), "", 0},
-      {"not a number", "1\n1,5\n2\n", until_echo("1", "1,5", "2"),
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5»\n", 1},
-      {"first failing text only", "x\ny\n2\n", until_echo("x", "y", "2"),
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «x»\n", 1},
-      {"empty line is not a number", "1\n2\n\n", until_echo("1", "2", ""),
-       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «»\n", 1},
-      {"no input", "", greeting + prompt_a,
-       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή a\n", 1},
-      {"input ends before c", "1\n2\n", greeting + prompt_a + prompt_b + prompt_c,
-       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n", 1},
-  };
-  for (const auto& c : cases) {
-    const outcome got = run_with(c.input);
-    EXPECT_EQ(got.output, c.output) << c.what;
-    EXPECT_EQ(got.errors, c.errors) << c.what;
-    EXPECT_EQ(got.status, c.status) << c.what;
-  }
+TEST_P(Dialogue, WritesEachRunByteForByte) {
+  const auto& c = GetParam();
+  const outcome got = run_with(c.input);
+  EXPECT_EQ(got.output, c.output);
+  EXPECT_EQ(got.errors, c.errors);
+  EXPECT_EQ(got.status, c.status);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, Dialogue, testing::ValuesIn(shared_runs()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Dialogue, MessageAfterAnUnansweredPromptStartsOnItsOwnLineOnATerminal) {
   EXPECT_EQ(run_with("1\n", true).errors,

@@ -1,7 +1,9 @@
 // The built program run as a user's script runs it: input piped in, output
-// and status read back. The program is QUADRATIC_PROGRAM, or the command in
-// the environment variable QUADRATIC_COMMAND (words split at blanks), so the
-// same table can run a build of the program for another system.
+// and status read back. The rows shared with the in-process table run here
+// against each target's build; what only a process shows (arguments,
+// descriptors that fail, signals, long lines) is checked here alone. The program is
+// QUADRATIC_PROGRAM, or the command in the environment variable QUADRATIC_COMMAND (words split at
+// blanks), so the same table can run a build of the program for another system.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "dialogue_text.h"
+#include "run_cases.h"
 
 namespace {
 
@@ -94,16 +97,6 @@ result run_program(const std::string& input, const std::vector<std::string>& arg
           WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
 
-struct run_case {
-  const char* what;
-  std::string input;
-  std::string output;
-  int status;
-  std::string errors = "";
-};
-
-void PrintTo(const run_case& c, std::ostream* out) { *out << c.what; }
-
 class Program : public testing::TestWithParam<run_case> {};
 
 TEST_P(Program, WritesExactOutputAndStatus) {
@@ -114,30 +107,8 @@ TEST_P(Program, WritesExactOutputAndStatus) {
   EXPECT_EQ(got.errors, c.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, Program,
-    testing::Values(
-        run_case{"typical", "1\n-3\n2\n", run("1", "-3", "2", typical_report), 0},
-        run_case{"crlf", "1\r\n-3\r\n2\r\n", run("1", "-3", "2", typical_report), 0},
-        run_case{"no_final_line_end", "1\n-3\n2", run("1", "-3", "2", typical_report), 0},
-        run_case{"unicode_digits_and_blanks", "١\n\u00A0-٣\n２\n",
-                 run("١", "\u00A0-٣", "２", typical_report), 0},
-        run_case{"indeterminate", "0\n0\n0\n", run("0", "0", "0", "Η εξίσωση είναι αόριστη.\n"), 0},
-        run_case{"complex", "1\n0\n1\n",
-                 run("1", "0", "1",
-                     "Η διακρίνουσα είναι Δ =  -4.0\n"
-                     "Η εξίσωση δεν έχει πραγματικές λύσεις,...\n"
-                     "έχει όμως δύο συζυγείς μιγαδικές λύσεις.\n"
-                     "x1 =  (-6.123233995736766e-17-1j)\n"
-                     "x2 =  (6.123233995736766e-17+1j)\n"),
-                 0},
-        run_case{"not_a_number", "1\n2\n\x1b[2Jx\n", until_echo("1", "2", "\x1b[2Jx"), 1,
-                 "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\x1B[2Jx»\n"},
-        run_case{"no_input", "", greeting + prompt_a, 1,
-                 "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή a\n"},
-        run_case{"ends_before_b", "1\n", greeting + prompt_a + prompt_b, 1,
-                 "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Runs, Program, testing::ValuesIn(shared_runs()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Discriminants on which the C runtimes' pow(d, 0.5) misrounds (mingw-w64's
 // for 3.9999999999999996 and 1.4212404879696693e-56, glibc's for
@@ -200,44 +171,6 @@ TEST(Program, OutputThatCannotBeWrittenFails) {
         << got.errors;
   }
 }
-
-// Input cut short, bytes that are not UTF-8, control characters: each gives
-// its exact output and status, and no typed byte reaches the message raw.
-INSTANTIATE_TEST_SUITE_P(
-    Faults, Program,
-    testing::Values(
-        run_case{"ends_after_a_without_line_end", "1", greeting + prompt_a + prompt_b, 1,
-                 "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n"},
-        run_case{"ends_after_b_without_line_end", "1\n2", greeting + prompt_a + prompt_b + prompt_c,
-                 1, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
-        run_case{"ends_after_b", "1\n2\n", greeting + prompt_a + prompt_b + prompt_c, 1,
-                 "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
-        run_case{"ends_inside_a_character", "1\n-3\n\xCE", until_echo("1", "-3", "\xCE"), 1,
-                 "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\xCE»\n"},
-        run_case{"cut_sequence_before_line_end", "1\xE2\x80\n-3\n2\n",
-                 until_echo("1\xE2\x80", "-3", "2"), 1,
-                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\xE2\\x80»\n"},
-        run_case{"stray_continuation_byte", "\x80\n-3\n2\n", until_echo("\x80", "-3", "2"), 1,
-                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\x80»\n"},
-        run_case{"overlong_form", "1\n\xC0\xB3\n2\n", until_echo("1", "\xC0\xB3", "2"), 1,
-                 "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\xC0\\xB3»\n"},
-        run_case{"encoded_surrogate", "1\n\xED\xA0\x80\n2\n", until_echo("1", "\xED\xA0\x80", "2"),
-                 1,
-                 "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: "
-                 "«\\xED\\xA0\\x80»\n"},
-        run_case{"nul_byte", std::string("1\0\n-3\n2\n", 9),
-                 until_echo(std::string("1\0", 2), "-3", "2"), 1,
-                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\x00»\n"},
-        run_case{"delete", "1\n-3\x7F\n2\n", until_echo("1", "-3\x7F", "2"), 1,
-                 "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x7F»\n"},
-        run_case{"lone_cr_inside_a_line", "1\r2\n-3\n2\n", until_echo("1\r2", "-3", "2"), 1,
-                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\r2»\n"},
-        run_case{"cr_ending_the_last_line", "1\n-3\n2\r", run("1", "-3", "2\r", typical_report), 0},
-        run_case{"terminal_title_sequence", "\x1b]0;owned\x07\n-3\n2\n",
-                 until_echo("\x1b]0;owned\x07", "-3", "2"), 1,
-                 "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: "
-                 "«\\x1B]0;owned\\x07»\n"}),
-    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Program, EndsWhenTheReaderHasGone) {
   const result got = run_program("1\n-3\n2\n", {}, output_to::broken_pipe);
