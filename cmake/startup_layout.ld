@@ -82,6 +82,7 @@ SECTIONS
     *libc.a:setjmp.o(.text)
     *libc.a:sigjmp.o(.text)
     *main.cpp.o(.text .text.*)
+    *libquadratic_core.a:platform_posix.cpp.o(.text .text.*)
     *libquadratic_core.a:dialogue.cpp.o(.text .text.*)
     *libquadratic_core.a:console.cpp.o(.text .text.*)
     *libc.a:write.o(.text)

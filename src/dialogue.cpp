@@ -14,6 +14,9 @@ struct coefficient {
   const char* prompt;
 };
 
+// Exactly as the program has always asked: a Greek alpha after "= " in a's
+// prompt (the Latin a after "για"), and two blanks after "c =" where a and b
+// have one.
 constexpr std::array<coefficient, 3> coefficients{{
     {"a", "Δώστε για a έναν πραγματικό αριθμό, α = "},
     {"b", "Δώστε για b έναν πραγματικό αριθμό, b = "},
@@ -116,7 +119,7 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
   write_line(output, "Εύρεση των λύσεων της δευτεροβάθμιας εξίσωσης");
   write_line(output,
              "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...");
-  write_line(output, "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 ");
+  write_line(output, "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 ");  // its trailing blank too
 
   std::array<line_text, 3> texts;
   for (std::size_t i = 0; i < coefficients.size(); ++i) {
@@ -138,6 +141,10 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
     }
   }
 
+  // The echo shows the lines exactly as typed, bytes that are not UTF-8 and
+  // control characters included, on standard output where the user's own
+  // typing went: it is their text, not the program's. Only the message on
+  // standard error escapes what it shows.
   write_line(output, "Λύνουμε την εξίσωση: ", texts[0], "*x^2 + (", texts[1], ")*x + (", texts[2],
              ") = 0");
 

@@ -34,10 +34,15 @@ void report_solutions(text_sink& out, real a, real b, real c) {
     return;
   }
 
+  // Every label that a value follows ends in a blank of its own, so the
+  // report shows two blanks before each value: "Δ =  1.0", "x1 =  2.0".
   const real d = (b * b) - ((4 * a) * c);
   const real r = power_one_half(d);
   write_line(out, "Η διακρίνουσα είναι Δ = ", d);
   if (d < 0) report_complex_roots(out, a, b, d);
+  // Two separate tests, not an else-chain with the one above, and no test
+  // for not-a-number: a nan discriminant fails all three comparisons, and
+  // its line is the whole report.
   if (d == 0) {
     write_line(out, "Η εξίσωση έχει μια διπλή λύση. x = ", (-b) / (2 * a));
   } else if (d > 0) {

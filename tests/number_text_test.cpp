@@ -263,7 +263,10 @@ TEST(FormatReal, EveryFormReadsBackToTheSameBits) {
 // project: each line has the double's bits in its third field, then the text.
 TEST(ParseReal, MatchesPublishedTestVectors) {
   const std::filesystem::path directory = NUMBER_PARSING_DATA_DIR;
-  if (!std::filesystem::exists(directory)) GTEST_SKIP() << directory << " is not there";
+  if (!std::filesystem::exists(directory)) {
+    GTEST_SKIP() << "no published vectors at " << directory
+                 << " (configure with -DQUADRATIC_NUMBER_PARSING_DATA=<their folder>)";
+  }
   int checked = 0;
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
     if (entry.path().extension() != ".txt") continue;
