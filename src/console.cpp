@@ -1,7 +1,5 @@
 #include "console.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -33,20 +31,39 @@ bool descriptor_sink::flush() {
   return error_ == 0;
 }
 
-std::string descriptor_sink::failure_reason() const { return std::strerror(error_); }
+std::string descriptor_sink::failure_reason() const { return describe_system_error(error_); }
 
-bool descriptor_sink::is_terminal() const { return isatty(descriptor_) == 1; }
+bool descriptor_sink::is_terminal() const { return calls_.is_terminal(descriptor_); }
 
 void descriptor_sink::write_through(std::string_view text) {
   while (!text.empty() && error_ == 0) {
-    const auto written =
-        ::write(descriptor_, text.data(),
-                static_cast<unsigned>(std::min<std::size_t>(text.size(), 1 << 30)));
-    if (written < 0) {
-      if (errno != EINTR) error_ = errno;
-    } else {
+    const long written = calls_.write(descriptor_, text.data(), text.size());
+    if (written >= 0) {
       text.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written == -EAGAIN || written == -EWOULDBLOCK) {
+      calls_.wait_until_ready(descriptor_, true);
+    } else if (written != -EINTR) {
+      error_ = static_cast<int>(-written);
     }
+  }
+}
+
+std::string describe_system_error(int error) {
+  switch (error) {
+    case ENOSPC:
+      return "δεν υπάρχει χώρος στη συσκευή";
+    case EPIPE:
+      return "ο αναγνώστης της σωλήνωσης έχει κλείσει";
+    case EBADF:
+      return "η ροή δεν είναι ανοιχτή";
+    case EISDIR:
+      return "είναι κατάλογος";
+    case EIO:
+      return "σφάλμα εισόδου/εξόδου της συσκευής";
+    case EFBIG:
+      return "το αρχείο ξεπερνά το μέγιστο μέγεθος";
+    default:
+      return std::strerror(error);
   }
 }
 
@@ -65,13 +82,12 @@ read_status string_source::read_line(line_text& line) {
   if (input_.empty()) return read_status::end_of_input;
   line.clear();
   const std::size_t line_feed = input_.find('\n');
-  if (line_feed == std::string_view::npos) {
-    line.append(input_);
-    input_ = {};
-  } else {
-    line.append(without_line_end(input_, line_feed));
-    input_.remove_prefix(line_feed + 1);
+  // A last line without a line feed is taken whole, a carriage return too.
+  const bool last = line_feed == std::string_view::npos;
+  if (!line.append(last ? input_ : without_line_end(input_, line_feed))) {
+    return read_status::too_long;
   }
+  input_.remove_prefix(last ? input_.size() : line_feed + 1);
   return read_status::line;
 }
 
@@ -93,14 +109,15 @@ read_status stream_source::read_line(line_text& line) {
     if (line_feed != std::string_view::npos) {
       const std::string_view text = without_line_end(pending.substr(start_), line_feed - start_);
       if (start_ == 0 && text.size() >= handover) {
-        line_text rest(pending.substr(line_feed + 1));
+        line_text rest;
+        if (!rest.append(pending.substr(line_feed + 1))) return read_status::too_long;
         pending_.truncate(text.size());
         line = std::move(pending_);
         pending_ = std::move(rest);
         start_ = 0;
       } else {
         line.clear();
-        line.append(text);
+        if (!line.append(text)) return read_status::too_long;
         start_ = line_feed + 1;
       }
       scanned_ = start_;
@@ -127,21 +144,30 @@ read_status stream_source::read_line(line_text& line) {
       expect_long_line();
     }
     char* room = pending_.room(least_room);
+    if (room == nullptr) return read_status::too_long;
     const long got = read_some(room, std::min(pending_.spare(), most_read), error_);
     if (got > 0) pending_.commit(static_cast<std::size_t>(got));
     if (got == 0) at_end_ = true;
   }
 }
 
-std::string stream_source::failure_reason() const { return std::strerror(error_); }
+std::string stream_source::failure_reason() const { return describe_system_error(error_); }
+
+void stream_source::give_back_unread() {
+  const std::size_t unread = pending_.size() - start_;
+  if (unread > 0) step_back(unread);
+  pending_.clear();
+  start_ = scanned_ = 0;
+}
 
 long descriptor_source::read_some(char* into, std::size_t room, int& error) {
   for (;;) {
-    const auto got =
-        ::read(descriptor_, into, static_cast<unsigned>(std::min<std::size_t>(room, 1 << 30)));
-    if (got >= 0) return static_cast<long>(got);
-    if (errno != EINTR) {
-      error = errno;
+    const long got = calls_.read(descriptor_, into, room);
+    if (got >= 0) return got;
+    if (got == -EAGAIN || got == -EWOULDBLOCK) {
+      calls_.wait_until_ready(descriptor_, false);
+    } else if (got != -EINTR) {
+      error = static_cast<int>(-got);
       return -1;
     }
   }

@@ -10,6 +10,7 @@
 
 #include "line_text.h"
 #include "number_text.h"
+#include "platform.h"
 
 namespace quadratic {
 
@@ -43,8 +44,8 @@ class string_sink final : public text_sink {
 // writes straight through).
 class descriptor_sink final : public text_sink {
  public:
-  descriptor_sink(int descriptor, std::span<char> buffer)
-      : descriptor_(descriptor), buffer_(buffer) {}
+  descriptor_sink(int descriptor, std::span<char> buffer, descriptor_calls& calls = system_calls())
+      : descriptor_(descriptor), buffer_(buffer), calls_(calls) {}
   void write(std::string_view text) override;
   bool flush() override;
   std::string failure_reason() const override;
@@ -55,11 +56,21 @@ class descriptor_sink final : public text_sink {
 
   int descriptor_;
   std::span<char> buffer_;
+  descriptor_calls& calls_;
   std::size_t buffered_ = 0;
   int error_ = 0;
 };
 
-enum class read_status { line, end_of_input, failure };
+// Why a system call failed, for a message: in Greek for the failures users
+// meet, in the C library's words otherwise.
+std::string describe_system_error(int error);
+
+enum class read_status {
+  line,
+  end_of_input,
+  failure,
+  too_long,  // no memory for the line
+};
 
 // Lines of input. A line ends with a line feed, or a carriage return and a
 // line feed, neither of which is part of it; a last line with no line end
@@ -69,6 +80,9 @@ class line_source {
   virtual ~line_source() = default;
   virtual read_status read_line(line_text& line) = 0;
   virtual std::string failure_reason() const { return {}; }
+  // Done reading: bytes read ahead of the last line returned go back where
+  // that can be done (a file's offset), for whoever reads the input next.
+  virtual void give_back_unread() {}
 };
 
 class string_source final : public line_source {
@@ -85,6 +99,7 @@ class stream_source : public line_source {
  public:
   read_status read_line(line_text& line) final;
   std::string failure_reason() const final;
+  void give_back_unread() final;
 
  protected:
   // Reads at most `room` bytes into `into`; returns how many (0 at the end
@@ -92,6 +107,8 @@ class stream_source : public line_source {
   virtual long read_some(char* into, std::size_t room, int& error) = 0;
   // Told once, when a line has grown long: more of it is coming.
   virtual void expect_long_line() {}
+  // Puts the last `count` bytes read back, where the stream can.
+  virtual void step_back(std::size_t) {}
 
  private:
   line_text pending_;        // read; what comes before start_ is returned
@@ -104,13 +121,16 @@ class stream_source : public line_source {
 
 class descriptor_source final : public stream_source {
  public:
-  explicit descriptor_source(int descriptor) : descriptor_(descriptor) {}
+  explicit descriptor_source(int descriptor, descriptor_calls& calls = system_calls())
+      : descriptor_(descriptor), calls_(calls) {}
 
  private:
   long read_some(char* into, std::size_t room, int& error) override;
-  void expect_long_line() override { expect_long_input(descriptor_); }
+  void expect_long_line() override { calls_.expect_long_input(descriptor_); }
+  void step_back(std::size_t count) override { calls_.step_back(descriptor_, count); }
 
   int descriptor_;
+  descriptor_calls& calls_;
 };
 
 // The items of an output line, each written in its text form.

@@ -1,6 +1,8 @@
 #include "dialogue.h"
 
 #include <array>
+#include <new>
+#include <optional>
 
 #include "roots.h"
 #include "utf8_decode.h"
@@ -23,10 +25,12 @@ constexpr std::array<coefficient, 3> coefficients{{
     {"c", "Δώστε για c έναν πραγματικό αριθμό, c =  "},
 }};
 
-// On a terminal a prompt may still stand unanswered on the current line;
-// the message then starts on a line of its own.
-std::string message_start(const text_sink& output) {
-  return output.is_terminal() ? "\nquadratic: " : "quadratic: ";
+// When input ends or fails, a prompt may still stand unanswered on the
+// screen, and the message then starts on a line of its own. Only a message
+// that goes to a terminal can meet a prompt there: in a file or a pipe it
+// starts at once.
+std::string message_start(const text_sink& errors) {
+  return errors.is_terminal() ? "\nquadratic: " : "quadratic: ";
 }
 
 // \xHH for a byte, \uHHHH for a code point.
@@ -82,7 +86,7 @@ std::string printable_text(std::string_view text, std::size_t max_columns) {
 
 namespace {
 
-enum class answer { given, output_failed, input_ended, input_failed };
+enum class answer { given, output_failed, input_ended, input_failed, too_long };
 
 // Writes the prompt with no line end, flushed so that it shows before the
 // program waits, then reads the typed line.
@@ -94,6 +98,8 @@ answer ask_line(text_sink& output, line_source& input, std::string_view prompt, 
       return answer::given;
     case read_status::end_of_input:
       return answer::input_ended;
+    case read_status::too_long:
+      return answer::too_long;
     case read_status::failure:
       break;
   }
@@ -107,9 +113,29 @@ int fail(text_sink& errors, const std::string& message, int status) {
   return status;
 }
 
-}  // namespace
+// The text with its one comma written as a point, when that is a number: a
+// decimal comma, as Greek writes it, which the program does not read.
+std::optional<std::string> with_decimal_point(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string pointed(text);
+  pointed[comma] = '.';
+  if (!parse_real(pointed)) return std::nullopt;
+  return pointed;
+}
 
-int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
+std::string not_a_number_message(const coefficient& which, std::string_view text) {
+  std::string message = std::string("quadratic: ο συντελεστής ") + which.name +
+                        " δεν είναι πραγματικός αριθμός: «" + printable_text(text) + "»";
+  if (const auto pointed = with_decimal_point(text)) {
+    message += " (η υποδιαστολή γράφεται με τελεία: " + printable_text(*pointed) + ")";
+  }
+  return message + "\n";
+}
+
+int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
   const auto output_failed = [&] {
     return fail(errors,
                 "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + output.failure_reason() + "\n",
@@ -130,13 +156,18 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
         return output_failed();
       case answer::input_ended:
         return fail(errors,
-                    message_start(output) + "η είσοδος τελείωσε χωρίς τον συντελεστή " +
+                    message_start(errors) + "η είσοδος τελείωσε χωρίς τον συντελεστή " +
                         coefficients[i].name + "\n",
                     exit_bad_input);
       case answer::input_failed:
         return fail(errors,
-                    message_start(output) +
+                    message_start(errors) +
                         "σφάλμα ανάγνωσης της τυπικής εισόδου: " + input.failure_reason() + "\n",
+                    exit_io_error);
+      case answer::too_long:
+        return fail(errors,
+                    message_start(errors) + "η γραμμή του συντελεστή " + coefficients[i].name +
+                        " είναι πολύ μεγάλη για τη διαθέσιμη μνήμη\n",
                     exit_io_error);
     }
   }
@@ -153,10 +184,7 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
     const std::optional<real> value = parse_real(texts[i]);
     if (!value) {
       if (!output.flush()) return output_failed();
-      return fail(errors,
-                  std::string("quadratic: ο συντελεστής ") + coefficients[i].name +
-                      " δεν είναι πραγματικός αριθμός: «" + printable_text(texts[i]) + "»\n",
-                  exit_bad_input);
+      return fail(errors, not_a_number_message(coefficients[i], texts[i]), exit_bad_input);
     }
     values[i] = *value;
   }
@@ -164,6 +192,23 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
   report_solutions(output, values[0], values[1], values[2]);
   write_line(output, "ΤΕΛΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ");
   return output.flush() ? exit_success : output_failed();
+}
+
+}  // namespace
+
+int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
+  int status;
+  try {
+    status = dialogue_steps(input, output, errors);
+  } catch (const std::bad_alloc&) {
+    // The long lines have their own message; this is for anything else that
+    // finds no memory.
+    status = fail(errors, "quadratic: δεν υπάρχει αρκετή μνήμη\n", exit_io_error);
+  }
+  // Whatever happened, the input after the lines this run read is left for
+  // the next reader.
+  input.give_back_unread();
+  return status;
 }
 
 }  // namespace quadratic

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <new>
 #include <string_view>
 #include <utility>
 
@@ -17,7 +16,6 @@ namespace quadratic {
 class line_text {
  public:
   line_text() = default;
-  explicit line_text(std::string_view text) { append(text); }
   line_text(line_text&& other) noexcept { swap(other); }
   line_text& operator=(line_text&& other) noexcept {
     swap(other);
@@ -31,21 +29,25 @@ class line_text {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
-  // Room for at least `extra` more bytes after the end; fill it, then commit.
-  char* room(std::size_t extra) {
-    if (memory_.capacity - size_ < extra) {
-      const std::size_t wanted = std::max({size_ + extra, memory_.capacity * 2, std::size_t{64}});
-      if (!grow_line_memory(memory_, size_, wanted)) throw std::bad_alloc();
+  // Room for at least `extra` more bytes after the end, to fill and then
+  // commit; nullptr when there is no memory for it.
+  [[nodiscard]] char* room(std::size_t extra) {
+    if (memory_.capacity - size_ < extra && !grow_line_memory(memory_, size_, size_ + extra)) {
+      return nullptr;
     }
     prepare_line_memory(memory_, size_ + extra);
     return memory_.data + size_;
   }
   std::size_t spare() const { return memory_.capacity - size_; }
   void commit(std::size_t count) { size_ += count; }
-  void append(std::string_view text) {
-    if (text.empty()) return;
-    std::memcpy(room(text.size()), text.data(), text.size());
+  // False when there is no memory for the text.
+  [[nodiscard]] bool append(std::string_view text) {
+    if (text.empty()) return true;
+    char* into = room(text.size());
+    if (into == nullptr) return false;
+    std::memcpy(into, text.data(), text.size());
     commit(text.size());
+    return true;
   }
   void truncate(std::size_t size) { size_ = std::min(size, size_); }
   void drop_front(std::size_t count) {

@@ -1,9 +1,11 @@
 // Linux and other POSIX systems: the standard streams are plain descriptors,
 // and a long line lives in a mapping of its own on Linux.
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,15 +31,55 @@ int run_on_standard_streams(dialogue_function dialogue) {
 
 namespace {
 
-bool grow_in_heap(line_memory& memory, std::size_t wanted) {
-  void* grown = std::realloc(memory.data, wanted);
+// One call moves at most this much, well inside what every system takes.
+constexpr std::size_t most_per_call = std::size_t{1} << 30;
+
+class posix_calls final : public descriptor_calls {
+ public:
+  long read(int descriptor, char* into, std::size_t size) override {
+    const auto got = ::read(descriptor, into, std::min(size, most_per_call));
+    return got >= 0 ? static_cast<long>(got) : -errno;
+  }
+  long write(int descriptor, const char* from, std::size_t size) override {
+    const auto written = ::write(descriptor, from, std::min(size, most_per_call));
+    return written >= 0 ? static_cast<long>(written) : -errno;
+  }
+  void wait_until_ready(int descriptor, bool for_writing) override {
+    // A descriptor in non-blocking mode (a terminal left so, or a pipe handed
+    // over so): sleep in poll until it is ready. Whatever poll says, the next
+    // call tells.
+    pollfd entry{descriptor, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
+    poll(&entry, 1, -1);
+  }
+  void step_back(int descriptor, std::size_t count) override {
+    lseek(descriptor, -static_cast<off_t>(count), SEEK_CUR);  // fails on a pipe: nothing to do
+  }
+  bool is_terminal(int descriptor) override { return isatty(descriptor) == 1; }
+  void expect_long_input(int descriptor) override {
+#if defined(F_SETPIPE_SZ)
+    // A long line through a pipe: a wider pipe means fewer reads and fewer
+    // switches between writer and reader. Only a hint; on a file it fails.
+    fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
+#else
+    (void)descriptor;
+#endif
+  }
+};
+
+bool grow_in_heap(line_memory& memory, std::size_t size) {
+  void* grown = std::realloc(memory.data, size);
   if (grown == nullptr) return false;
   memory.data = static_cast<char*>(grown);
-  memory.capacity = wanted;
+  memory.capacity = size;
   return true;
 }
 
 }  // namespace
+
+descriptor_calls& system_calls() {
+  static posix_calls calls;
+  return calls;
+}
 
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
 
@@ -67,26 +109,35 @@ void* map_aligned(std::size_t size) {
   return reinterpret_cast<void*>(aligned);
 }
 
-}  // namespace
-
-bool grow_line_memory(line_memory& memory, std::size_t used, std::size_t wanted) {
-  if (wanted < mapped_from) return grow_in_heap(memory, wanted);
-  wanted = (wanted + huge_page - 1) & ~(huge_page - 1);
+bool grow_to(line_memory& memory, std::size_t used, std::size_t size) {
+  if (size < mapped_from) return grow_in_heap(memory, size);
+  size = (size + huge_page - 1) & ~(huge_page - 1);
   void* grown;
   if (is_mapped(memory)) {
-    grown = mremap(memory.data, memory.capacity, wanted, MREMAP_MAYMOVE);
+    grown = mremap(memory.data, memory.capacity, size, MREMAP_MAYMOVE);
     if (grown == MAP_FAILED) return false;
   } else {
-    grown = map_aligned(wanted);
+    grown = map_aligned(size);
     if (grown == MAP_FAILED) return false;
-    std::memcpy(grown, memory.data, used);
+    if (used > 0) std::memcpy(grown, memory.data, used);
     std::free(memory.data);
     memory.ready = used;
   }
-  madvise(grown, wanted, MADV_HUGEPAGE);
+  madvise(grown, size, MADV_HUGEPAGE);
   memory.data = static_cast<char*>(grown);
-  memory.capacity = wanted;
+  memory.capacity = size;
   return true;
+}
+
+}  // namespace
+
+bool grow_line_memory(line_memory& memory, std::size_t used, std::size_t needed) {
+  // Doubling while on the heap. A mapping grows by a quarter: mremap moves
+  // no bytes, so small steps cost little, and the line can take most of the
+  // memory there is rather than half of it.
+  const std::size_t step = is_mapped(memory) ? memory.capacity / 4 : memory.capacity;
+  const std::size_t generous = std::max({needed, memory.capacity + step, std::size_t{64}});
+  return grow_to(memory, used, generous) || (generous > needed && grow_to(memory, used, needed));
 }
 
 // Fault the pages in ahead of the reads, a huge page at a time, in one call
@@ -115,8 +166,9 @@ void release_line_memory(line_memory& memory) {
 
 #else
 
-bool grow_line_memory(line_memory& memory, std::size_t, std::size_t wanted) {
-  return grow_in_heap(memory, wanted);
+bool grow_line_memory(line_memory& memory, std::size_t, std::size_t needed) {
+  const std::size_t generous = std::max({needed, memory.capacity * 2, std::size_t{64}});
+  return grow_in_heap(memory, generous) || (generous > needed && grow_in_heap(memory, needed));
 }
 void prepare_line_memory(line_memory&, std::size_t) {}
 void release_line_memory(line_memory& memory) {
@@ -125,15 +177,5 @@ void release_line_memory(line_memory& memory) {
 }
 
 #endif
-
-void expect_long_input(int descriptor) {
-#if defined(F_SETPIPE_SZ)
-  // A long line through a pipe: a wider pipe means fewer reads and fewer
-  // switches between writer and reader. Only a hint; on a file it fails.
-  fcntl(descriptor, F_SETPIPE_SZ, 1 << 20);
-#else
-  (void)descriptor;
-#endif
-}
 
 }  // namespace quadratic

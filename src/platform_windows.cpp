@@ -136,14 +136,58 @@ int run_on_standard_streams(dialogue_function dialogue) {
   return dialogue(*input, *output, *errors);
 }
 
-// A long line lives on the heap; the C runtime's realloc moves it when it
-// must.
-bool grow_line_memory(line_memory& memory, std::size_t, std::size_t wanted) {
-  void* grown = std::realloc(memory.data, wanted);
+namespace {
+
+// Pipes and files through the C runtime's descriptors.
+class windows_calls final : public descriptor_calls {
+ public:
+  long read(int descriptor, char* into, std::size_t size) override {
+    const int got = _read(descriptor, into, static_cast<unsigned>(std::min(size, most_per_call)));
+    return got >= 0 ? got : -errno;
+  }
+  long write(int descriptor, const char* from, std::size_t size) override {
+    const int written =
+        _write(descriptor, from, static_cast<unsigned>(std::min(size, most_per_call)));
+    return written >= 0 ? written : -errno;
+  }
+  // The C runtime's descriptors block; should one ever say EAGAIN, wait a
+  // moment rather than spin.
+  void wait_until_ready(int, bool) override { Sleep(1); }
+  void step_back(int descriptor, std::size_t count) override {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    if (GetFileType(handle) == FILE_TYPE_DISK) {
+      _lseeki64(descriptor, -static_cast<long long>(count), SEEK_CUR);
+    }
+  }
+  // A console is spoken to by the console classes; a descriptor is a pipe,
+  // a file or a device, never a screen a person reads.
+  bool is_terminal(int) override { return false; }
+  void expect_long_input(int) override {}
+
+ private:
+  static constexpr std::size_t most_per_call = std::size_t{1} << 30;
+};
+
+bool grow_in_heap(line_memory& memory, std::size_t size) {
+  void* grown = std::realloc(memory.data, size);
   if (grown == nullptr) return false;
   memory.data = static_cast<char*>(grown);
-  memory.capacity = wanted;
+  memory.capacity = size;
   return true;
+}
+
+}  // namespace
+
+descriptor_calls& system_calls() {
+  static windows_calls calls;
+  return calls;
+}
+
+// A long line lives on the heap: doubling, or just what is needed when
+// memory is short.
+bool grow_line_memory(line_memory& memory, std::size_t, std::size_t needed) {
+  const std::size_t generous = std::max({needed, memory.capacity * 2, std::size_t{64}});
+  return grow_in_heap(memory, generous) || (generous > needed && grow_in_heap(memory, needed));
 }
 
 void prepare_line_memory(line_memory&, std::size_t) {}
@@ -152,7 +196,5 @@ void release_line_memory(line_memory& memory) {
   std::free(memory.data);
   memory = {};
 }
-
-void expect_long_input(int) {}
 
 }  // namespace quadratic

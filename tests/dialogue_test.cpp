@@ -19,9 +19,10 @@ struct outcome {
   int status;
 };
 
-outcome run_with(const std::string& input, bool output_is_terminal = false) {
+outcome run_with(const std::string& input, bool output_is_terminal = false,
+                 bool errors_is_terminal = false) {
   quadratic::string_source source(input);
-  quadratic::string_sink output(output_is_terminal), errors;
+  quadratic::string_sink output(output_is_terminal), errors(errors_is_terminal);
   const int status = quadratic::run_dialogue(source, output, errors);
   return {output.text(), errors.text(), status};
 }
@@ -39,9 +40,16 @@ TEST_P(Dialogue, WritesEachRunByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Runs, Dialogue, testing::ValuesIn(shared_runs()),
                          [](const auto& info) { return std::string(info.param.what); });
 
-TEST(Dialogue, MessageAfterAnUnansweredPromptStartsOnItsOwnLineOnATerminal) {
-  EXPECT_EQ(run_with("1\n", true).errors,
-            "\nquadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n");
+// Only on a terminal can a message meet a prompt that stands unanswered;
+// a file or pipe gets no empty first line.
+TEST(Dialogue, MessageStartsOnALineOfItsOwnWhenStandardErrorIsATerminal) {
+  const std::string message = "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n";
+  EXPECT_EQ(run_with("1\n", true, true).errors, "\n" + message);
+  EXPECT_EQ(run_with("1\n", false, true).errors, "\n" + message);
+  EXPECT_EQ(run_with("1\n", true, false).errors, message);
+  // After the echo line no prompt stands: no empty line.
+  EXPECT_EQ(run_with("1\nx\n2\n", true, true).errors,
+            "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «x»\n");
 }
 
 // A sink that delivers nothing, like a full disk.

@@ -59,8 +59,17 @@ inline const std::vector<run_case>& shared_runs() {
            "x2 =  (6.123233995736766e-17+1j)\n"),
        0},
       // Texts that are not numbers: the first in the order a, b, c is named.
+      // A decimal comma, as Greek writes it, is not read; the message shows
+      // the text with a point.
       {"decimal_comma", "1\n1,5\n2\n", until_echo("1", "1,5", "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5»\n"},
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5» "
+       "(η υποδιαστολή γράφεται με τελεία: 1.5)\n"},
+      {"decimal_comma_in_other_digits", "1\n-3\n\u00A0٢,٥\n",
+       until_echo("1", "-3", "\u00A0٢,٥"), 1,
+       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\u00A0٢,٥» "
+       "(η υποδιαστολή γράφεται με τελεία: \u00A0٢.٥)\n"},
+      {"two_commas", "1,000,5\n-3\n2\n", until_echo("1,000,5", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1,000,5»\n"},
       {"first_failing_text_only", "x\ny\n2\n", until_echo("x", "y", "2"), 1,
        "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «x»\n"},
       {"empty_line", "1\n2\n\n", until_echo("1", "2", ""), 1,
