@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "roots.h"
+#include "unicode_invisible.h"
 #include "utf8_decode.h"
 
 namespace quadratic {
@@ -41,11 +42,9 @@ void append_escape(std::string& out, char kind, unsigned value, int digits) {
     out += "0123456789ABCDEF"[(value >> shift) & 0xF];
 }
 
-// Characters that move the cursor, change colours or reorder text.
-bool is_control(char32_t cp) {
-  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x200E && cp <= 0x200F) ||
-         (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
-}
+// Characters that move the cursor, change colours or reorder text, or that
+// do not show at all.
+bool is_control(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || is_invisible(cp); }
 
 }  // namespace
 
@@ -68,7 +67,11 @@ std::string printable_text(std::string_view text, std::size_t max_columns) {
     } else if (cp < 0x80 && is_control(cp)) {
       append_escape(out, 'x', static_cast<unsigned>(cp), 2);
     } else if (is_control(cp)) {
-      append_escape(out, 'u', static_cast<unsigned>(cp), 4);
+      if (cp <= 0xFFFF) {
+        append_escape(out, 'u', static_cast<unsigned>(cp), 4);
+      } else {
+        append_escape(out, 'U', static_cast<unsigned>(cp), 8);
+      }
     } else {
       out.append(text.substr(start, pos - start));
       ++columns;

@@ -79,6 +79,15 @@ TEST(PrintableText, EscapesWhatCouldDriveTheTerminal) {
        "2J",
        "\\u009B2J"},                  // the one-byte control sequence introducer
       {"\u202Eevil", "\\u202Eevil"},  // right-to-left override
+      // Characters that do not show: a byte order mark as Notepad writes it,
+      // zero-width space, word joiner, soft hyphen, Arabic letter mark, a
+      // language tag.
+      {"\uFEFF1", "\\uFEFF1"},
+      {"1\u200B", "1\\u200B"},
+      {"1\u20602", "1\\u20602"},
+      {"1\u00AD5", "1\\u00AD5"},
+      {"\u061C-3", "\\u061C-3"},
+      {"2\U000E0001", "2\\U000E0001"},
       {"back\\slash", "back\\\\slash"},
       {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
       {std::string("nul\0", 4), "nul\\x00"},

@@ -64,8 +64,7 @@ inline const std::vector<run_case>& shared_runs() {
       {"decimal_comma", "1\n1,5\n2\n", until_echo("1", "1,5", "2"), 1,
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5» "
        "(η υποδιαστολή γράφεται με τελεία: 1.5)\n"},
-      {"decimal_comma_in_other_digits", "1\n-3\n\u00A0٢,٥\n",
-       until_echo("1", "-3", "\u00A0٢,٥"), 1,
+      {"decimal_comma_in_other_digits", "1\n-3\n\u00A0٢,٥\n", until_echo("1", "-3", "\u00A0٢,٥"), 1,
        "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\u00A0٢,٥» "
        "(η υποδιαστολή γράφεται με τελεία: \u00A0٢.٥)\n"},
       {"two_commas", "1,000,5\n-3\n2\n", until_echo("1,000,5", "-3", "2"), 1,
@@ -103,6 +102,8 @@ inline const std::vector<run_case>& shared_runs() {
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x7F»\n"},
       {"lone_cr_inside_a_line", "1\r2\n-3\n2\n", until_echo("1\r2", "-3", "2"), 1,
        "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\r2»\n"},
+      {"byte_order_mark", "\uFEFF1\n-3\n2\n", until_echo("\uFEFF1", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\uFEFF1»\n"},
       {"erase_screen_sequence", "1\n2\n\x1b[2Jx\n", until_echo("1", "2", "\x1b[2Jx"), 1,
        "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\x1B[2Jx»\n"},
       {"terminal_title_sequence", "\x1b]0;owned\x07\n-3\n2\n",

@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 
 #include "unicode_fold.h"
+#include "unicode_invisible.h"
 
 namespace {
 
@@ -14,6 +15,12 @@ char fold_by_icu(UChar32 c) {
   return quadratic::not_a_number_char;
 }
 
+bool invisible_by_icu(UChar32 c) {
+  return c >= 0x80 && (u_charType(c) == U_FORMAT_CHAR ||
+                       u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+                       u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL));
+}
+
 TEST(UnicodeTables, AgreeWithIcuOnEveryCodePoint) {
   int mismatches = 0;
   for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
@@ -22,6 +29,11 @@ TEST(UnicodeTables, AgreeWithIcuOnEveryCodePoint) {
     if (expected != actual && ++mismatches <= 10) {
       ADD_FAILURE() << "U+" << std::hex << c << ": tables say " << int{actual} << ", ICU says "
                     << int{expected};
+    }
+    const bool invisible = quadratic::is_invisible(static_cast<char32_t>(c));
+    if (invisible != invisible_by_icu(c) && ++mismatches <= 10) {
+      ADD_FAILURE() << "U+" << std::hex << c << ": tables say " << (invisible ? "" : "not ")
+                    << "invisible, ICU says otherwise";
     }
   }
   EXPECT_EQ(mismatches, 0);
