@@ -1,6 +1,9 @@
 // Any bytes as the whole input of a run: the output starts with the
 // greeting, a run that writes the closing line succeeds, and one that does
-// not fails with a message.
+// not fails with a message. The same run through descriptors whose reads
+// and writes come in pieces, interrupted or would-block (steps taken from
+// the first bytes), writes the very same bytes with the same status.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,14 +11,34 @@
 #include "dialogue.h"
 #include "dialogue_text.h"
 #include "fuzz_check.h"
+#include "scripted_calls.h"
+
+namespace {
+
+// A step for one call from a byte: mostly short pieces, now and then an
+// interrupted or would-block call.
+long step_from(std::uint8_t byte) {
+  switch (byte % 8) {
+    case 0:
+      return -EINTR;
+    case 1:
+      return -EAGAIN;
+    default:
+      return 1 + byte / 8;
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quadratic;
   using dialogue_text::closing;
   using dialogue_text::greeting;
 
-  string_source input(std::string_view(reinterpret_cast<const char*>(data), size));
-  string_sink output(size % 2 == 0), errors;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  string_source input(bytes);
+  const bool errors_on_terminal = size % 3 == 0;
+  string_sink output(size % 2 == 0), errors(errors_on_terminal);
   const int status = run_dialogue(input, output, errors);
 
   const std::string& text = output.text();
@@ -27,8 +50,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(status == exit_bad_input);
     // One line, and never the raw escape character of a terminal sequence.
     FUZZ_CHECK(errors.text().ends_with("\n"));
+    // An empty first line only on a terminal.
+    FUZZ_CHECK(errors.text().starts_with("quadratic: ") ||
+               (errors_on_terminal && errors.text().starts_with("\nquadratic: ")));
     FUZZ_CHECK(errors.text().find('\x1b') == std::string::npos);
     FUZZ_CHECK(errors.text().size() < 400);
   }
+
+  scripted_calls calls;
+  calls.input = std::string(bytes);
+  for (std::size_t i = 0; i < 4 && i < size; ++i) {
+    calls.read_steps.push_back(step_from(data[i]));
+    calls.write_steps.push_back(step_from(data[size - 1 - i]));
+  }
+  calls.read_steps.push_back(0);  // never only failures
+  calls.write_steps.push_back(0);
+  calls.terminal = size % 2 == 0;
+  char buffer[64];
+  descriptor_source descriptor_input(0, calls);
+  descriptor_sink descriptor_output(1, buffer, calls);
+  string_sink descriptor_errors(errors_on_terminal);
+  FUZZ_CHECK(run_dialogue(descriptor_input, descriptor_output, descriptor_errors) == status);
+  FUZZ_CHECK(calls.written == text);
+  FUZZ_CHECK(descriptor_errors.text() == errors.text());
   return 0;
 }

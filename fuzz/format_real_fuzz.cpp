@@ -1,9 +1,12 @@
-// Any 64-bit pattern as a real: every written form reads back exactly, and
-// the forms differ only where the options say.
+// Any 64-bit pattern as a real: every written form reads back exactly, by
+// the program and by the C library's strtod, and the forms differ only where
+// the options say.
 #include <bit>
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,17 +15,25 @@
 
 namespace {
 
+bool same_real(double a, double b) {
+  return std::isnan(a) ? std::isnan(b)
+                       : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 bool reads_back(const std::string& text, double x) {
   const auto back = quadratic::parse_real(text);
-  if (!back) return false;
-  return std::isnan(x) ? std::isnan(*back)
-                       : std::bit_cast<std::uint64_t>(*back) == std::bit_cast<std::uint64_t>(x);
+  if (!back || !same_real(*back, x)) return false;
+  char* end = nullptr;
+  const double by_strtod = std::strtod(text.c_str(), &end);
+  return *end == '\0' && same_real(by_strtod, x);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quadratic;
+  static const bool c_locale = std::setlocale(LC_ALL, "C") != nullptr;
+  FUZZ_CHECK(c_locale);
   if (size != sizeof(std::uint64_t)) return 0;
   std::uint64_t bits;
   std::memcpy(&bits, data, sizeof bits);

@@ -6,6 +6,7 @@
 // blanks), so the same table can run a build of the program for another system.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,26 +65,43 @@ class temporary_file {
   int descriptor_;
 };
 
-result run_program(const std::string& input, const std::vector<std::string>& arguments = {},
-                   output_to where = output_to::file) {
+// How a run is started, beyond its input text.
+struct launch {
+  std::vector<std::string> arguments = {};
+  output_to where = output_to::file;
+  int input_descriptor = -1;  // read this open file instead of the input text
+  rlim_t memory_limit = 0;    // bytes of address space, 0 for no limit
+};
+
+// Whether the program runs under an emulator (wine, qemu), whose own needs a
+// limit on the process would bind.
+bool emulated() { return std::getenv("QUADRATIC_COMMAND") != nullptr; }
+bool under_wine() { return emulated() && program_command()[0].find("wine") != std::string::npos; }
+
+result run_program(const std::string& input, const launch& how = {}) {
   std::vector<std::string> words = program_command();
-  words.insert(words.end(), arguments.begin(), arguments.end());
+  words.insert(words.end(), how.arguments.begin(), how.arguments.end());
   temporary_file in(input), out, err;
   int pipe_ends[2] = {-1, -1};
-  if (where == output_to::broken_pipe && pipe(pipe_ends) == 0) close(pipe_ends[0]);
+  if (how.where == output_to::broken_pipe && pipe(pipe_ends) == 0) close(pipe_ends[0]);
   const pid_t child = fork();
   if (child == 0) {
-    dup2(in.descriptor(), STDIN_FILENO);
-    if (where == output_to::broken_pipe) {
+    dup2(how.input_descriptor >= 0 ? how.input_descriptor : in.descriptor(), STDIN_FILENO);
+    if (how.where == output_to::broken_pipe) {
       dup2(pipe_ends[1], STDOUT_FILENO);
-    } else if (where == output_to::closed) {
+    } else if (how.where == output_to::closed) {
       close(STDOUT_FILENO);
-    } else if (where == output_to::full_device) {
+    } else if (how.where == output_to::full_device) {
       dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
     } else {
       dup2(out.descriptor(), STDOUT_FILENO);
     }
     dup2(err.descriptor(), STDERR_FILENO);
+    if (how.memory_limit != 0) {
+      const rlimit limit{how.memory_limit, how.memory_limit};
+      setrlimit(RLIMIT_AS, &limit);
+      setrlimit(RLIMIT_CORE, &limit);  // and no core file, should it abort
+    }
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -158,22 +176,139 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Program, ArgumentsChangeNothing) {
-  const result got = run_program("1\n-3\n2\n", {"--help", "-v", "x"});
+  const result got = run_program("1\n-3\n2\n", {.arguments = {"--help", "-v", "x"}});
   EXPECT_EQ(got.output, run("1", "-3", "2", typical_report));
   EXPECT_EQ(got.status, 0);
 }
 
+// The failures users meet, each with its reason in Greek.
 TEST(Program, OutputThatCannotBeWrittenFails) {
-  for (const auto where : {output_to::full_device, output_to::closed}) {
-    const result got = run_program("1\n-3\n2\n", {}, where);
+  const std::pair<output_to, std::string> cases[] = {
+      {output_to::full_device, "δεν υπάρχει χώρος στη συσκευή"},
+      {output_to::closed, "η ροή δεν είναι ανοιχτή"},
+  };
+  for (const auto& [where, reason] : cases) {
+    const result got = run_program("1\n-3\n2\n", {.where = where});
     EXPECT_EQ(got.status, 2);
-    EXPECT_EQ(got.errors.rfind("quadratic: σφάλμα εγγραφής στην τυπική έξοδο: ", 0), 0u)
-        << got.errors;
+    EXPECT_EQ(got.errors, "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + reason + "\n");
   }
 }
 
+TEST(Program, InputThatCannotBeReadFails) {
+  const int directory = open("/", O_RDONLY | O_DIRECTORY);
+  const result got = run_program("", {.input_descriptor = directory});
+  close(directory);
+  EXPECT_EQ(got.output, greeting + prompt_a);
+  EXPECT_EQ(got.status, 2);
+  const std::string message = "quadratic: σφάλμα ανάγνωσης της τυπικής εισόδου: ";
+  if (under_wine()) {
+    // A directory as standard input is a Unix situation: under wine the C
+    // runtime sees a handle it cannot read, with a reason of its own.
+    EXPECT_EQ(got.errors.rfind(message, 0), 0u) << got.errors;
+  } else {
+    EXPECT_EQ(got.errors, message + "είναι κατάλογος\n");
+  }
+}
+
+// Standard utilities leave a shared input file just past what they used, so
+// that runs one after another each take their own lines.
+TEST(Program, LeavesASharedInputFileAfterItsOwnLines) {
+  temporary_file equations("1\n-3\n2\r\n1\n2\n1\n0\nx\n5\n7\n");
+  const result first = run_program("", {.input_descriptor = equations.descriptor()});
+  EXPECT_EQ(first.output, run("1", "-3", "2", typical_report));
+  EXPECT_EQ(first.status, 0);
+  const result second = run_program("", {.input_descriptor = equations.descriptor()});
+  EXPECT_EQ(second.output, run("1", "2", "1",
+                               "Η διακρίνουσα είναι Δ =  0.0\n"
+                               "Η εξίσωση έχει μια διπλή λύση. x =  -1.0\n"));
+  // A failing run, too, leaves what follows its lines.
+  const result third = run_program("", {.input_descriptor = equations.descriptor()});
+  EXPECT_EQ(third.status, 1);
+  EXPECT_EQ(lseek(equations.descriptor(), 0, SEEK_CUR), 20);
+  const result fourth = run_program("", {.input_descriptor = equations.descriptor()});
+  EXPECT_EQ(fourth.errors, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n");
+}
+
+// Without memory for a line: a Greek message and status 2, no abort, no
+// core. A line may take most of the memory there is, not half of it.
+TEST(Program, SaysWhenALineIsTooLongForTheMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+  if (emulated()) GTEST_SKIP() << "a memory limit would bind the emulator, not the program";
+  constexpr rlim_t limit = 100 << 20;
+  const std::string fits(70 << 20, '7');
+  const result big = run_program("1\n-3\n" + fits + "\n", {.memory_limit = limit});
+  EXPECT_EQ(big.status, 0) << big.errors;
+  EXPECT_TRUE(big.output == run("1", "-3", fits,
+                                "Η διακρίνουσα είναι Δ =  -inf\n"
+                                "Η εξίσωση δεν έχει πραγματικές λύσεις,...\n"
+                                "έχει όμως δύο συζυγείς μιγαδικές λύσεις.\n"
+                                "x1 =  -inf\nx2 =  inf\n"));
+
+  const result too_big =
+      run_program("1\n" + std::string(150 << 20, '7') + "\n2\n", {.memory_limit = limit});
+  EXPECT_EQ(too_big.output, greeting + prompt_a + prompt_b);
+  EXPECT_EQ(too_big.status, 2);
+  EXPECT_EQ(too_big.errors,
+            "quadratic: η γραμμή του συντελεστή b είναι πολύ μεγάλη για τη διαθέσιμη μνήμη\n");
+}
+
+// Pipes in non-blocking mode, as a parent may hand them over: the program
+// waits for them, with the same output as ever.
+TEST(Program, WaitsForNonBlockingPipes) {
+  const std::string long_text = "1" + std::string(4 << 20, '0');
+  const std::string input = "1\n" + long_text + "\n2\n";
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  temporary_file err;
+  std::vector<std::string> words = program_command();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err.descriptor(), STDERR_FILENO);
+    for (const int end : {in[0], in[1], out[0], out[1]}) close(end);
+    fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  // Nothing to read at first, and then nothing read back for a while. A
+  // program that gave up early closes the pipe: no SIGPIPE here for that.
+  const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
+  usleep(200000);
+  for (std::size_t done = 0; done < input.size();) {
+    const auto written = write(in[1], input.data() + done, input.size() - done);
+    if (written <= 0) break;
+    done += static_cast<std::size_t>(written);
+  }
+  close(in[1]);
+  std::signal(SIGPIPE, old_handler);
+  usleep(200000);
+  std::string output;
+  char buffer[1 << 16];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(output == run("1", long_text, "2",
+                            "Η διακρίνουσα είναι Δ =  inf\n"
+                            "Η εξίσωση έχει δύο πραγματικές λύσεις.\n"
+                            "x1 =  -inf\nx2 =  nan\n"))
+      << output.substr(0, 300);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err.content();
+  EXPECT_EQ(err.content(), "");
+}
+
 TEST(Program, EndsWhenTheReaderHasGone) {
-  const result got = run_program("1\n-3\n2\n", {}, output_to::broken_pipe);
+  const result got = run_program("1\n-3\n2\n", {.where = output_to::broken_pipe});
   // Killed by SIGPIPE like any filter, or, where that signal is ignored, a
   // failed write reported with status 2.
   EXPECT_TRUE(got.status == 128 + SIGPIPE || got.status == 2) << got.status;
