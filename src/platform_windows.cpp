@@ -16,100 +16,86 @@
 
 #include "console.h"
 #include "platform.h"
+#include "utf16_console.h"
 
 namespace quadratic {
 
 namespace {
 
 // The console behind a standard handle, or nullptr when it is not one.
-void* console_handle(DWORD standard_handle) {
+HANDLE console_handle(DWORD standard_handle) {
   HANDLE handle = GetStdHandle(standard_handle);
   DWORD mode;
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
-class console_sink final : public text_sink {
- public:
-  explicit console_sink(void* console) : console_(console) {}
-  void write(std::string_view text) override { pending_.append(text); }
-  bool flush() override;
-  std::string failure_reason() const override { return "WriteConsoleW failed"; }
-  bool is_terminal() const override { return true; }
-
- private:
-  void* console_;
-  std::string pending_;  // UTF-8, written out whole at each flush
-  bool failed_ = false;
-};
-
-class console_source final : public stream_source {
- public:
-  explicit console_source(void* console) : console_(console) {}
-
- private:
-  long read_some(char* into, std::size_t room, int& error) override;
-
-  void* console_;
-  std::string converted_;       // UTF-8 read from the console, not yet handed out
-  wchar_t high_surrogate_ = 0;  // half a pair, read before its other half
-};
-
-bool console_sink::flush() {
-  if (pending_.empty() || failed_) return !failed_;
-  // Bytes that are not UTF-8 (a typed text echoed as it came) show as U+FFFD.
-  const int utf8_size = static_cast<int>(pending_.size());
-  const int wide_size = MultiByteToWideChar(CP_UTF8, 0, pending_.data(), utf8_size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(wide_size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, pending_.data(), utf8_size, wide.data(), wide_size);
-  pending_.clear();
-  for (std::size_t done = 0; done < wide.size();) {
-    DWORD written = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 1 << 14));
-    if (!WriteConsoleW(console_, wide.data() + done, chunk, &written, nullptr) || written == 0) {
-      failed_ = true;
-      return false;
-    }
-    done += written;
+// The errno value that tells the same as a Windows error, so that a message
+// gives the reason users know: a reader gone is a broken pipe.
+int errno_from_windows(DWORD error) {
+  switch (error) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+      return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_INVALID_HANDLE:
+      return EBADF;
+    case ERROR_ACCESS_DENIED:
+      return EACCES;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ENOMEM;
+    default:
+      return EIO;
   }
-  return true;
 }
 
-long console_source::read_some(char* into, std::size_t room, int& error) {
-  while (converted_.empty()) {
-    wchar_t wide[4096];
-    DWORD held = 0;
-    if (high_surrogate_ != 0) {
-      wide[held++] = high_surrogate_;
-      high_surrogate_ = 0;
+class console_sink final : public utf16_console_sink {
+ public:
+  explicit console_sink(HANDLE console) : console_(console) {}
+
+ private:
+  int write_units(const char16_t* units, std::size_t count) override {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    while (count > 0) {
+      DWORD written = 0;
+      if (!WriteConsoleW(console_, units, static_cast<DWORD>(count), &written, nullptr)) {
+        return errno_from_windows(GetLastError());
+      }
+      if (written == 0) return EIO;
+      units += written;
+      count -= written;
     }
+    return 0;
+  }
+
+  HANDLE console_;
+};
+
+class console_source final : public utf16_console_source {
+ public:
+  explicit console_source(HANDLE console) : console_(console) {}
+
+ private:
+  long read_units(char16_t* into, std::size_t room, int& error) override {
     DWORD got = 0;
-    if (!ReadConsoleW(console_, wide + held, 4096 - held, &got, nullptr)) {
-      error = EIO;
+    if (!ReadConsoleW(console_, into, static_cast<DWORD>(room), &got, nullptr)) {
+      error = errno_from_windows(GetLastError());
       return -1;
     }
-    // Ctrl+Z typed at the start of a line ends the input, as it does for
-    // other console programs.
-    if (got == 0 || wide[held] == 0x1A) return 0;
-    DWORD total = held + got;
-    // The first half of a surrogate pair waits for its second half.
-    if (wide[total - 1] >= 0xD800 && wide[total - 1] <= 0xDBFF) high_surrogate_ = wide[--total];
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(total), nullptr, 0,
-                                         nullptr, nullptr);
-    converted_.resize(static_cast<std::size_t>(size));
-    WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(total), converted_.data(), size, nullptr,
-                        nullptr);
+    return static_cast<long>(got);
   }
-  const std::size_t count = std::min(room, converted_.size());
-  std::memcpy(into, converted_.data(), count);
-  converted_.erase(0, count);
-  return static_cast<long>(count);
-}
+
+  HANDLE console_;
+};
 
 // Bytes in and out as they are: line ends are the dialogue's business, not
 // the C runtime's. A console is spoken to in UTF-16 instead.
 std::unique_ptr<line_source> open_input() {
   _setmode(0, _O_BINARY);
-  if (void* console = console_handle(STD_INPUT_HANDLE)) {
+  if (HANDLE console = console_handle(STD_INPUT_HANDLE)) {
     return std::make_unique<console_source>(console);
   }
   return std::make_unique<descriptor_source>(0);
@@ -118,10 +104,35 @@ std::unique_ptr<line_source> open_input() {
 std::unique_ptr<text_sink> open_output(int descriptor, DWORD standard_handle,
                                        std::span<char> buffer) {
   _setmode(descriptor, _O_BINARY);
-  if (void* console = console_handle(standard_handle)) {
+  if (HANDLE console = console_handle(standard_handle)) {
     return std::make_unique<console_sink>(console);
   }
   return std::make_unique<descriptor_sink>(descriptor, buffer);
+}
+
+// Started by a double-click, the program has a console of its own, which
+// Windows closes the moment the program ends: then, as Windows' own pause
+// does, ask for a key first, so that the report can be read.
+void pause_if_console_is_ours() {
+  DWORD processes[2];
+  HANDLE input = console_handle(STD_INPUT_HANDLE);
+  HANDLE output = console_handle(STD_OUTPUT_HANDLE);
+  if (!pause_before_exit(GetConsoleProcessList(processes, 2), input != nullptr,
+                         output != nullptr)) {
+    return;
+  }
+  console_sink screen(output);
+  screen.write(pause_prompt);
+  screen.flush();
+  FlushConsoleInputBuffer(input);
+  for (;;) {
+    INPUT_RECORD record;
+    DWORD got = 0;
+    if (!ReadConsoleInputW(input, &record, 1, &got) || got == 0) return;
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) break;
+  }
+  screen.write("\n");
+  screen.flush();
 }
 
 }  // namespace
@@ -130,10 +141,15 @@ int run_on_standard_streams(dialogue_function dialogue) {
   // Output is buffered between prompts; a message on standard error is one
   // write anyway.
   char output_buffer[4096];
-  const auto input = open_input();
-  const auto output = open_output(1, STD_OUTPUT_HANDLE, output_buffer);
-  const auto errors = open_output(2, STD_ERROR_HANDLE, {});
-  return dialogue(*input, *output, *errors);
+  int status;
+  {
+    const auto input = open_input();
+    const auto output = open_output(1, STD_OUTPUT_HANDLE, output_buffer);
+    const auto errors = open_output(2, STD_ERROR_HANDLE, {});
+    status = dialogue(*input, *output, *errors);
+  }
+  pause_if_console_is_ours();
+  return status;
 }
 
 namespace {
@@ -146,9 +162,13 @@ class windows_calls final : public descriptor_calls {
     return got >= 0 ? got : -errno;
   }
   long write(int descriptor, const char* from, std::size_t size) override {
+    _doserrno = 0;
     const int written =
         _write(descriptor, from, static_cast<unsigned>(std::min(size, most_per_call)));
-    return written >= 0 ? written : -errno;
+    if (written >= 0) return written;
+    // The C runtime says EINVAL for a pipe whose reader has gone; the
+    // Windows error it met says what happened.
+    return _doserrno != 0 ? -errno_from_windows(_doserrno) : -errno;
   }
   // The C runtime's descriptors block; should one ever say EAGAIN, wait a
   // moment rather than spin.

@@ -1,0 +1,244 @@
+// The program at a real terminal, as a person types at it: tmux runs it in
+// a pane, send-keys types, capture-pane reads the screen, which is compared
+// whole. The program is QUADRATIC_PROGRAM, or the command in
+// QUADRATIC_COMMAND (the Windows build under wine, which gives it a real
+// console in the pane).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dialogue_text.h"
+
+namespace {
+
+using namespace dialogue_text;
+
+bool under_wine() {
+  const char* command = std::getenv("QUADRATIC_COMMAND");
+  return command != nullptr && std::string(command).find("wine") != std::string::npos;
+}
+
+std::string program_command() {
+  const char* command = std::getenv("QUADRATIC_COMMAND");
+  return command != nullptr ? command : QUADRATIC_PROGRAM;
+}
+
+// Runs tmux with these arguments on the server at `socket`; its output.
+std::string tmux(const std::string& socket, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = {"tmux", "-u", "-L", socket};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  int out[2];
+  if (pipe(out) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execvp("tmux", argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return text;
+}
+
+// One program run in a pane of its own, on a tmux server of its own.
+class terminal {
+ public:
+  terminal() {
+    static int sessions = 0;
+    socket_ = "quadratic-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+    // The shell reports the status on the screen, and keeps the pane open.
+    tmux({"new-session", "-d", "-s", "run", "-x", "160", "-y", "50",
+          program_command() + "; echo \"[status $?]\"; sleep 600"});
+  }
+  ~terminal() { tmux({"kill-server"}); }
+
+  void type(const std::string& text) {
+    // Wine's console puts the terminal in raw mode only once the program
+    // reads: keys typed the moment a prompt shows may still be echoed by the
+    // terminal as well. Let it settle first.
+    if (under_wine()) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    tmux({"send-keys", "-t", "run", "-l", "--", text});
+  }
+  void press(const std::string& key) { tmux({"send-keys", "-t", "run", key}); }
+  // Types a line and waits until the program has taken it.
+  void answer(const std::string& text, const std::string& next_prompt) {
+    type(text);
+    press("Enter");
+    wait_for(next_prompt);
+  }
+
+  // The whole screen, scrolled-off lines and wrapped ones joined included,
+  // each line without the blanks that end it (tmux keeps none).
+  std::string screen() {
+    std::istringstream lines(tmux({"capture-pane", "-p", "-J", "-S", "-", "-t", "run"}));
+    std::string text, line, blank_lines;
+    while (std::getline(lines, line)) {
+      line.erase(line.find_last_not_of(' ') + 1);
+      if (line.empty()) {
+        blank_lines += "\n";  // kept only if something follows
+      } else {
+        text += blank_lines + line + "\n";
+        blank_lines.clear();
+      }
+    }
+    return text;
+  }
+
+  // Waits (at most half a minute: wine starts slowly) until the screen shows
+  // `text` where it ends.
+  bool wait_for(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::string shown = screen();
+      if (!shown.empty()) shown.pop_back();
+      if (shown.ends_with(trimmed(text))) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "waited in vain for «" << text << "»; the screen:\n" << screen();
+    return false;
+  }
+
+  // After the closing line or a message: under wine the program has the
+  // console to itself, as after a double-click, and asks for a key.
+  std::string finish(int status) {
+    if (under_wine()) {
+      wait_for(pause_line);
+      press("x");
+    }
+    wait_for("[status " + std::to_string(status) + "]");
+    return screen();
+  }
+
+  std::string tmux(const std::vector<std::string>& arguments) { return ::tmux(socket_, arguments); }
+
+  static std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+
+  inline static const std::string pause_line =
+      "Πατήστε ένα πλήκτρο για να κλείσει το παράθυρο . . . ";
+
+ private:
+  std::string socket_;
+};
+
+// What the screen shows after the program ends: each line trimmed of its
+// final blanks, the pause line under wine, then the shell's status line.
+std::string shown(const std::string& lines, int status) {
+  std::istringstream in(lines + (under_wine() ? terminal::pause_line + "\n" : ""));
+  std::string text;
+  for (std::string line; std::getline(in, line);) text += terminal::trimmed(line) + "\n";
+  return text + "[status " + std::to_string(status) + "]\n";
+}
+
+// The screen of a run typed a, b, c: each typed text after its prompt, then
+// the echo line and what follows it.
+std::string typed_run(const std::string& a, const std::string& b, const std::string& c,
+                      const std::string& rest) {
+  const std::string prompts = greeting + prompt_a + prompt_b + prompt_c;
+  const std::string echo = until_echo(a, b, c).substr(prompts.size());
+  return greeting + prompt_a + a + "\n" + prompt_b + b + "\n" + prompt_c + c + "\n" + echo + rest;
+}
+
+TEST(Terminal, ShowsATypicalRunTypedByHand) {
+  terminal pane;
+  ASSERT_TRUE(pane.wait_for(prompt_a));
+  pane.answer("1", prompt_b);
+  pane.answer("-3", prompt_c);
+  pane.type("2");
+  pane.press("Enter");
+  EXPECT_EQ(pane.finish(0), shown(typed_run("1", "-3", "2", typical_report + closing), 0));
+}
+
+TEST(Terminal, TakesOtherScriptsDigitsAndUnicodeBlanks) {
+  terminal pane;
+  ASSERT_TRUE(pane.wait_for(prompt_a));
+  pane.answer("١", prompt_b);         // Arabic-Indic one
+  pane.answer("\u00A0-٣", prompt_c);  // a no-break space, minus three
+  pane.type("２");                    // fullwidth two
+  pane.press("Enter");
+  EXPECT_EQ(pane.finish(0), shown(typed_run("١", "\u00A0-٣", "２", typical_report + closing), 0));
+}
+
+TEST(Terminal, ShowsTheMessageForABadTextOnALineOfItsOwn) {
+  terminal pane;
+  ASSERT_TRUE(pane.wait_for(prompt_a));
+  pane.answer("1", prompt_b);
+  pane.answer("1,5", prompt_c);
+  pane.type("2");
+  pane.press("Enter");
+  EXPECT_EQ(pane.finish(1),
+            shown(typed_run("1", "1,5", "2",
+                            "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5» "
+                            "(η υποδιαστολή γράφεται με τελεία: 1.5)\n"),
+                  1));
+}
+
+TEST(Terminal, EndOfInputAtAPromptIsTold) {
+  if (under_wine()) {
+    // Wine's console in a Unix terminal does not deliver Ctrl+Z (the line
+    // arrives without it) nor treat Ctrl+D as an end: input cannot be ended
+    // there by a key. The console reader's Ctrl+Z rule is tested in-process.
+    GTEST_SKIP() << "wine's console delivers no end-of-input key";
+  }
+  terminal pane;
+  ASSERT_TRUE(pane.wait_for(prompt_a));
+  pane.answer("1", prompt_b);
+  pane.press("C-d");
+  EXPECT_EQ(pane.finish(1), shown(greeting + prompt_a + "1\n" + prompt_b +
+                                      "\nquadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n",
+                                  1));
+}
+
+TEST(Terminal, TakesALineLongerThanOneConsoleRead) {
+  if (!under_wine()) {
+    // A Linux terminal keeps at most 4,095 bytes of a line being typed (the
+    // line discipline's buffer); longer lines come through pipes and files,
+    // which the end-to-end table covers.
+    GTEST_SKIP() << "a terminal line holds at most 4095 bytes";
+  }
+  // 5,000 UTF-16 units, past the 4,096 of one console read. Plain digits:
+  // wine's console in a Unix terminal decodes what it reads from the
+  // terminal in pieces, and a character whose bytes a piece splits (every
+  // few thousand bytes) arrives as two U+FFFD; a character outside the Basic
+  // Multilingual Plane arrives as four. The pair split between two console
+  // reads is tested in-process instead.
+  const std::string a = std::string(4999, '0') + "1";
+  terminal pane;
+  ASSERT_TRUE(pane.wait_for(prompt_a));
+  pane.answer(a, prompt_b);
+  pane.answer("-3", prompt_c);
+  pane.type("2");
+  pane.press("Enter");
+  // Wine's console breaks a long line at the pane's width itself, so the
+  // screen is compared without its line breaks, and without printing
+  // thousands of digits.
+  const auto unbroken = [](std::string text) {
+    std::erase(text, '\n');
+    return text;
+  };
+  const std::string screen = pane.finish(0);
+  EXPECT_TRUE(unbroken(screen) ==
+              unbroken(shown(typed_run(a, "-3", "2", typical_report + closing), 0)))
+      << screen.substr(screen.size() - std::min<std::size_t>(screen.size(), 600));
+}
+
+}  // namespace
