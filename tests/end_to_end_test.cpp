@@ -309,9 +309,15 @@ TEST(Program, WaitsForNonBlockingPipes) {
 
 TEST(Program, EndsWhenTheReaderHasGone) {
   const result got = run_program("1\n-3\n2\n", {.where = output_to::broken_pipe});
-  // Killed by SIGPIPE like any filter, or, where that signal is ignored, a
-  // failed write reported with status 2.
-  EXPECT_TRUE(got.status == 128 + SIGPIPE || got.status == 2) << got.status;
+  // Killed by SIGPIPE like any filter, or, where there is no such signal
+  // (Windows), a failed write told as such, with status 2.
+  if (got.status == 2) {
+    EXPECT_EQ(got.errors,
+              "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: ο αναγνώστης της σωλήνωσης έχει "
+              "κλείσει\n");
+  } else {
+    EXPECT_EQ(got.status, 128 + SIGPIPE);
+  }
 }
 
 // Long lines in every form a number can take, each read in one pass: other
