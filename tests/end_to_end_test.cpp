@@ -75,8 +75,12 @@ struct launch {
 
 // Whether the program runs under an emulator (wine, qemu), whose own needs a
 // limit on the process would bind.
-bool emulated() { return std::getenv("QUADRATIC_COMMAND") != nullptr; }
-bool under_wine() { return emulated() && program_command()[0].find("wine") != std::string::npos; }
+bool runs_under(const char* emulator) {
+  return std::getenv("QUADRATIC_COMMAND") != nullptr &&
+         program_command()[0].find(emulator) != std::string::npos;
+}
+bool under_wine() { return runs_under("wine"); }
+bool emulated() { return under_wine() || runs_under("qemu"); }
 
 result run_program(const std::string& input, const launch& how = {}) {
   std::vector<std::string> words = program_command();
