@@ -24,7 +24,7 @@ namespace {
 
 using namespace dialogue_text;
 
-enum class output_to { file, full_device, closed, broken_pipe };
+enum class output_to { file, full_device, closed, broken_pipe, terminal };
 
 struct result {
   std::string output;
@@ -88,6 +88,13 @@ result run_program(const std::string& input, const launch& how = {}) {
   temporary_file in(input), out, err;
   int pipe_ends[2] = {-1, -1};
   if (how.where == output_to::broken_pipe && pipe(pipe_ends) == 0) close(pipe_ends[0]);
+  int terminal = -1;  // the master side of a pseudo-terminal
+  if (how.where == output_to::terminal) {
+    terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+      ADD_FAILURE() << "no pseudo-terminal";
+    }
+  }
   const pid_t child = fork();
   if (child == 0) {
     dup2(how.input_descriptor >= 0 ? how.input_descriptor : in.descriptor(), STDIN_FILENO);
@@ -97,6 +104,8 @@ result run_program(const std::string& input, const launch& how = {}) {
       close(STDOUT_FILENO);
     } else if (how.where == output_to::full_device) {
       dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    } else if (how.where == output_to::terminal) {
+      dup2(open(ptsname(terminal), O_RDWR | O_NOCTTY), STDOUT_FILENO);
     } else {
       dup2(out.descriptor(), STDOUT_FILENO);
     }
@@ -115,6 +124,7 @@ result run_program(const std::string& input, const launch& how = {}) {
   if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   int status = 0;
   waitpid(child, &status, 0);
+  if (terminal >= 0) close(terminal);  // what the screen showed is not kept
   return {out.content(), err.content(),
           WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
@@ -196,6 +206,16 @@ TEST(Program, OutputThatCannotBeWrittenFails) {
     EXPECT_EQ(got.status, 2);
     EXPECT_EQ(got.errors, "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + reason + "\n");
   }
+}
+
+// Only a message that goes to a terminal can meet an unanswered prompt
+// there: with the prompts on a terminal and the messages in a file, the file
+// gets no empty first line.
+TEST(Program, MessageInAFileStartsAtOnce) {
+  if (under_wine()) GTEST_SKIP() << "wine makes a console of a terminal";
+  const result got = run_program("1\n", {.where = output_to::terminal});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n");
 }
 
 TEST(Program, InputThatCannotBeReadFails) {
