@@ -208,20 +208,18 @@ TEST(Terminal, EndOfInputAtAPromptIsTold) {
                                   1));
 }
 
-TEST(Terminal, TakesALineLongerThanOneConsoleRead) {
-  if (!under_wine()) {
-    // A Linux terminal keeps at most 4,095 bytes of a line being typed (the
-    // line discipline's buffer); longer lines come through pipes and files,
-    // which the end-to-end table covers.
-    GTEST_SKIP() << "a terminal line holds at most 4095 bytes";
-  }
-  // 5,000 UTF-16 units, past the 4,096 of one console read. Plain digits:
-  // wine's console in a Unix terminal decodes what it reads from the
-  // terminal in pieces, and a character whose bytes a piece splits (every
-  // few thousand bytes) arrives as two U+FFFD; a character outside the Basic
-  // Multilingual Plane arrives as four. The pair split between two console
-  // reads is tested in-process instead.
-  const std::string a = std::string(4999, '0') + "1";
+// The longest line each terminal takes arrives whole. A Windows console
+// reads 4,096 UTF-16 units at a time: 5,000 digits take two reads. A Linux
+// terminal keeps at most 4,095 bytes of a line being typed (the line
+// discipline's buffer); longer lines come through pipes and files, which
+// the end-to-end table covers.
+TEST(Terminal, TakesTheLongestLineItHolds) {
+  // Plain digits: wine's console in a Unix terminal decodes what it reads
+  // from the terminal in pieces, and a character whose bytes a piece splits
+  // (every few thousand bytes) arrives as two U+FFFD; a character outside
+  // the Basic Multilingual Plane arrives as four. The pair split between two
+  // console reads is tested in-process instead.
+  const std::string a = std::string(under_wine() ? 4999 : 4094, '0') + "1";
   terminal pane;
   ASSERT_TRUE(pane.wait_for(prompt_a));
   pane.answer(a, prompt_b);
@@ -229,8 +227,8 @@ TEST(Terminal, TakesALineLongerThanOneConsoleRead) {
   pane.type("2");
   pane.press("Enter");
   // Wine's console breaks a long line at the pane's width itself, so the
-  // screen is compared without its line breaks, and without printing
-  // thousands of digits.
+  // screen is compared without its line breaks (and without printing
+  // thousands of digits).
   const auto unbroken = [](std::string text) {
     std::erase(text, '\n');
     return text;
