@@ -15,6 +15,7 @@
 #endif
 
 #include "console.h"
+#include "heap_line_memory.h"
 #include "platform.h"
 
 namespace quadratic {
@@ -66,14 +67,6 @@ class posix_calls final : public descriptor_calls {
   }
 };
 
-bool grow_in_heap(line_memory& memory, std::size_t size) {
-  void* grown = std::realloc(memory.data, size);
-  if (grown == nullptr) return false;
-  memory.data = static_cast<char*>(grown);
-  memory.capacity = size;
-  return true;
-}
-
 }  // namespace
 
 descriptor_calls& system_calls() {
@@ -110,7 +103,7 @@ void* map_aligned(std::size_t size) {
 }
 
 bool grow_to(line_memory& memory, std::size_t used, std::size_t size) {
-  if (size < mapped_from) return grow_in_heap(memory, size);
+  if (size < mapped_from) return heap_line_memory::grow_to(memory, size);
   size = (size + huge_page - 1) & ~(huge_page - 1);
   void* grown;
   if (is_mapped(memory)) {
@@ -156,25 +149,18 @@ void prepare_line_memory(line_memory& memory, std::size_t end) {
 }
 
 void release_line_memory(line_memory& memory) {
-  if (is_mapped(memory)) {
-    munmap(memory.data, memory.capacity);
-  } else {
-    std::free(memory.data);
-  }
+  if (!is_mapped(memory)) return heap_line_memory::release(memory);
+  munmap(memory.data, memory.capacity);
   memory = {};
 }
 
 #else
 
 bool grow_line_memory(line_memory& memory, std::size_t, std::size_t needed) {
-  const std::size_t generous = std::max({needed, memory.capacity * 2, std::size_t{64}});
-  return grow_in_heap(memory, generous) || (generous > needed && grow_in_heap(memory, needed));
+  return heap_line_memory::grow(memory, needed);
 }
 void prepare_line_memory(line_memory&, std::size_t) {}
-void release_line_memory(line_memory& memory) {
-  std::free(memory.data);
-  memory = {};
-}
+void release_line_memory(line_memory& memory) { heap_line_memory::release(memory); }
 
 #endif
 

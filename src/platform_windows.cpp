@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "heap_line_memory.h"
 #include "platform.h"
 #include "utf16_console.h"
 
@@ -188,14 +189,6 @@ class windows_calls final : public descriptor_calls {
   static constexpr std::size_t most_per_call = std::size_t{1} << 30;
 };
 
-bool grow_in_heap(line_memory& memory, std::size_t size) {
-  void* grown = std::realloc(memory.data, size);
-  if (grown == nullptr) return false;
-  memory.data = static_cast<char*>(grown);
-  memory.capacity = size;
-  return true;
-}
-
 }  // namespace
 
 descriptor_calls& system_calls() {
@@ -203,18 +196,14 @@ descriptor_calls& system_calls() {
   return calls;
 }
 
-// A long line lives on the heap: doubling, or just what is needed when
-// memory is short.
+// A long line lives on the heap; the C runtime's realloc moves it when it
+// must.
 bool grow_line_memory(line_memory& memory, std::size_t, std::size_t needed) {
-  const std::size_t generous = std::max({needed, memory.capacity * 2, std::size_t{64}});
-  return grow_in_heap(memory, generous) || (generous > needed && grow_in_heap(memory, needed));
+  return heap_line_memory::grow(memory, needed);
 }
 
 void prepare_line_memory(line_memory&, std::size_t) {}
 
-void release_line_memory(line_memory& memory) {
-  std::free(memory.data);
-  memory = {};
-}
+void release_line_memory(line_memory& memory) { heap_line_memory::release(memory); }
 
 }  // namespace quadratic

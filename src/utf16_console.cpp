@@ -33,16 +33,6 @@ void append_code_point(std::string& out, char32_t cp) {
   }
 }
 
-// How many bytes the sequence that `lead` starts has; 0 for a byte that
-// starts none.
-std::size_t sequence_length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
 }  // namespace
 
 void append_utf16_as_utf8(std::string& out, std::u16string_view units) {
@@ -61,7 +51,7 @@ std::size_t utf8_to_utf16(std::string_view& text, char16_t* out, bool final) {
   std::size_t written = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const std::size_t length = sequence_length(static_cast<unsigned char>(text[pos]));
+    const std::size_t length = utf8_sequence_length(static_cast<unsigned char>(text[pos]));
     if (!final && length > text.size() - pos) {
       // Cut off here, perhaps by the end of a piece: wait for the rest if
       // what there is of it could still be well-formed.

@@ -8,6 +8,16 @@ namespace quadratic {
 
 inline constexpr char32_t not_well_formed = 0xFFFFFFFF;
 
+// How many bytes the sequence that `lead` starts has, 1 to 4; 0 for a byte
+// that starts none (a continuation byte, C0, C1, F5 to FF).
+inline std::size_t utf8_sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 // Decodes the code point that starts at text[pos] and moves pos past it.
 // Bytes that are not well-formed UTF-8 (stray continuation bytes, overlong
 // forms, surrogates, values past U+10FFFF, cut-off sequences) give
@@ -19,18 +29,11 @@ inline char32_t decode_utf8(std::string_view text, std::size_t& pos) {
     ++pos;
     return lead;
   }
-  std::size_t length = 0;
-  char32_t cp = 0;
-  char32_t lowest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F, lowest = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, cp = lead & 0x0F, lowest = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07, lowest = 0x10000;
-  } else {
-    return not_well_formed;
-  }
+  const std::size_t length = utf8_sequence_length(static_cast<unsigned char>(lead));
+  if (length == 0) return not_well_formed;
+  // The lead byte's payload: 5, 4 or 3 bits; below `lowest` is overlong.
+  char32_t cp = lead & (0x7F >> length);
+  const char32_t lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
   if (text.size() - pos < length) return not_well_formed;
   for (std::size_t i = 1; i < length; ++i) {
     const unsigned next = byte(pos + i);

@@ -83,6 +83,15 @@ class terminal {
     press("Enter");
     wait_for(next_prompt);
   }
+  // Types the three coefficients, each at its prompt.
+  bool type_coefficients(const std::string& a, const std::string& b, const std::string& c) {
+    if (!wait_for(prompt_a)) return false;
+    answer(a, prompt_b);
+    answer(b, prompt_c);
+    type(c);
+    press("Enter");
+    return true;
+  }
 
   // The whole screen, scrolled-off lines and wrapped ones joined included,
   // each line without the blanks that end it (tmux keeps none).
@@ -160,31 +169,20 @@ std::string typed_run(const std::string& a, const std::string& b, const std::str
 
 TEST(Terminal, ShowsATypicalRunTypedByHand) {
   terminal pane;
-  ASSERT_TRUE(pane.wait_for(prompt_a));
-  pane.answer("1", prompt_b);
-  pane.answer("-3", prompt_c);
-  pane.type("2");
-  pane.press("Enter");
+  ASSERT_TRUE(pane.type_coefficients("1", "-3", "2"));
   EXPECT_EQ(pane.finish(0), shown(typed_run("1", "-3", "2", typical_report + closing), 0));
 }
 
 TEST(Terminal, TakesOtherScriptsDigitsAndUnicodeBlanks) {
   terminal pane;
-  ASSERT_TRUE(pane.wait_for(prompt_a));
-  pane.answer("١", prompt_b);         // Arabic-Indic one
-  pane.answer("\u00A0-٣", prompt_c);  // a no-break space, minus three
-  pane.type("２");                    // fullwidth two
-  pane.press("Enter");
+  // Arabic-Indic one; a no-break space and minus three; fullwidth two.
+  ASSERT_TRUE(pane.type_coefficients("١", "\u00A0-٣", "２"));
   EXPECT_EQ(pane.finish(0), shown(typed_run("١", "\u00A0-٣", "２", typical_report + closing), 0));
 }
 
 TEST(Terminal, ShowsTheMessageForABadTextOnALineOfItsOwn) {
   terminal pane;
-  ASSERT_TRUE(pane.wait_for(prompt_a));
-  pane.answer("1", prompt_b);
-  pane.answer("1,5", prompt_c);
-  pane.type("2");
-  pane.press("Enter");
+  ASSERT_TRUE(pane.type_coefficients("1", "1,5", "2"));
   EXPECT_EQ(pane.finish(1),
             shown(typed_run("1", "1,5", "2",
                             "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5» "
@@ -221,11 +219,7 @@ TEST(Terminal, TakesTheLongestLineItHolds) {
   // console reads is tested in-process instead.
   const std::string a = std::string(under_wine() ? 4999 : 4094, '0') + "1";
   terminal pane;
-  ASSERT_TRUE(pane.wait_for(prompt_a));
-  pane.answer(a, prompt_b);
-  pane.answer("-3", prompt_c);
-  pane.type("2");
-  pane.press("Enter");
+  ASSERT_TRUE(pane.type_coefficients(a, "-3", "2"));
   // Wine's console breaks a long line at the pane's width itself, so the
   // screen is compared without its line breaks (and without printing
   // thousands of digits).
