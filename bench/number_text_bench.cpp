@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
+#include "number/number_text.h"
 
 namespace {
 

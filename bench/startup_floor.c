@@ -4,7 +4,7 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "../tests/dialogue_text.h"
+#include "../tests/support/dialogue_text.h"
 
 static const char output[] = DIALOGUE_TYPICAL_RUN;
 

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue.h"
+#include "console/line_source.h"
+#include "console/text_sink.h"
+#include "dialogue/dialogue.h"
 #include "dialogue_text.h"
 #include "fuzz_check.h"
 #include "scripted_calls.h"

@@ -11,14 +11,10 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "number_text.h"
+#include "number/number_text.h"
+#include "same_real.h"
 
 namespace {
-
-bool same_real(double a, double b) {
-  return std::isnan(a) ? std::isnan(b)
-                       : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 bool reads_back(const std::string& text, double x) {
   const auto back = quadratic::parse_real(text);

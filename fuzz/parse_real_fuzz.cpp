@@ -15,16 +15,12 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "number_text.h"
-#include "unicode_fold.h"
-#include "utf8_decode.h"
+#include "number/number_text.h"
+#include "number/unicode_fold.h"
+#include "number/utf8_decode.h"
+#include "same_real.h"
 
 namespace {
-
-bool same_real(double a, double b) {
-  return std::isnan(a) ? std::isnan(b)
-                       : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 // The text as plain ASCII, for a text the program has accepted.
 std::string folded(std::string_view text) {

@@ -1,5 +1,15 @@
 // The program: the dialogue on the standard streams, as this system has them.
-#include "dialogue.h"
-#include "platform.h"
+#include "console/standard_streams.h"
+#include "dialogue/dialogue.h"
+#include "platform/system_calls.h"
 
-int main() { return quadratic::run_on_standard_streams(quadratic::run_dialogue); }
+int main() {
+  int status;
+  {
+    quadratic::standard_streams streams;
+    status = quadratic::run_dialogue(streams.input(), streams.output(), streams.errors());
+  }
+  // Ctrl+C ends the program at once, as it ends any console program.
+  if (status != quadratic::exit_interrupted) quadratic::pause_if_console_is_ours();
+  return status;
+}

@@ -1,0 +1,25 @@
+// The report's one way out: a line of items, each in its text form,
+// separated by single blanks. A literal that ends in a blank of its own thus
+// shows two blanks before the value that follows it ("x1 =  2.0").
+#pragma once
+
+#include <string_view>
+
+#include "console/text_sink.h"
+#include "number/real.h"
+
+namespace quadratic {
+
+void write_item(text_sink& out, std::string_view text);
+// A real with point-zero on and forced sign off.
+void write_item(text_sink& out, real x);
+
+// One line: the items separated by single blanks, then the line end.
+template <class First, class... Rest>
+void write_line(text_sink& out, const First& first, const Rest&... rest) {
+  write_item(out, first);
+  ((out.write(" "), write_item(out, rest)), ...);
+  out.write("\n");
+}
+
+}  // namespace quadratic

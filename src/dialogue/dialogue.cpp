@@ -1,0 +1,128 @@
+#include "dialogue/dialogue.h"
+
+#include <array>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/write_line.h"
+#include "dialogue/messages.h"
+#include "number/number_text.h"
+#include "report/report.h"
+
+namespace quadratic {
+
+namespace {
+
+struct coefficient {
+  const char* name;
+  const char* prompt;
+};
+
+// Exactly as the program has always asked: a Greek alpha after "= " in a's
+// prompt (the Latin a after "για"), and two blanks after "c =" where a and b
+// have one.
+constexpr std::array<coefficient, 3> coefficients{{
+    {"a", "Δώστε για a έναν πραγματικό αριθμό, α = "},
+    {"b", "Δώστε για b έναν πραγματικό αριθμό, b = "},
+    {"c", "Δώστε για c έναν πραγματικό αριθμό, c =  "},
+}};
+
+// One message on standard error, and the status to end with.
+int fail(text_sink& errors, const std::string& message, int status) {
+  errors.write(message);
+  errors.flush();
+  return status;
+}
+
+// When input ends or fails, a prompt may still stand unanswered on the
+// screen, and the message then starts on a line of its own. Only a message
+// that goes to a terminal can meet a prompt there: in a file or a pipe it
+// starts at once.
+int fail_at_prompt(text_sink& errors, const std::string& message, int status) {
+  return fail(errors, errors.is_terminal() ? "\n" + message : message, status);
+}
+
+// Writes the prompt with no line end, flushed so that it shows before the
+// program waits, then reads the typed line. Without a line, the message is
+// written and the status to end the run with is returned.
+std::optional<int> ask_line(text_sink& output, line_source& input, text_sink& errors,
+                            const coefficient& which, line_text& text) {
+  output.write(which.prompt);
+  if (!output.flush())
+    return fail(errors, messages::output_failed(output.failure()), exit_io_error);
+  switch (input.read_line(text)) {
+    case read_status::line:
+      return std::nullopt;
+    case read_status::end_of_input:
+      return fail_at_prompt(errors, messages::input_ended(which.name), exit_bad_input);
+    case read_status::failure:
+      return fail_at_prompt(errors, messages::input_failed(input.failure()), exit_io_error);
+    case read_status::no_memory:
+      return fail_at_prompt(errors, messages::line_needs_more_memory(which.name), exit_io_error);
+    case read_status::interrupted:
+      break;
+  }
+  // Ctrl+C: the end of a console program that Ctrl+C ended, with no message.
+  return exit_interrupted;
+}
+
+int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
+  write_line(output, "Εύρεση των λύσεων της δευτεροβάθμιας εξίσωσης");
+  write_line(output,
+             "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...");
+  write_line(output, "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 ");  // its trailing blank too
+
+  std::array<line_text, 3> texts;
+  for (std::size_t i = 0; i < coefficients.size(); ++i) {
+    if (const auto status = ask_line(output, input, errors, coefficients[i], texts[i])) {
+      return *status;
+    }
+  }
+
+  // The echo shows the lines exactly as typed, bytes that are not UTF-8 and
+  // control characters included, on standard output where the user's own
+  // typing went: it is their text, not the program's. Only the message on
+  // standard error escapes what it shows.
+  write_line(output, "Λύνουμε την εξίσωση: ", texts[0], "*x^2 + (", texts[1], ")*x + (", texts[2],
+             ") = 0");
+
+  std::array<real, 3> values{};
+  for (std::size_t i = 0; i < coefficients.size(); ++i) {
+    const std::optional<real> value = parse_real(texts[i]);
+    if (!value) {
+      if (!output.flush()) {
+        return fail(errors, messages::output_failed(output.failure()), exit_io_error);
+      }
+      return fail(errors, messages::not_a_number(coefficients[i].name, texts[i]), exit_bad_input);
+    }
+    values[i] = *value;
+  }
+
+  report_solutions(output, values[0], values[1], values[2]);
+  write_line(output, "ΤΕΛΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ");
+  if (!output.flush()) {
+    return fail(errors, messages::output_failed(output.failure()), exit_io_error);
+  }
+  return exit_success;
+}
+
+}  // namespace
+
+int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
+  int status;
+  try {
+    status = dialogue_steps(input, output, errors);
+  } catch (const std::bad_alloc&) {
+    // The long lines have their own message; this is for anything else that
+    // finds no memory.
+    status = fail(errors, messages::no_memory(), exit_io_error);
+  }
+  // Whatever happened, the input after the lines this run read is left for
+  // the next reader.
+  input.give_back_unread();
+  return status;
+}
+
+}  // namespace quadratic

@@ -1,0 +1,35 @@
+// Every message the program writes on standard error, built in one place:
+// one line each, in Greek, after the program's name.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quadratic::messages {
+
+// The input ended before coefficient `name` was typed.
+std::string input_ended(std::string_view name);
+// Reading standard input failed, for the reason `error` (an errno value).
+std::string input_failed(int error);
+// The line of coefficient `name` does not fit in the memory there is.
+std::string line_needs_more_memory(std::string_view name);
+// Anything else found no memory.
+std::string no_memory();
+// Writing standard output failed, for the reason `error`.
+std::string output_failed(int error);
+// The text of coefficient `name` is not a number, with a hint where one
+// helps.
+std::string not_a_number(std::string_view name, std::string_view text);
+
+// Why a system call failed, in Greek: an errno value as users meet it.
+std::string system_reason(int error);
+
+// A typed text as it may be shown in a message: control characters and
+// bytes that are not UTF-8 escaped, so that nothing typed can drive the
+// terminal through the message, and a long text cut once it fills
+// `max_columns` columns. (The echo line on standard output shows the text as
+// typed.)
+std::string printable_text(std::string_view text, std::size_t max_columns = 64);
+
+}  // namespace quadratic::messages

@@ -1,0 +1,22 @@
+// The text form of a complex root: 2j alone when the real part is +0,
+// otherwise (re±imj) with the imaginary part always signed.
+#pragma once
+
+#include <string>
+
+#include "console/text_sink.h"
+#include "number/real.h"
+
+namespace quadratic {
+
+struct complex_value {
+  real re;
+  real im;
+};
+
+std::string format_complex(const complex_value& z);
+
+// A complex item of a report line (see console/write_line.h).
+void write_item(text_sink& out, const complex_value& z);
+
+}  // namespace quadratic

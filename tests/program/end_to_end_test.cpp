@@ -1,0 +1,321 @@
+// The built program run as a user's script runs it: input piped in, output
+// and status read back. The rows shared with the in-process table run here
+// against each target's build; what only a process shows (arguments,
+// descriptors that fail, signals, long lines) is checked here alone. The
+// program is QUADRATIC_PROGRAM, or the command in QUADRATIC_COMMAND (see
+// start_process.h), so the same table runs every target's build.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dialogue_text.h"
+#include "run_cases.h"
+#include "start_process.h"
+
+namespace {
+
+using namespace dialogue_text;
+
+enum class output_to { file, full_device, closed, broken_pipe, terminal };
+
+struct result {
+  std::string output;
+  std::string errors;
+  int status;
+};
+
+class temporary_file {
+ public:
+  explicit temporary_file(const std::string& content = "") {
+    descriptor_ = mkstemp(path_.data());
+    if (descriptor_ < 0 || ::write(descriptor_, content.data(), content.size()) !=
+                               static_cast<ssize_t>(content.size())) {
+      ADD_FAILURE() << "cannot make a temporary file";
+    }
+    lseek(descriptor_, 0, SEEK_SET);
+  }
+  ~temporary_file() {
+    close(descriptor_);
+    unlink(path_.c_str());
+  }
+  int descriptor() const { return descriptor_; }
+  std::string content() const {
+    std::ifstream file(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+ private:
+  std::string path_ = testing::TempDir() + "quadratic-XXXXXX";
+  int descriptor_;
+};
+
+// How a run is started, beyond its input text.
+struct launch {
+  std::vector<std::string> arguments = {};
+  output_to where = output_to::file;
+  int input_descriptor = -1;  // read this open file instead of the input text
+  rlim_t memory_limit = 0;    // bytes of address space, 0 for no limit
+};
+
+result run_program(const std::string& input, const launch& how = {}) {
+  std::vector<std::string> words = program_command();
+  words.insert(words.end(), how.arguments.begin(), how.arguments.end());
+  temporary_file in(input), out, err;
+  int pipe_ends[2] = {-1, -1};
+  if (how.where == output_to::broken_pipe && pipe(pipe_ends) == 0) close(pipe_ends[0]);
+  int terminal = -1;  // the master side of a pseudo-terminal
+  if (how.where == output_to::terminal) {
+    terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+      ADD_FAILURE() << "no pseudo-terminal";
+    }
+  }
+  const int from = how.input_descriptor >= 0 ? how.input_descriptor : in.descriptor();
+  int output = out.descriptor();
+  if (how.where == output_to::broken_pipe) output = pipe_ends[1];
+  if (how.where == output_to::full_device) output = open("/dev/full", O_WRONLY);
+  if (how.where == output_to::terminal) output = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+  const pid_t child = start_process(words, {from, output, err.descriptor()}, [&] {
+    if (how.where == output_to::closed) close(STDOUT_FILENO);
+    if (how.memory_limit != 0) {
+      const rlimit limit{how.memory_limit, how.memory_limit};
+      setrlimit(RLIMIT_AS, &limit);
+      setrlimit(RLIMIT_CORE, &limit);  // and no core file, should it abort
+    }
+  });
+  if (pipe_ends[1] >= 0) close(pipe_ends[1]);
+  if (output != out.descriptor() && output != pipe_ends[1] && output >= 0) close(output);
+  const int status = wait_for_process(child);
+  if (terminal >= 0) close(terminal);  // what the screen showed is not kept
+  return {out.content(), err.content(), status};
+}
+
+class Program : public testing::TestWithParam<run_case> {};
+
+TEST_P(Program, WritesExactOutputAndStatus) {
+  const auto& c = GetParam();
+  const result got = run_program(c.input);
+  EXPECT_EQ(got.output, c.output);
+  EXPECT_EQ(got.status, c.status);
+  EXPECT_EQ(got.errors, c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Program, testing::ValuesIn(shared_runs()),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Discriminants on which the C runtimes' pow(d, 0.5) misrounds (mingw-w64's
+// for 3.9999999999999996 and 1.4212404879696693e-56, glibc's for
+// 2.143990706144145e+30 and 7.509870034266868e-51, both for
+// 4.8564550021186006e+284): a = 1, b = 0, c = ∓d/4 makes the discriminant
+// exactly ±d. Every build prints the correctly rounded roots, and the
+// discriminant as specified, unfused.
+// A run that reaches the two roots of a discriminant d.
+run_case roots_run(const char* what, const std::string& a, const std::string& b,
+                   const std::string& c, const std::string& d, const std::string& x1,
+                   const std::string& x2) {
+  return {what, a + "\n" + b + "\n" + c + "\n", run(a, b, c, two_roots(d, x1, x2)), 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SameBytesOnEveryTarget, Program,
+    testing::Values(
+        // b·b is rounded before the subtraction: a fused multiply-add
+        // would print 9.020562075079397e-19.
+        roots_run("discriminant_not_fused", "1", "0.1", "0.0025", "1.734723475976807e-18",
+                  "-0.05000000065854451", "-0.04999999934145549"),
+        roots_run("real_roots_of_4", "4e307", "0", "-2.5e-308", "3.9999999999999996", "-2.5e-308",
+                  "2.5e-308"),
+        roots_run("real_roots_below_4", "1", "0", "-0.9999999999999999", "3.9999999999999996",
+                  "-0.9999999999999999", "0.9999999999999999"),
+        roots_run("real_roots_e30", "1", "0", "-5.3599767653603624e+29", "2.143990706144145e+30",
+                  "-732118621902240.8", "732118621902240.8"),
+        roots_run("real_roots_e284", "1", "0", "-1.2141137505296501e+284",
+                  "4.8564550021186006e+284", "-1.1018682999930846e+142", "1.1018682999930846e+142"),
+        roots_run("complex_roots_below_4", "1", "0", "0.9999999999999999", "-3.9999999999999996",
+                  "(-6.123233995736765e-17-0.9999999999999999j)",
+                  "(6.123233995736765e-17+0.9999999999999999j)"),
+        roots_run("complex_roots_e_minus_51", "1", "0", "1.877467508566717e-51",
+                  "-7.509870034266868e-51", "(-2.6531821755218386e-42-4.3329753156078755e-26j)",
+                  "(2.6531821755218386e-42+4.3329753156078755e-26j)"),
+        roots_run("complex_roots_e_minus_56", "1", "0", "3.553101219924173e-57",
+                  "-1.4212404879696693e-56", "(-3.649930928582437e-45-5.960789561731041e-29j)",
+                  "(3.649930928582437e-45+5.960789561731041e-29j)")),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Program, ArgumentsChangeNothing) {
+  const result got = run_program("1\n-3\n2\n", {.arguments = {"--help", "-v", "x"}});
+  EXPECT_EQ(got.output, run("1", "-3", "2", typical_report));
+  EXPECT_EQ(got.status, 0);
+}
+
+// The failures users meet, each with its reason in Greek.
+TEST(Program, OutputThatCannotBeWrittenFails) {
+  const std::pair<output_to, std::string> cases[] = {
+      {output_to::full_device, "δεν υπάρχει χώρος στη συσκευή"},
+      {output_to::closed, "η ροή δεν είναι ανοιχτή"},
+  };
+  for (const auto& [where, reason] : cases) {
+    const result got = run_program("1\n-3\n2\n", {.where = where});
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.errors, "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + reason + "\n");
+  }
+}
+
+// Only a message that goes to a terminal can meet an unanswered prompt
+// there: with the prompts on a terminal and the messages in a file, the file
+// gets no empty first line.
+TEST(Program, MessageInAFileStartsAtOnce) {
+  if (under_wine()) GTEST_SKIP() << "wine makes a console of a terminal";
+  const result got = run_program("1\n", {.where = output_to::terminal});
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n");
+}
+
+TEST(Program, InputThatCannotBeReadFails) {
+  const int directory = open("/", O_RDONLY | O_DIRECTORY);
+  const result got = run_program("", {.input_descriptor = directory});
+  close(directory);
+  EXPECT_EQ(got.output, greeting + prompt_a);
+  EXPECT_EQ(got.status, 2);
+  const std::string message = "quadratic: σφάλμα ανάγνωσης της τυπικής εισόδου: ";
+  if (under_wine()) {
+    // A directory as standard input is a Unix situation: under wine the C
+    // runtime sees a handle it cannot read, with a reason of its own.
+    EXPECT_EQ(got.errors.rfind(message, 0), 0u) << got.errors;
+  } else {
+    EXPECT_EQ(got.errors, message + "είναι κατάλογος\n");
+  }
+}
+
+// Standard utilities leave a shared input file just past what they used, so
+// that runs one after another each take their own lines.
+TEST(Program, LeavesASharedInputFileAfterItsOwnLines) {
+  temporary_file equations("1\n-3\n2\r\n1\n2\n1\n0\nx\n5\n7\n");
+  const result first = run_program("", {.input_descriptor = equations.descriptor()});
+  EXPECT_EQ(first.output, run("1", "-3", "2", typical_report));
+  EXPECT_EQ(first.status, 0);
+  const result second = run_program("", {.input_descriptor = equations.descriptor()});
+  EXPECT_EQ(second.output, run("1", "2", "1", discriminant + "0.0\n" + double_root + "-1.0\n"));
+  // A failing run, too, leaves what follows its lines.
+  const result third = run_program("", {.input_descriptor = equations.descriptor()});
+  EXPECT_EQ(third.status, 1);
+  EXPECT_EQ(lseek(equations.descriptor(), 0, SEEK_CUR), 20);
+  const result fourth = run_program("", {.input_descriptor = equations.descriptor()});
+  EXPECT_EQ(fourth.errors, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n");
+}
+
+// Without memory for a line: a Greek message and status 2, no abort, no
+// core. A line may take most of the memory there is, not half of it.
+TEST(Program, SaysWhenALineIsTooLongForTheMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+  if (emulated()) GTEST_SKIP() << "a memory limit would bind the emulator, not the program";
+  constexpr rlim_t limit = 100 << 20;
+  const std::string fits(70 << 20, '7');
+  const result big = run_program("1\n-3\n" + fits + "\n", {.memory_limit = limit});
+  EXPECT_EQ(big.status, 0) << big.errors;
+  EXPECT_TRUE(big.output == run("1", "-3", fits, minus_inf_report));
+
+  const result too_big =
+      run_program("1\n" + std::string(150 << 20, '7') + "\n2\n", {.memory_limit = limit});
+  EXPECT_EQ(too_big.output, greeting + prompt_a + prompt_b);
+  EXPECT_EQ(too_big.status, 2);
+  EXPECT_EQ(too_big.errors,
+            "quadratic: η γραμμή του συντελεστή b είναι πολύ μεγάλη για τη διαθέσιμη μνήμη\n");
+}
+
+// Pipes in non-blocking mode, as a parent may hand them over: the program
+// waits for them, with the same output as ever.
+TEST(Program, WaitsForNonBlockingPipes) {
+  const std::string long_text = "1" + std::string(4 << 20, '0');
+  const std::string input = "1\n" + long_text + "\n2\n";
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  temporary_file err;
+  const pid_t child = start_process(program_command(), {in[0], out[1], err.descriptor()}, [&] {
+    for (const int end : {in[0], in[1], out[0], out[1]}) close(end);
+    fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
+  });
+  close(in[0]);
+  close(out[1]);
+  // Nothing to read at first, and then nothing read back for a while. A
+  // program that gave up early closes the pipe: no SIGPIPE here for that.
+  const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
+  usleep(200000);
+  for (std::size_t done = 0; done < input.size();) {
+    const auto written = write(in[1], input.data() + done, input.size() - done);
+    if (written <= 0) break;
+    done += static_cast<std::size_t>(written);
+  }
+  close(in[1]);
+  std::signal(SIGPIPE, old_handler);
+  usleep(200000);
+  std::string output;
+  char buffer[1 << 16];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  close(out[0]);
+  const int status = wait_for_process(child);
+  EXPECT_TRUE(output == run("1", long_text, "2", two_roots("inf", "-inf", "nan")))
+      << output.substr(0, 300);
+  EXPECT_EQ(status, 0) << err.content();
+  EXPECT_EQ(err.content(), "");
+}
+
+TEST(Program, EndsWhenTheReaderHasGone) {
+  const result got = run_program("1\n-3\n2\n", {.where = output_to::broken_pipe});
+  if (under_wine()) {
+    // Windows has no such signal: the failed write is told, with status 2.
+    EXPECT_EQ(got.status, 2);
+    EXPECT_EQ(got.errors,
+              "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: ο αναγνώστης της σωλήνωσης έχει "
+              "κλείσει\n");
+  } else {
+    // Killed by SIGPIPE, like any filter.
+    EXPECT_EQ(got.status, 128 + SIGPIPE);
+    EXPECT_EQ(got.errors, "");
+  }
+}
+
+// Long lines in every form a number can take, each read in one pass: other
+// scripts' leading zeros, zeros after the point, underscores, blanks.
+TEST(Program, ReadsLongLinesExactly) {
+  constexpr std::size_t n = 1 << 20;
+  std::string a, c;
+  for (std::size_t i = 0; i < n / 2; ++i) a += "\u0660";  // Arabic-Indic zero
+  a += "\u0661";
+  const std::string b = "-0." + std::string(n, '0') + "3e" + std::to_string(n + 1);
+  for (std::size_t i = 0; i < n / 2; ++i) c += "0_";
+  c += "2";
+  const result got = run_program(a + "\n" + b + "\n" + c + "\n");
+  EXPECT_TRUE(got.output == run(a, b, c, typical_report))
+      << got.output.substr(got.output.size() - 200);
+  EXPECT_EQ(got.status, 0);
+
+  std::string blanks;
+  for (std::size_t i = 0; i < n / 3; ++i) blanks += "\u3000";
+  const std::string huge = "1" + std::string(n, '0');
+  const result wide = run_program(huge + "\n" + blanks + "0" + blanks + "\n1\n");
+  EXPECT_TRUE(wide.output ==
+              run(huge, blanks + "0" + blanks, "1", two_roots("-inf", "nan", "nan")));
+  EXPECT_EQ(wide.status, 0);
+}
+
+TEST(Program, ShortensALongTextInTheMessage) {
+  const std::string junk = std::string(1 << 20, '7') + "x";
+  const result got = run_program("1\n" + junk + "\n2\n");
+  EXPECT_EQ(got.status, 1);
+  EXPECT_EQ(got.errors, "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «" +
+                            std::string(64, '7') + "… (1048577 bytes)»\n");
+}
+
+}  // namespace

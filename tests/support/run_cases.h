@@ -1,0 +1,101 @@
+// Whole runs as a user meets them: the input, and the exact output, message
+// on standard error and exit status. The dialogue's in-process table and the
+// end-to-end table (the built program on every target) both run these rows.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dialogue_text.h"
+
+struct run_case {
+  const char* what;  // a test name: letters, digits and underscores
+  std::string input;
+  std::string output;
+  int status;
+  std::string errors = "";
+};
+
+inline void PrintTo(const run_case& c, std::ostream* out) { *out << c.what; }
+
+inline const std::vector<run_case>& shared_runs() {
+  using namespace dialogue_text;
+  static const std::vector<run_case> runs = {
+      // Line ends and blanks.
+      {"typical", "1\n-3\n2\n", run("1", "-3", "2", typical_report), 0},
+      {"crlf", "1\r\n-3\r\n2\r\n", run("1", "-3", "2", typical_report), 0},
+      {"no_final_line_end", "1\n-3\n2", run("1", "-3", "2", typical_report), 0},
+      {"cr_ending_the_last_line", "1\n-3\n2\r", run("1", "-3", "2\r", typical_report), 0},
+      {"blanks_stay_in_the_echo", "1\n  -3\n2 \n", run("1", "  -3", "2 ", typical_report), 0},
+      {"lines_after_the_third_are_not_read", "1\n-3\n2\nrest\n",
+       run("1", "-3", "2", typical_report), 0},
+      // The echo shows the texts as typed; the report uses their values.
+      {"echo_as_typed_value_converted", "1e0\n-3_0\n2\n",
+       run("1e0", "-3_0", "2", two_roots("892.0", "0.06681547693192158", "29.93318452306808")), 0},
+      {"unicode_digits_and_blanks", "١\n\u00A0-٣\n２\n", run("١", "\u00A0-٣", "２", typical_report),
+       0},
+      // Cases of the report.
+      {"indeterminate", "0\n0\n0\n", run("0", "0", "0", indeterminate), 0},
+      {"complex_roots", "1\n2\n5\n",
+       run("1", "2", "5",
+           two_roots("-16.0", "(-1.0000000000000002-2j)", "(-0.9999999999999999+2j)")),
+       0},
+      {"complex_roots_of_minus_4", "1\n0\n1\n",
+       run("1", "0", "1",
+           two_roots("-4.0", "(-6.123233995736766e-17-1j)", "(6.123233995736766e-17+1j)")),
+       0},
+      // Texts that are not numbers: the first in the order a, b, c is named.
+      // A decimal comma, as Greek writes it, is not read; the message shows
+      // the text with a point.
+      {"decimal_comma", "1\n1,5\n2\n", until_echo("1", "1,5", "2"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5» "
+       "(η υποδιαστολή γράφεται με τελεία: 1.5)\n"},
+      {"decimal_comma_in_other_digits", "1\n-3\n\u00A0٢,٥\n", until_echo("1", "-3", "\u00A0٢,٥"), 1,
+       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\u00A0٢,٥» "
+       "(η υποδιαστολή γράφεται με τελεία: \u00A0٢.٥)\n"},
+      {"two_commas", "1,000,5\n-3\n2\n", until_echo("1,000,5", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1,000,5»\n"},
+      {"first_failing_text_only", "x\ny\n2\n", until_echo("x", "y", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «x»\n"},
+      {"empty_line", "1\n2\n\n", until_echo("1", "2", ""), 1,
+       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «»\n"},
+      // Input cut short.
+      {"no_input", "", greeting + prompt_a, 1,
+       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή a\n"},
+      {"ends_before_b", "1\n", greeting + prompt_a + prompt_b, 1,
+       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n"},
+      {"ends_after_a_without_line_end", "1", greeting + prompt_a + prompt_b, 1,
+       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n"},
+      {"ends_before_c", "1\n2\n", greeting + prompt_a + prompt_b + prompt_c, 1,
+       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
+      {"ends_after_b_without_line_end", "1\n2", greeting + prompt_a + prompt_b + prompt_c, 1,
+       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
+      // Bytes that are not UTF-8 and control characters: no typed byte
+      // reaches the message raw.
+      {"ends_inside_a_character", "1\n-3\n\xCE", until_echo("1", "-3", "\xCE"), 1,
+       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\xCE»\n"},
+      {"cut_sequence_before_line_end", "1\xE2\x80\n-3\n2\n", until_echo("1\xE2\x80", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\xE2\\x80»\n"},
+      {"stray_continuation_byte", "\x80\n-3\n2\n", until_echo("\x80", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\x80»\n"},
+      {"overlong_form", "1\n\xC0\xB3\n2\n", until_echo("1", "\xC0\xB3", "2"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\xC0\\xB3»\n"},
+      {"encoded_surrogate", "1\n\xED\xA0\x80\n2\n", until_echo("1", "\xED\xA0\x80", "2"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\xED\\xA0\\x80»\n"},
+      {"nul_byte", std::string("1\0\n-3\n2\n", 9), until_echo(std::string("1\0", 2), "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\x00»\n"},
+      {"delete", "1\n-3\x7F\n2\n", until_echo("1", "-3\x7F", "2"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x7F»\n"},
+      {"lone_cr_inside_a_line", "1\r2\n-3\n2\n", until_echo("1\r2", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\r2»\n"},
+      {"byte_order_mark", "\uFEFF1\n-3\n2\n", until_echo("\uFEFF1", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\uFEFF1»\n"},
+      {"erase_screen_sequence", "1\n2\n\x1b[2Jx\n", until_echo("1", "2", "\x1b[2Jx"), 1,
+       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\x1B[2Jx»\n"},
+      {"terminal_title_sequence", "\x1b]0;owned\x07\n-3\n2\n",
+       until_echo("\x1b]0;owned\x07", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\x1B]0;owned\\x07»\n"},
+  };
+  return runs;
+}

@@ -1,0 +1,111 @@
+// The dialogue against strings: what a run writes, and what it says when the
+// input is bad or the output cannot be written.
+#include "dialogue/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "dialogue/messages.h"
+#include "dialogue_text.h"
+#include "run_cases.h"
+
+namespace {
+
+using namespace dialogue_text;
+
+struct outcome {
+  std::string output;
+  std::string errors;
+  int status;
+};
+
+outcome run_with(const std::string& input, bool output_is_terminal = false,
+                 bool errors_is_terminal = false) {
+  quadratic::string_source source(input);
+  quadratic::string_sink output(output_is_terminal), errors(errors_is_terminal);
+  const int status = quadratic::run_dialogue(source, output, errors);
+  return {output.text(), errors.text(), status};
+}
+
+class Dialogue : public testing::TestWithParam<run_case> {};
+
+TEST_P(Dialogue, WritesEachRunByteForByte) {
+  const auto& c = GetParam();
+  const outcome got = run_with(c.input);
+  EXPECT_EQ(got.output, c.output);
+  EXPECT_EQ(got.errors, c.errors);
+  EXPECT_EQ(got.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Dialogue, testing::ValuesIn(shared_runs()),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Only on a terminal can a message meet a prompt that stands unanswered;
+// a file or pipe gets no empty first line.
+TEST(Dialogue, MessageStartsOnALineOfItsOwnWhenStandardErrorIsATerminal) {
+  const std::string message = "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n";
+  EXPECT_EQ(run_with("1\n", true, true).errors, "\n" + message);
+  EXPECT_EQ(run_with("1\n", false, true).errors, "\n" + message);
+  EXPECT_EQ(run_with("1\n", true, false).errors, message);
+  // After the echo line no prompt stands: no empty line.
+  EXPECT_EQ(run_with("1\nx\n2\n", true, true).errors,
+            "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «x»\n");
+}
+
+// A sink that delivers nothing, like a full disk.
+class failing_sink final : public quadratic::text_sink {
+ public:
+  void write(std::string_view) override {}
+  bool flush() override { return false; }
+  int failure() const override { return ENOSPC; }
+};
+
+TEST(Dialogue, OutputThatCannotBeWrittenIsAFailure) {
+  quadratic::string_source source("1\n-3\n2\n");
+  failing_sink output;
+  quadratic::string_sink errors;
+  EXPECT_EQ(quadratic::run_dialogue(source, output, errors), quadratic::exit_io_error);
+  EXPECT_EQ(errors.text(),
+            "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: δεν υπάρχει χώρος στη συσκευή\n");
+}
+
+TEST(PrintableText, EscapesWhatCouldDriveTheTerminal) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"1,5", "1,5"},
+      {"αβγ ١٢", "αβγ ١٢"},
+      {"\x1b[31mred", "\\x1B[31mred"},
+      {"a\tb\rc\x7f", "a\\tb\\rc\\x7F"},
+      {"\xC2\x9B"
+       "2J",
+       "\\u009B2J"},                  // the one-byte control sequence introducer
+      {"\u202Eevil", "\\u202Eevil"},  // right-to-left override
+      // Characters that do not show: a byte order mark as Notepad writes it,
+      // zero-width space, word joiner, soft hyphen, Arabic letter mark, a
+      // language tag.
+      {"\uFEFF1", "\\uFEFF1"},
+      {"1\u200B", "1\\u200B"},
+      {"1\u20602", "1\\u20602"},
+      {"1\u00AD5", "1\\u00AD5"},
+      {"\u061C-3", "\\u061C-3"},
+      {"2\U000E0001", "2\\U000E0001"},
+      {"back\\slash", "back\\\\slash"},
+      {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
+      {std::string("nul\0", 4), "nul\\x00"},
+  };
+  for (const auto& [text, shown] : cases)
+    EXPECT_EQ(quadratic::messages::printable_text(text), shown);
+}
+
+TEST(PrintableText, CutsALongTextShort) {
+  const std::string text(1 << 20, '9');
+  EXPECT_EQ(quadratic::messages::printable_text(text + "x", 5), "99999… (1048577 bytes)");
+  EXPECT_EQ(quadratic::messages::printable_text(std::string(5, '9'), 5), "99999");
+  // Escapes count by the room they take, so a message stays short whatever
+  // was typed.
+  EXPECT_EQ(quadratic::messages::printable_text(std::string(100, '\x1b'), 8),
+            "\\x1B\\x1B… (100 bytes)");
+}
+
+}  // namespace
