@@ -37,11 +37,13 @@ int fail(text_sink& errors, const std::string& message, int status) {
 }
 
 // When input ends or fails, a prompt may still stand unanswered on the
-// screen, and the message then starts on a line of its own. Only a message
-// that goes to a terminal can meet a prompt there: in a file or a pipe it
+// screen, and the message then starts on a line of its own. Only when both
+// the prompts and the message go to a terminal can they meet there: a
+// message in a file or a pipe, or one after prompts that went to a file,
 // starts at once.
-int fail_at_prompt(text_sink& errors, const std::string& message, int status) {
-  return fail(errors, errors.is_terminal() ? "\n" + message : message, status);
+int fail_at_prompt(text_sink& output, text_sink& errors, const std::string& message, int status) {
+  const bool prompt_on_screen = output.is_terminal() && errors.is_terminal();
+  return fail(errors, prompt_on_screen ? "\n" + message : message, status);
 }
 
 // Writes the prompt with no line end, flushed so that it shows before the
@@ -56,11 +58,12 @@ std::optional<int> ask_line(text_sink& output, line_source& input, text_sink& er
     case read_status::line:
       return std::nullopt;
     case read_status::end_of_input:
-      return fail_at_prompt(errors, messages::input_ended(which.name), exit_bad_input);
+      return fail_at_prompt(output, errors, messages::input_ended(which.name), exit_bad_input);
     case read_status::failure:
-      return fail_at_prompt(errors, messages::input_failed(input.failure()), exit_io_error);
+      return fail_at_prompt(output, errors, messages::input_failed(input.failure()), exit_io_error);
     case read_status::no_memory:
-      return fail_at_prompt(errors, messages::line_needs_more_memory(which.name), exit_io_error);
+      return fail_at_prompt(output, errors, messages::line_needs_more_memory(which.name),
+                            exit_io_error);
     case read_status::interrupted:
       break;
   }
@@ -95,7 +98,8 @@ int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
       if (!output.flush()) {
         return fail(errors, messages::output_failed(output.failure()), exit_io_error);
       }
-      return fail(errors, messages::not_a_number(coefficients[i].name, texts[i]), exit_bad_input);
+      return fail(errors, messages::not_a_number(coefficients[i].name, texts[i], i == 0),
+                  exit_bad_input);
     }
     values[i] = *value;
   }

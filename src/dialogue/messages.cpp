@@ -1,7 +1,6 @@
 #include "dialogue/messages.h"
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 #include "dialogue/unicode_invisible.h"
@@ -26,17 +25,73 @@ std::string line(std::string_view text, std::string_view more) {
   return line(joined);
 }
 
-// The text with its one comma written as a point, when that is a number: a
-// decimal comma, as Greek writes it, which the program does not read.
-std::optional<std::string> with_decimal_point(std::string_view text) {
-  const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-    return std::nullopt;
+// A character that looks like one the grammar reads, and is not it.
+struct look_alike {
+  char32_t code_point;
+  char ascii;
+  const char* hint;  // says what to type instead; the text as it would read follows
+};
+
+// The decimal comma, as Greek writes it, keeps the hint it has always had.
+constexpr look_alike look_alikes[] = {
+    {U',', '.', "η υποδιαστολή γράφεται με τελεία"},
+    {U'\u066B', '.', "η υποδιαστολή γράφεται με τελεία «.», όχι με την αραβική υποδιαστολή U+066B"},
+    {U'\uFF0E', '.',
+     "η υποδιαστολή γράφεται με τελεία «.», όχι με την τελεία πλήρους πλάτους U+FF0E"},
+    {U'\u2212', '-', "το πλην γράφεται με «-», όχι με το μαθηματικό πλην U+2212"},
+    {U'\u2010', '-', "το πλην γράφεται με «-», όχι με το ενωτικό U+2010"},
+    {U'\u2011', '-', "το πλην γράφεται με «-», όχι με το αδιάσπαστο ενωτικό U+2011"},
+    {U'\u2012', '-', "το πλην γράφεται με «-», όχι με την παύλα αριθμών U+2012"},
+    {U'\u2013', '-', "το πλην γράφεται με «-», όχι με τη μικρή παύλα U+2013"},
+    {U'\u2014', '-', "το πλην γράφεται με «-», όχι με τη μεγάλη παύλα U+2014"},
+    {U'\u2015', '-', "το πλην γράφεται με «-», όχι με την οριζόντια γραμμή U+2015"},
+    {U'\uFF0D', '-', "το πλην γράφεται με «-», όχι με το πλην πλήρους πλάτους U+FF0D"},
+    {U'\uFF0B', '+', "το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B"},
+};
+
+// A hint is worked out on a copy of the text, so only a text of bounded
+// length gets one: a longer one, which nobody types by hand, gets the plain
+// message, and a line of any length costs no second copy.
+constexpr std::size_t longest_hinted_text = std::size_t{1} << 16;
+
+// The hint for a text that is a number once its one look-alike character is
+// the ASCII one, with that text; nothing for any other text (no look-alike,
+// more than one, or still not a number): nothing is guessed.
+std::optional<std::string> look_alike_hint(std::string_view text) {
+  if (text.size() > longest_hinted_text) return std::nullopt;
+  const look_alike* found = nullptr;
+  std::size_t found_at = 0, found_length = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const char32_t cp = decode_utf8(text, pos);
+    if (cp == not_well_formed) return std::nullopt;
+    for (const auto& candidate : look_alikes) {
+      if (candidate.code_point != cp) continue;
+      if (found != nullptr) return std::nullopt;
+      found = &candidate;
+      found_at = start;
+      found_length = pos - start;
+    }
   }
-  std::string pointed(text);
-  pointed[comma] = '.';
-  if (!parse_real(pointed)) return std::nullopt;
-  return pointed;
+  if (found == nullptr) return std::nullopt;
+  std::string replaced(text);
+  replaced.replace(found_at, found_length, 1, found->ascii);
+  if (!parse_real(replaced)) return std::nullopt;
+  return std::string(found->hint) + ": " + printable_text(replaced);
+}
+
+// Text that a Windows editor or shell saved in a way the program does not
+// read: a first line that starts with UTF-8's byte order mark, or a first
+// line in UTF-16 (its own mark, or every other byte zero).
+bool starts_with(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+bool looks_like_utf16(std::string_view text) {
+  if (starts_with(text, "\xFF\xFE") || starts_with(text, "\xFE\xFF")) return true;
+  if (text.size() < 2) return false;
+  bool odd_zero = true, even_zero = true;
+  for (std::size_t i = 0; i < text.size(); ++i) (i % 2 == 0 ? even_zero : odd_zero) &= text[i] == 0;
+  return odd_zero || even_zero;
 }
 
 // \xHH for a byte, \uHHHH for a code point.
@@ -72,12 +127,20 @@ std::string output_failed(int error) {
   return line("σφάλμα εγγραφής στην τυπική έξοδο: ", system_reason(error));
 }
 
-std::string not_a_number(std::string_view name, std::string_view text) {
+std::string not_a_number(std::string_view name, std::string_view text, bool starts_input) {
+  if (starts_input && starts_with(text, "\xEF\xBB\xBF")) {
+    return line(
+        "η είσοδος αρχίζει με το σημάδι BOM (U+FEFF) του UTF-8, που δεν είναι μέρος αριθμού· "
+        "αποθηκεύστε το αρχείο ως UTF-8 χωρίς BOM");
+  }
+  if (starts_input && looks_like_utf16(text)) {
+    return line(
+        "η είσοδος είναι σε UTF-16, ενώ το πρόγραμμα διαβάζει UTF-8· "
+        "αποθηκεύστε το αρχείο ως UTF-8");
+  }
   std::string message = "ο συντελεστής " + std::string(name) + " δεν είναι πραγματικός αριθμός: «" +
                         printable_text(text) + "»";
-  if (const auto pointed = with_decimal_point(text)) {
-    message += " (η υποδιαστολή γράφεται με τελεία: " + printable_text(*pointed) + ")";
-  }
+  if (const auto hint = look_alike_hint(text)) message += " (" + *hint + ")";
   return line(message);
 }
 
@@ -95,8 +158,34 @@ std::string system_reason(int error) {
       return "σφάλμα εισόδου/εξόδου της συσκευής";
     case EFBIG:
       return "το αρχείο ξεπερνά το μέγιστο μέγεθος";
+    case EINVAL:
+      return "η ροή δεν δέχεται αυτή τη λειτουργία";
+    case EACCES:
+    case EPERM:
+      return "δεν επιτρέπεται η πρόσβαση";
+    case ENOENT:
+      return "το αρχείο δεν υπάρχει";
+    case ENOMEM:
+      return "δεν υπάρχει αρκετή μνήμη";
+    case ENXIO:
+    case ENODEV:
+      return "η συσκευή δεν υπάρχει";
+    case EROFS:
+      return "το σύστημα αρχείων είναι μόνο για ανάγνωση";
+#if defined(EDQUOT)
+    case EDQUOT:
+      return "εξαντλήθηκε το όριο χώρου του χρήστη";
+#endif
+    case ETIMEDOUT:
+      return "έληξε ο χρόνος αναμονής";
+    case ECONNRESET:
+      return "η σύνδεση διακόπηκε";
+    case ENOTCONN:
+      return "η σύνδεση δεν υπάρχει";
     default:
-      return std::strerror(error);
+      // Never the C library's words: they are English, and the message is
+      // Greek. The number lets a reader look the reason up.
+      return "σφάλμα συστήματος αριθμός " + std::to_string(error);
   }
 }
 

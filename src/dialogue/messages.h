@@ -19,8 +19,9 @@ std::string no_memory();
 // Writing standard output failed, for the reason `error`.
 std::string output_failed(int error);
 // The text of coefficient `name` is not a number, with a hint where one
-// helps.
-std::string not_a_number(std::string_view name, std::string_view text);
+// helps: a look-alike character named, or, for the first line of the input
+// (`starts_input`), an encoding the program does not read.
+std::string not_a_number(std::string_view name, std::string_view text, bool starts_input);
 
 // Why a system call failed, in Greek: an errno value as users meet it.
 std::string system_reason(int error);

@@ -45,6 +45,14 @@ int errno_from_windows(DWORD error) {
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
       return ENOMEM;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return ENOENT;
+    case ERROR_DIRECTORY:
+      return EISDIR;
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_INVALID_PARAMETER:
+      return EINVAL;
     default:
       return EIO;
   }
@@ -138,8 +146,11 @@ namespace {
 class windows_calls final : public descriptor_calls {
  public:
   long read(int descriptor, char* into, std::size_t size) override {
+    _doserrno = 0;
     const int got = _read(descriptor, into, static_cast<unsigned>(std::min(size, most_per_call)));
-    return got >= 0 ? got : -errno;
+    if (got >= 0) return got;
+    // As for writes: the Windows error says more than the C runtime's errno.
+    return _doserrno != 0 ? -errno_from_windows(_doserrno) : -errno;
   }
   long write(int descriptor, const char* from, std::size_t size) override {
     _doserrno = 0;

@@ -61,7 +61,8 @@ struct launch {
   std::vector<std::string> arguments = {};
   output_to where = output_to::file;
   int input_descriptor = -1;  // read this open file instead of the input text
-  rlim_t memory_limit = 0;    // bytes of address space, 0 for no limit
+  bool input_closed = false;
+  rlim_t memory_limit = 0;  // bytes of address space, 0 for no limit
 };
 
 result run_program(const std::string& input, const launch& how = {}) {
@@ -84,6 +85,7 @@ result run_program(const std::string& input, const launch& how = {}) {
   if (how.where == output_to::terminal) output = open(ptsname(terminal), O_RDWR | O_NOCTTY);
   const pid_t child = start_process(words, {from, output, err.descriptor()}, [&] {
     if (how.where == output_to::closed) close(STDOUT_FILENO);
+    if (how.input_closed) close(STDIN_FILENO);
     if (how.memory_limit != 0) {
       const rlimit limit{how.memory_limit, how.memory_limit};
       setrlimit(RLIMIT_AS, &limit);
@@ -178,20 +180,21 @@ TEST(Program, MessageInAFileStartsAtOnce) {
   EXPECT_EQ(got.errors, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n");
 }
 
+// Standard input that is a directory, or closed: the reason in Greek. Under
+// wine the C runtime finds neither a stream it may read.
 TEST(Program, InputThatCannotBeReadFails) {
-  const int directory = open("/", O_RDONLY | O_DIRECTORY);
-  const result got = run_program("", {.input_descriptor = directory});
-  close(directory);
-  EXPECT_EQ(got.output, greeting + prompt_a);
-  EXPECT_EQ(got.status, 2);
   const std::string message = "quadratic: σφάλμα ανάγνωσης της τυπικής εισόδου: ";
-  if (under_wine()) {
-    // A directory as standard input is a Unix situation: under wine the C
-    // runtime sees a handle it cannot read, with a reason of its own.
-    EXPECT_EQ(got.errors.rfind(message, 0), 0u) << got.errors;
-  } else {
-    EXPECT_EQ(got.errors, message + "είναι κατάλογος\n");
-  }
+  const std::string not_readable = "η ροή δεν δέχεται αυτή τη λειτουργία\n";
+  const int directory = open("/", O_RDONLY | O_DIRECTORY);
+  const result from_directory = run_program("", {.input_descriptor = directory});
+  close(directory);
+  EXPECT_EQ(from_directory.output, greeting + prompt_a);
+  EXPECT_EQ(from_directory.status, 2);
+  EXPECT_EQ(from_directory.errors, message + (under_wine() ? not_readable : "είναι κατάλογος\n"));
+
+  const result closed = run_program("", {.input_closed = true});
+  EXPECT_EQ(closed.status, 2);
+  EXPECT_EQ(closed.errors, message + (under_wine() ? not_readable : "η ροή δεν είναι ανοιχτή\n"));
 }
 
 // Standard utilities leave a shared input file just past what they used, so
@@ -223,6 +226,15 @@ TEST(Program, SaysWhenALineIsTooLongForTheMemory) {
   const result big = run_program("1\n-3\n" + fits + "\n", {.memory_limit = limit});
   EXPECT_EQ(big.status, 0) << big.errors;
   EXPECT_TRUE(big.output == run("1", "-3", fits, minus_inf_report));
+
+  // A hint costs no copy of the line: a long text with a comma is a plain
+  // text that is not a number.
+  const std::string comma = "1," + std::string(70 << 20, '5');
+  const result hinted = run_program("1\n-3\n" + comma + "\n", {.memory_limit = limit});
+  EXPECT_EQ(hinted.status, 1);
+  EXPECT_EQ(hinted.errors, "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «1," +
+                               std::string(62, '5') + "… (" + std::to_string(comma.size()) +
+                               " bytes)»\n");
 
   const result too_big =
       run_program("1\n" + std::string(150 << 20, '7') + "\n2\n", {.memory_limit = limit});

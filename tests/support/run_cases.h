@@ -19,6 +19,10 @@ struct run_case {
 
 inline void PrintTo(const run_case& c, std::ostream* out) { *out << c.what; }
 
+inline const std::string utf16_message =
+    "quadratic: η είσοδος είναι σε UTF-16, ενώ το πρόγραμμα διαβάζει UTF-8· "
+    "αποθηκεύστε το αρχείο ως UTF-8\n";
+
 inline const std::vector<run_case>& shared_runs() {
   using namespace dialogue_text;
   static const std::vector<run_case> runs = {
@@ -54,6 +58,65 @@ inline const std::vector<run_case>& shared_runs() {
       {"decimal_comma_in_other_digits", "1\n-3\n\u00A0٢,٥\n", until_echo("1", "-3", "\u00A0٢,٥"), 1,
        "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\u00A0٢,٥» "
        "(η υποδιαστολή γράφεται με τελεία: \u00A0٢.٥)\n"},
+      // Other characters that look like the ones the grammar reads: named,
+      // with the text as it would read. Only a text that one replaced
+      // character makes a number gets the hint.
+      {"minus_sign", "1\n\u22123\n2\n", until_echo("1", "\u22123", "2"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\u22123» "
+       "(το πλην γράφεται με «-», όχι με το μαθηματικό πλην U+2212: -3)\n"},
+      {"en_dash_in_the_exponent", "1e\u20135\n-3\n2\n", until_echo("1e\u20135", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1e\u20135» "
+       "(το πλην γράφεται με «-», όχι με τη μικρή παύλα U+2013: 1e-5)\n"},
+      {"fullwidth_sign_and_point", "\uFF0B１\n-3\n１\uFF0E５\n",
+       until_echo("\uFF0B１", "-3", "１\uFF0E５"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\uFF0B１» "
+       "(το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B: +１)\n"},
+      {"fullwidth_minus", "1\n\uFF0D３\n2\n", until_echo("1", "\uFF0D３", "2"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\uFF0D３» "
+       "(το πλην γράφεται με «-», όχι με το πλην πλήρους πλάτους U+FF0D: -３)\n"},
+      {"arabic_decimal_separator", "1\n-3\n١٫٥\n", until_echo("1", "-3", "١٫٥"), 1,
+       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «١٫٥» "
+       "(η υποδιαστολή γράφεται με τελεία «.», όχι με την αραβική υποδιαστολή U+066B: "
+       "١.٥)\n"},
+      {"two_look_alikes", "\u22121e\u22125\n-3\n2\n", until_echo("\u22121e\u22125", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\u22121e\u22125»\n"},
+      {"dash_that_makes_no_number", "1\u20135\n-3\n2\n", until_echo("1\u20135", "-3", "2"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\u20135»\n"},
+      // Files that Windows editors and shells write: UTF-8 with a byte order
+      // mark (Notepad), UTF-16 (Windows PowerShell's `>`), with or without
+      // its mark.
+      {"byte_order_mark", "\uFEFF1\n-3\n2\n", until_echo("\uFEFF1", "-3", "2"), 1,
+       "quadratic: η είσοδος αρχίζει με το σημάδι BOM (U+FEFF) του UTF-8, που δεν είναι μέρος "
+       "αριθμού· αποθηκεύστε το αρχείο ως UTF-8 χωρίς BOM\n"},
+      {"utf16_with_its_mark",
+       std::string("\xFF\xFE"
+                   "1\0\r\0\n\0-\0"
+                   "3\0\r\0\n\0"
+                   "2\0\r\0\n\0",
+                   22),
+       until_echo(std::string("\xFF\xFE"
+                              "1\0\r\0",
+                              6),
+                  std::string("\0-\0"
+                              "3\0\r\0",
+                              7),
+                  std::string("\0"
+                              "2\0\r\0",
+                              5)),
+       1, utf16_message},
+      {"utf16_without_a_mark",
+       std::string("1\0\n\0-\0"
+                   "3\0\n\0"
+                   "2\0\n\0",
+                   14),
+       until_echo(std::string("1\0", 2),
+                  std::string("\0-\0"
+                              "3\0",
+                              5),
+                  std::string("\0"
+                              "2\0",
+                              3)),
+       1, utf16_message},
       {"two_commas", "1,000,5\n-3\n2\n", until_echo("1,000,5", "-3", "2"), 1,
        "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1,000,5»\n"},
       {"first_failing_text_only", "x\ny\n2\n", until_echo("x", "y", "2"), 1,
@@ -83,14 +146,14 @@ inline const std::vector<run_case>& shared_runs() {
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\xC0\\xB3»\n"},
       {"encoded_surrogate", "1\n\xED\xA0\x80\n2\n", until_echo("1", "\xED\xA0\x80", "2"), 1,
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\xED\\xA0\\x80»\n"},
-      {"nul_byte", std::string("1\0\n-3\n2\n", 9), until_echo(std::string("1\0", 2), "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\x00»\n"},
+      {"nul_byte", std::string("1\n-3\0\n2\n", 8), until_echo("1", std::string("-3\0", 3), "2"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x00»\n"},
       {"delete", "1\n-3\x7F\n2\n", until_echo("1", "-3\x7F", "2"), 1,
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x7F»\n"},
       {"lone_cr_inside_a_line", "1\r2\n-3\n2\n", until_echo("1\r2", "-3", "2"), 1,
        "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\r2»\n"},
-      {"byte_order_mark", "\uFEFF1\n-3\n2\n", until_echo("\uFEFF1", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\uFEFF1»\n"},
+      {"byte_order_mark_inside", "1\n\uFEFF-3\n2\n", until_echo("1", "\uFEFF-3", "2"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\uFEFF-3»\n"},
       {"erase_screen_sequence", "1\n2\n\x1b[2Jx\n", until_echo("1", "2", "\x1b[2Jx"), 1,
        "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\x1B[2Jx»\n"},
       {"terminal_title_sequence", "\x1b]0;owned\x07\n-3\n2\n",

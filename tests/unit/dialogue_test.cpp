@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
+#include "console/utf16_console.h"
 #include "dialogue/messages.h"
 #include "dialogue_text.h"
 #include "run_cases.h"
+#include "scripted_calls.h"
 
 namespace {
 
@@ -42,16 +45,40 @@ TEST_P(Dialogue, WritesEachRunByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Runs, Dialogue, testing::ValuesIn(shared_runs()),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// Only on a terminal can a message meet a prompt that stands unanswered;
-// a file or pipe gets no empty first line.
-TEST(Dialogue, MessageStartsOnALineOfItsOwnWhenStandardErrorIsATerminal) {
+// Only where the prompts and the message both go to a terminal can a
+// message meet a prompt that stands unanswered; anywhere else it starts at
+// once.
+TEST(Dialogue, MessageStartsOnALineOfItsOwnOnlyAfterAPromptOnTheScreen) {
   const std::string message = "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n";
   EXPECT_EQ(run_with("1\n", true, true).errors, "\n" + message);
-  EXPECT_EQ(run_with("1\n", false, true).errors, "\n" + message);
+  EXPECT_EQ(run_with("1\n", false, true).errors, message);  // the prompts went to a file
   EXPECT_EQ(run_with("1\n", true, false).errors, message);
   // After the echo line no prompt stands: no empty line.
   EXPECT_EQ(run_with("1\nx\n2\n", true, true).errors,
             "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «x»\n");
+}
+
+// Ctrl+C at a Windows console: the run ends at once, with no message, as a
+// console program that Ctrl+C ended.
+TEST(Dialogue, CtrlCAtAConsoleEndsTheRunSilently) {
+  scripted_console keys({u"1\r\n", scripted_console::ctrl_c(), u"2\r\n"});
+  quadratic::utf16_console_source input(keys);
+  quadratic::string_sink output(true), errors(true);
+  EXPECT_EQ(quadratic::run_dialogue(input, output, errors), quadratic::exit_interrupted);
+  EXPECT_EQ(output.text(), greeting + prompt_a + prompt_b);
+  EXPECT_EQ(errors.text(), "");
+}
+
+// No reason a system gives appears in English inside a Greek message.
+TEST(Messages, EverySystemReasonIsGreek) {
+  for (int error = 1; error < 200; ++error) {
+    const std::string reason = quadratic::messages::system_reason(error);
+    EXPECT_FALSE(reason.empty()) << error;
+    EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
+                            [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }),
+              0)
+        << error << ": " << reason;
+  }
 }
 
 // A sink that delivers nothing, like a full disk.
