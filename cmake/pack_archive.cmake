@@ -1,0 +1,34 @@
+# CPack's External generator runs this once the files are staged (in a
+# folder named as the package): it packs them into the .tar.gz (Linux) or
+# .zip (Windows) with the members in name order, each with the commit's
+# time (SOURCE_DATE_EPOCH), so that two builds of one commit give the same
+# bytes. (CPack's own archive generators take members in the order the file
+# system lists them, which differs between machines.)
+set(staged ${CPACK_TEMPORARY_DIRECTORY})
+file(GLOB_RECURSE members RELATIVE ${staged} ${staged}/*)
+list(SORT members)
+if(CPACK_QUADRATIC_ARCHIVE STREQUAL "zip")
+  # The program at the top of the zip. Info-ZIP's zip, since CMake's own zip
+  # writer keeps each file's access and change times: -X leaves out every
+  # extra field, and the staged files already carry the commit's time, which
+  # a zip holds as local time, here UTC.
+  find_program(ZIP zip REQUIRED)
+  set(archive ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.zip)
+  file(REMOVE ${archive})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -q -9 ${archive} -- ${members}
+                  WORKING_DIRECTORY ${staged} COMMAND_ERROR_IS_FATAL ANY)
+else()
+  # The .tar.gz unpacks into a folder of the package's name.
+  set(archive ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.tar.gz)
+  set(command czf ${archive} --format=gnutar)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    string(TIMESTAMP commit_time "%Y-%m-%d %H:%M:%S UTC" UTC)  # from SOURCE_DATE_EPOCH
+    list(APPEND command "--mtime=${commit_time}")
+  endif()
+  get_filename_component(work ${staged} DIRECTORY)
+  get_filename_component(folder ${staged} NAME)
+  list(TRANSFORM members PREPEND ${folder}/)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar ${command} -- ${members}
+                  WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+endif()
+set(CPACK_EXTERNAL_BUILT_PACKAGES ${archive})

@@ -1,0 +1,17 @@
+# Run by cpack once a package's files are staged, before they are packed.
+#
+# Every staged file and folder gets the time of the commit
+# (SOURCE_DATE_EPOCH), so that two builds of one commit pack the same bytes.
+# The Debian package alone gets its lintian overrides: users of the .tar.gz
+# and of `cmake --install` have no use for them.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(overrides ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/share/lintian/overrides)
+  file(MAKE_DIRECTORY ${overrides})
+  file(COPY_FILE ${CPACK_QUADRATIC_SOURCE_DIR}/packaging/lintian-overrides ${overrides}/quadratic)
+endif()
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(
+    COMMAND find ${CPACK_TEMPORARY_INSTALL_DIRECTORY} -exec touch --no-dereference
+            --date=@$ENV{SOURCE_DATE_EPOCH} {} +
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()

@@ -1,0 +1,91 @@
+# What `cmake --install` puts where, and the packages `cpack` makes of it:
+# a .tar.gz and a Debian package for Linux, a .zip for Windows. Every
+# package carries the licence (LICENSE, or the Debian copyright that holds
+# it) and NOTICES, what the program contains from others.
+include(GNUInstallDirs)
+
+# gzip -n: no name and no time stamp in the header, so the same bytes on
+# every build.
+function(quadratic_gzip source output)
+  find_program(GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${GZIP} -9 -n -c ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
+
+if(WIN32)
+  # What a Windows user opens: the program at the top of the zip, the manual
+  # as a web page, the licence and notices as text files.
+  find_program(MANDOC mandoc REQUIRED)
+  set(manual_html ${CMAKE_CURRENT_BINARY_DIR}/quadratic.html)
+  add_custom_command(OUTPUT ${manual_html}
+    COMMAND ${MANDOC} -T html ${PROJECT_SOURCE_DIR}/man/quadratic.1
+            > ${manual_html}
+    DEPENDS man/quadratic.1 VERBATIM)
+  add_custom_target(manual_html ALL DEPENDS ${manual_html})
+  install(TARGETS quadratic RUNTIME DESTINATION .)
+  install(FILES ${manual_html} DESTINATION .)
+  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+  install(FILES NOTICES DESTINATION . RENAME NOTICES.txt)
+else()
+  # Manual pages and documents past a few kilobytes go in compressed, as
+  # Debian's policy has them.
+  set(compressed)
+  foreach(pair man/quadratic.1:quadratic.1.gz packaging/changelog:changelog.gz
+               NOTICES:NOTICES.gz README.md:README.md.gz)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 output)
+    quadratic_gzip(${PROJECT_SOURCE_DIR}/${source} ${CMAKE_CURRENT_BINARY_DIR}/${output})
+    list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${output})
+  endforeach()
+  add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+  install(TARGETS quadratic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quadratic.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+                ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.gz ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+set(CPACK_PACKAGE_NAME quadratic)
+set(CPACK_PACKAGE_VENDOR "the quadratic developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve a second-degree equation in a Greek console dialogue")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(QUADRATIC_MAINTAINER "quadratic developers <quadratic@example.org>"
+    CACHE STRING "Maintainer named in the Debian package")
+# Staged files get the commit's time before they are packed, and the Debian
+# package its lintian overrides (cmake/package_staging.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
+set(CPACK_QUADRATIC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+# The source package: what LGPL's relinking needs, without builds or history.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/\\\\.cache/")
+# The .tar.gz and the .zip are packed by cmake/pack_archive.cmake, in name
+# order; the .deb by CPack's own generator, which already fixes its order.
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/pack_archive.cmake)
+if(WIN32)
+  set(CPACK_GENERATOR External)
+  set(CPACK_QUADRATIC_ARCHIVE zip)
+  set(CPACK_SYSTEM_NAME windows-x86_64)
+else()
+  set(CPACK_GENERATOR External DEB)
+  set(CPACK_QUADRATIC_ARCHIVE tgz)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADRATIC_MAINTAINER}")
+  set(CPACK_DEBIAN_PACKAGE_SECTION math)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # The program is static: it depends on no package.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
+  # The synopsis is the summary above; CPack indents these lines and marks
+  # the empty one as Debian's paragraph break.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "quadratic solves one equation a*x^2 + b*x + c = 0 with real coefficients.
+It greets in Greek, asks for a, b and c one line each, echoes the equation
+as typed and reports the case: indeterminate, impossible, one solution, a
+double root, two real roots or two complex conjugate roots.
+
+Numbers may be typed with the decimal digits of any script, and every
+number is printed in its shortest exact form. Free software (MIT licence).")
+endif()
+include(CPack)
