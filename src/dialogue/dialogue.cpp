@@ -1,6 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include <array>
+#include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
@@ -114,15 +115,39 @@ int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
 
 }  // namespace
 
+#if !defined(__cpp_exceptions)
+namespace {
+
+// Where a failed allocation is told when it cannot unwind to run_dialogue.
+text_sink* errors_when_out_of_memory = nullptr;
+
+[[noreturn]] void end_out_of_memory() {
+  errors_when_out_of_memory->write(messages::no_memory);
+  errors_when_out_of_memory->flush();
+  std::_Exit(exit_io_error);
+}
+
+}  // namespace
+#endif
+
 int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
   int status;
+#if defined(__cpp_exceptions)
   try {
     status = dialogue_steps(input, output, errors);
   } catch (const std::bad_alloc&) {
     // The long lines have their own message; this is for anything else that
     // finds no memory.
-    status = fail(errors, messages::no_memory(), exit_io_error);
+    status = fail(errors, std::string(messages::no_memory), exit_io_error);
   }
+#else
+  // Built without exceptions (the WebAssembly build), an allocation that
+  // fails cannot return here: the new-handler tells it, with the same
+  // message and status, and ends the program rather than letting it trap.
+  errors_when_out_of_memory = &errors;
+  std::set_new_handler(end_out_of_memory);
+  status = dialogue_steps(input, output, errors);
+#endif
   // Whatever happened, the input after the lines this run read is left for
   // the next reader.
   input.give_back_unread();

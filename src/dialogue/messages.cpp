@@ -121,8 +121,6 @@ std::string line_needs_more_memory(std::string_view name) {
               " είναι πολύ μεγάλη για τη διαθέσιμη μνήμη");
 }
 
-std::string no_memory() { return line("δεν υπάρχει αρκετή μνήμη"); }
-
 std::string output_failed(int error) {
   return line("σφάλμα εγγραφής στην τυπική έξοδο: ", system_reason(error));
 }

@@ -14,8 +14,8 @@ std::string input_ended(std::string_view name);
 std::string input_failed(int error);
 // The line of coefficient `name` does not fit in the memory there is.
 std::string line_needs_more_memory(std::string_view name);
-// Anything else found no memory.
-std::string no_memory();
+// Anything else found no memory: a fixed text, which needs none.
+inline constexpr std::string_view no_memory = "quadratic: δεν υπάρχει αρκετή μνήμη\n";
 // Writing standard output failed, for the reason `error`.
 std::string output_failed(int error);
 // The text of coefficient `name` is not a number, with a hint where one

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "number/decimal_scan.h"
+#include "number/read_plain_decimal.h"
 #include "number/real.h"
 
 namespace quadratic {
@@ -39,7 +40,7 @@ inline real decimal_to_real(const decimal_number& number) {
   end = std::to_chars(end, text + sizeof text, exponent).ptr;
 
   real magnitude = 0;
-  const auto [ptr, error] = std::from_chars(text, end, magnitude);
+  const auto [ptr, error] = read_plain_decimal(text, end, magnitude);
   if (error == std::errc::result_out_of_range) {
     // from_chars leaves the value alone when the result is too large or too
     // small for a real; the exponent tells which (0.d1... × 10^exponent with

@@ -12,6 +12,7 @@
 #include "number/decimal_scan.h"
 #include "number/decimal_to_real.h"
 #include "number/digit_runs.h"
+#include "number/read_plain_decimal.h"
 #include "number/shortest_digits.h"
 #include "number/unicode_fold.h"
 #include "number/utf8_decode.h"
@@ -21,13 +22,13 @@ namespace quadratic {
 namespace {
 
 // Most texts are already in from_chars's own grammar ("-3", "2.5e-3"). When
-// from_chars takes the whole text that way, the grammar here would read it
+// the plain reader takes the whole text that way, the grammar here would read it
 // the same, to the same correctly rounded value. Anything else (a plus
 // sign, blanks, underscores, other scripts, nan, a value out of range) takes
 // the full path.
 std::optional<real> read_plain_text(std::string_view text) {
   real value;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = read_plain_decimal(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || std::isnan(value)) {
     return std::nullopt;
   }

@@ -23,13 +23,13 @@ inline std::vector<std::string> program_command() {
   return argv;
 }
 
-// Whether the program runs under an emulator (wine, qemu).
+// Whether the program runs under an emulator (wine, qemu, node's WASI).
 inline bool runs_under(const char* emulator) {
   return std::getenv("QUADRATIC_COMMAND") != nullptr &&
          program_command()[0].find(emulator) != std::string::npos;
 }
 inline bool under_wine() { return runs_under("wine"); }
-inline bool emulated() { return under_wine() || runs_under("qemu"); }
+inline bool emulated() { return under_wine() || runs_under("qemu") || runs_under("node"); }
 
 // Starts `words` with the given descriptors as its standard input, output
 // and error (-1: the test's own), after `prepare` has run in the child;

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "number/shortest_digits.h"
 #include "same_real.h"
 
 namespace {
@@ -254,6 +255,39 @@ TEST(FormatReal, EveryFormReadsBackToTheSameBits) {
         ASSERT_TRUE(reads_as(parse_real(text), x)) << text;
       }
     }
+  }
+}
+
+// Where the C++ library has no std::to_chars for reals (the WebAssembly
+// build), the shortest digits are found by search; they must be the very
+// digits std::to_chars gives: on random bit patterns, and on every power of
+// two and its neighbours, where the reals that read back are fewer below
+// than above.
+TEST(ShortestDigits, SearchFindsWhatToCharsFinds) {
+  const auto same = [](double x) {
+    const auto expected = quadratic::shortest_digits_of(x);
+    const auto found = quadratic::shortest_digits_by_search(x);
+    return std::string(expected.digits, expected.count) == std::string(found.digits, found.count) &&
+           expected.p == found.p;
+  };
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 100000; ++i) {
+    const double x = std::fabs(std::bit_cast<double>(random()));
+    if (std::isfinite(x)) {
+      ASSERT_TRUE(same(x)) << std::hexfloat << x;
+    }
+  }
+  for (int e = -1074; e <= 1023; ++e) {
+    const double power = std::ldexp(1.0, e);
+    for (const double x : {power, std::nextafter(power, 0.0), std::nextafter(power, inf)}) {
+      if (std::isfinite(x) && x > 0) {
+        ASSERT_TRUE(same(x)) << std::hexfloat << x;
+      }
+    }
+  }
+  for (const double x :
+       {0.0, min_subnormal, max_finite, 0.1, 0.3, 1e23, 5e-324, 9007199254740993.0}) {
+    ASSERT_TRUE(same(x)) << x;
   }
 }
 
