@@ -13,7 +13,9 @@ function(quadratic_gzip source output)
     DEPENDS ${source} VERBATIM)
 endfunction()
 
-if(WIN32)
+if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  include(cmake/web_page.cmake)
+elseif(WIN32)
   # What a Windows user opens: the program at the top of the zip, the manual
   # as a web page, the licence and notices as text files.
   find_program(MANDOC mandoc REQUIRED)
@@ -64,7 +66,11 @@ set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/\\\\.cache/")
 # order; the .deb by CPack's own generator, which already fixes its order.
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/pack_archive.cmake)
-if(WIN32)
+if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  set(CPACK_GENERATOR External)
+  set(CPACK_QUADRATIC_ARCHIVE zip)
+  set(CPACK_PACKAGE_FILE_NAME quadratic-web-${PROJECT_VERSION})
+elseif(WIN32)
   set(CPACK_GENERATOR External)
   set(CPACK_QUADRATIC_ARCHIVE zip)
   set(CPACK_SYSTEM_NAME windows-x86_64)

@@ -1,0 +1,34 @@
+// What the page's test and benchmark share: a static server for a folder of
+// the page's files, and Debian's chromium, headless, through playwright-core.
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join } from "node:path";
+import { chromium } from "playwright-core";
+
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+
+// Serves the files of `folder` on a free port of the loopback; its address.
+export async function serve(folder) {
+  const server = createServer((request, response) => {
+    const path = new URL(request.url, "http://localhost").pathname;
+    try {
+      const body = readFileSync(join(folder, path === "/" ? "index.html" : path.slice(1)));
+      response.writeHead(200, { "content-type": types[extname(path)] ?? types[".html"] });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+// Without the background services, which this machine's closed network
+// refuses, many times a second.
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+}
