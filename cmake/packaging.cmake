@@ -61,7 +61,7 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
 set(CPACK_QUADRATIC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # The source package: what LGPL's relinking needs, without builds or history.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/\\\\.cache/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/\\\\.cache/" "/node_modules/")
 # The .tar.gz and the .zip are packed by cmake/pack_archive.cmake, in name
 # order; the .deb by CPack's own generator, which already fixes its order.
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
