@@ -18,6 +18,7 @@
 #include "platform/heap_line_memory.h"
 #include "platform/line_memory.h"
 #include "platform/system_calls.h"
+#include "platform/unix_descriptor_calls.h"
 
 namespace quadratic {
 
@@ -27,19 +28,8 @@ void pause_if_console_is_ours() {}
 
 namespace {
 
-// One call moves at most this much, well inside what every system takes.
-constexpr std::size_t most_per_call = std::size_t{1} << 30;
-
-class posix_calls final : public descriptor_calls {
+class posix_calls final : public unix_descriptor_calls {
  public:
-  long read(int descriptor, char* into, std::size_t size) override {
-    const auto got = ::read(descriptor, into, std::min(size, most_per_call));
-    return got >= 0 ? static_cast<long>(got) : -errno;
-  }
-  long write(int descriptor, const char* from, std::size_t size) override {
-    const auto written = ::write(descriptor, from, std::min(size, most_per_call));
-    return written >= 0 ? static_cast<long>(written) : -errno;
-  }
   void wait_until_ready(int descriptor, bool for_writing) override {
     // A descriptor in non-blocking mode (a terminal left so, or a pipe handed
     // over so): sleep in poll until it is ready. Whatever poll says, the next
@@ -47,10 +37,6 @@ class posix_calls final : public descriptor_calls {
     pollfd entry{descriptor, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
     poll(&entry, 1, -1);
   }
-  void step_back(int descriptor, std::size_t count) override {
-    lseek(descriptor, -static_cast<off_t>(count), SEEK_CUR);  // fails on a pipe: nothing to do
-  }
-  bool is_terminal(int descriptor) override { return isatty(descriptor) == 1; }
   void expect_long_input(int descriptor) override {
 #if defined(F_SETPIPE_SZ)
     // A long line through a pipe: a wider pipe means fewer reads and fewer
@@ -69,7 +55,7 @@ descriptor_calls& system_calls() {
   return calls;
 }
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__)
 
 // On Linux a long line lives in its own mapping: it grows by moving page
 // tables (mremap) rather than bytes, and asks for huge pages, because every
@@ -111,7 +97,9 @@ bool grow_to(line_memory& memory, std::size_t used, std::size_t size) {
     std::free(memory.data);
     memory.ready = used;
   }
+#if defined(MADV_HUGEPAGE)
   madvise(grown, size, MADV_HUGEPAGE);
+#endif
   memory.data = static_cast<char*>(grown);
   memory.capacity = size;
   return true;
@@ -149,14 +137,6 @@ void release_line_memory(line_memory& memory) {
   memory = {};
 }
 
-#else
-
-bool grow_line_memory(line_memory& memory, std::size_t, std::size_t needed) {
-  return heap_line_memory::grow(memory, needed);
-}
-void prepare_line_memory(line_memory&, std::size_t) {}
-void release_line_memory(line_memory& memory) { heap_line_memory::release(memory); }
-
-#endif
+#endif  // elsewhere a long line lives on the heap (heap_line_memory.cpp)
 
 }  // namespace quadratic

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/heap_line_memory.h"
 #include "platform/line_memory.h"
 #include "platform/system_calls.h"
 
@@ -185,15 +184,5 @@ descriptor_calls& system_calls() {
   static windows_calls calls;
   return calls;
 }
-
-// A long line lives on the heap; the C runtime's realloc moves it when it
-// must.
-bool grow_line_memory(line_memory& memory, std::size_t, std::size_t needed) {
-  return heap_line_memory::grow(memory, needed);
-}
-
-void prepare_line_memory(line_memory&, std::size_t) {}
-
-void release_line_memory(line_memory& memory) { heap_line_memory::release(memory); }
 
 }  // namespace quadratic
