@@ -1,16 +1,14 @@
 #include "console/standard_streams.h"
 
-#include "console/utf16_console.h"
-
 namespace quadratic {
 
 namespace {
 
-std::unique_ptr<text_sink> open_sink(int descriptor, std::span<char> buffer) {
-  if (console_calls* console = console_of(descriptor)) {
-    return std::make_unique<utf16_console_sink>(*console);
-  }
-  return std::make_unique<descriptor_sink>(descriptor, buffer);
+text_sink& open_sink(int descriptor, std::span<char> buffer,
+                     std::optional<utf16_console_sink>& console_sink,
+                     std::optional<descriptor_sink>& plain_sink) {
+  if (console_calls* console = console_of(descriptor)) return console_sink.emplace(*console);
+  return plain_sink.emplace(descriptor, buffer);
 }
 
 }  // namespace
@@ -18,12 +16,12 @@ std::unique_ptr<text_sink> open_sink(int descriptor, std::span<char> buffer) {
 standard_streams::standard_streams() {
   set_up_standard_streams();
   if (console_calls* console = console_of(standard_input)) {
-    input_ = std::make_unique<utf16_console_source>(*console);
+    input_ = &console_input_.emplace(*console);
   } else {
-    input_ = std::make_unique<descriptor_source>(standard_input);
+    input_ = &descriptor_input_.emplace(standard_input);
   }
-  output_ = open_sink(standard_output, output_buffer_);
-  errors_ = open_sink(standard_error, {});
+  output_ = &open_sink(standard_output, output_buffer_, console_output_, descriptor_output_);
+  errors_ = &open_sink(standard_error, {}, console_errors_, descriptor_errors_);
 }
 
 }  // namespace quadratic

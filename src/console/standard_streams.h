@@ -3,10 +3,12 @@
 // everywhere else.
 #pragma once
 
-#include <memory>
+#include <optional>
+#include <span>
 
 #include "console/line_source.h"
 #include "console/text_sink.h"
+#include "console/utf16_console.h"
 
 namespace quadratic {
 
@@ -24,9 +26,15 @@ class standard_streams {
   // Output is buffered between prompts; a message on standard error is one
   // write anyway.
   char output_buffer_[4096];
-  std::unique_ptr<line_source> input_;
-  std::unique_ptr<text_sink> output_;
-  std::unique_ptr<text_sink> errors_;
+  // Each stream is a console or a descriptor, held in place: a run's start
+  // allocates nothing for them.
+  std::optional<utf16_console_source> console_input_;
+  std::optional<descriptor_source> descriptor_input_;
+  std::optional<utf16_console_sink> console_output_, console_errors_;
+  std::optional<descriptor_sink> descriptor_output_, descriptor_errors_;
+  line_source* input_;
+  text_sink* output_;
+  text_sink* errors_;
 };
 
 }  // namespace quadratic

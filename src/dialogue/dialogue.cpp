@@ -31,7 +31,7 @@ constexpr std::array<coefficient, 3> coefficients{{
 }};
 
 // One message on standard error, and the status to end with.
-int fail(text_sink& errors, const std::string& message, int status) {
+int fail(text_sink& errors, std::string_view message, int status) {
   errors.write(message);
   errors.flush();
   return status;
@@ -44,7 +44,7 @@ int fail(text_sink& errors, const std::string& message, int status) {
 // starts at once.
 int fail_at_prompt(text_sink& output, text_sink& errors, const std::string& message, int status) {
   const bool prompt_on_screen = output.is_terminal() && errors.is_terminal();
-  return fail(errors, prompt_on_screen ? "\n" + message : message, status);
+  return fail(errors, prompt_on_screen ? std::string("\n").append(message) : message, status);
 }
 
 // Writes the prompt with no line end, flushed so that it shows before the
@@ -138,7 +138,7 @@ int run_dialogue(line_source& input, text_sink& output, text_sink& errors) {
   } catch (const std::bad_alloc&) {
     // The long lines have their own message; this is for anything else that
     // finds no memory.
-    status = fail(errors, std::string(messages::no_memory), exit_io_error);
+    status = fail(errors, messages::no_memory, exit_io_error);
   }
 #else
   // Built without exceptions (the WebAssembly build), an allocation that

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "platform/line_memory.h"
@@ -106,14 +107,14 @@ void set_up_standard_streams() {
 }
 
 console_calls* console_of(int descriptor) {
-  static windows_console* consoles[3] = {};
+  static std::optional<windows_console> consoles[3];
   if (descriptor < 0 || descriptor > 2) return nullptr;
-  if (consoles[descriptor] == nullptr) {
+  if (!consoles[descriptor]) {
     if (HANDLE console = console_handle(standard_handles[descriptor])) {
-      consoles[descriptor] = new windows_console(console);  // lives as long as the program
+      consoles[descriptor].emplace(console);
     }
   }
-  return consoles[descriptor];
+  return consoles[descriptor] ? &*consoles[descriptor] : nullptr;
 }
 
 // Only when the console is the program's own alone (a double-click made it,
