@@ -1,8 +1,13 @@
-// The web page's size and start: the .wasm raw and gzipped, and the time
-// from the start of loading the page to the first prompt, in Debian's
-// headless chromium (median of 15 loads, each in a fresh browser context).
-// Targets: at most 150 KB gzipped, at most 200 ms to the first prompt.
-//   node bench/page_load.mjs build/wasm
+// The web page's size and start, in Debian's headless chromium:
+// - quadratic.wasm gzipped, at most 150 KiB; index.html (the page, with the
+//   module inside) gzipped, at most 200 KiB;
+// - the time from the start of loading until the first prompt is on the
+//   screen (the first frame after its text is in place), at most 1.15 times
+//   what a static page takes to show the same text from an inline script
+//   (the page's own HTML and style, no program): the median of 15 fresh
+//   loads of each, alternating, in one run, so that the machine's speed
+//   cancels out.
+//   node bench/page_load.mjs [build/wasm]
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -10,29 +15,62 @@ import { gzipSync } from "node:zlib";
 import { launchChromium, serve } from "../web/browser.mjs";
 
 const site = join(process.argv[2] ?? "build/wasm", "web");
-const wasm = readFileSync(join(site, "quadratic.wasm"));
-const gzipped = gzipSync(wasm, { level: 9 }).length;
+const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
+const kib = (bytes) => (bytes / 1024).toFixed(1);
+let met = true;
+function report(what, value, target, unit) {
+  const ok = value <= target;
+  met &&= ok;
+  console.log(`page: ${what} ${value}${unit} (target at most ${target}${unit}) ${ok ? "met" : "NOT MET"}`);
+}
 
-const server = await serve(site);
+report("quadratic.wasm gzipped", kib(gzipped("quadratic.wasm")), 150, " KiB");
+report("index.html gzipped", kib(gzipped("index.html")), 200, " KiB");
+
+// The floor: the page with its script replaced by one that writes what the
+// program writes up to its first prompt.
+const index = readFileSync(join(site, "index.html"), "utf8");
+const firstScreen =
+  "Εύρεση των λύσεων της δευτεροβάθμιας εξίσωσης\n" +
+  "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...\n" +
+  "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 \n" +
+  "Δώστε για a έναν πραγματικό αριθμό, α = ";
+const floor = index
+  .replace(/<script type="application\/wasm"[^]*<\/script>/, () =>
+    `<script>document.getElementById("screen").append(${JSON.stringify(firstScreen)});` +
+      'document.getElementById("console").dataset.state = "reading";</script>');
+if (floor === index) throw new Error("index.html has no inline module script to replace");
+
+// Marks the first frame after the console waits for a line.
+function markShown() {
+  new MutationObserver((_, observer) => {
+    if (document.getElementById("console")?.dataset.state !== "reading") return;
+    observer.disconnect();
+    requestAnimationFrame(() => setTimeout(() => performance.mark("shown")));
+  }).observe(document, { subtree: true, childList: true, attributes: true });
+}
+
+const server = await serve(site, { "/floor.html": floor });
 const browser = await launchChromium();
-const times = [];
+const times = { page: [], floor: [] };
 for (let i = 0; i < 15; ++i) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await page.locator("#typed").waitFor({ state: "visible" });
-  times.push(await page.evaluate(() => window.quadraticFirstPrompt));
-  await context.close();
+  for (const [which, path] of [["page", ""], ["floor", "floor.html"]]) {
+    const context = await browser.newContext();
+    await context.addInitScript(markShown);
+    const page = await context.newPage();
+    await page.goto(server.url + path);
+    await page.waitForFunction(() => performance.getEntriesByName("shown").length > 0);
+    const shown = await page.locator("#screen").textContent();
+    if (shown !== firstScreen) throw new Error(`${which}: the first screen differs: ${shown}`);
+    times[which].push(await page.evaluate(() => performance.getEntriesByName("shown")[0].startTime));
+    await context.close();
+  }
 }
 await browser.close();
 server.close();
-times.sort((a, b) => a - b);
-const median = times[Math.floor(times.length / 2)];
-const sizeMet = gzipped <= 150 * 1024;
-const timeMet = median <= 200;
-console.log(`page: quadratic.wasm ${(wasm.length / 1024).toFixed(1)} KiB, gzipped ` +
-            `${(gzipped / 1024).toFixed(1)} KiB (target at most 150) ${sizeMet ? "met" : "NOT MET"}`);
-console.log(`page: first prompt ${median.toFixed(0)} ms after the page began loading, median of ` +
-            `${times.length} (fastest ${times[0].toFixed(0)}, slowest ${times.at(-1).toFixed(0)}) ` +
-            `(target at most 200) ${timeMet ? "met" : "NOT MET"}`);
-process.exitCode = sizeMet && timeMet ? 0 : 1;
+const median = (list) => list.sort((x, y) => x - y)[Math.floor(list.length / 2)];
+const [page, floorTime] = [median(times.page), median(times.floor)];
+console.log(`page: first prompt ${page.toFixed(0)} ms, static page ${floorTime.toFixed(0)} ms ` +
+            `(medians of ${times.page.length}, alternating)`);
+report("first prompt against the static page", (page / floorTime).toFixed(2), 1.15, "×");
+process.exitCode = met ? 0 : 1;

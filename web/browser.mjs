@@ -7,12 +7,18 @@ import { chromium } from "playwright-core";
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
 
-// Serves the files of `folder` on a free port of the loopback; its address.
-export async function serve(folder) {
+// Serves the files of `folder`, and `extra` pages by path (a text, or a
+// function that answers the request), on a free port of the loopback; its
+// address.
+export async function serve(folder, extra = {}) {
   const server = createServer((request, response) => {
     const path = new URL(request.url, "http://localhost").pathname;
+    if (typeof extra[path] === "function") {
+      extra[path](request, response);
+      return;
+    }
     try {
-      const body = readFileSync(join(folder, path === "/" ? "index.html" : path.slice(1)));
+      const body = extra[path] ?? readFileSync(join(folder, path === "/" ? "index.html" : path.slice(1)));
       response.writeHead(200, { "content-type": types[extname(path)] ?? types[".html"] });
       response.end(body);
     } catch {

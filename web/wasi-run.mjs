@@ -1,16 +1,73 @@
-// Runs a WASI build of quadratic on this process's standard streams under
-// node, and ends with the program's exit status:
-//   node web/wasi-run.mjs build/wasm/quadratic.wasm < eq.txt
-import { readFile } from "node:fs/promises";
+// Runs the page's quadratic.wasm on this process's standard streams under
+// node, through the page's own runtime (wasi.mjs, asyncify.mjs), and ends
+// with the program's exit status:
+//   node web/wasi-run.mjs build/wasm/web/quadratic.wasm < eq.txt
+// A read that finds nothing yet on a non-blocking stream waits on a timer
+// and tries again, so a program that waits for a line uses no processor.
+import { fstatSync, readFileSync, readSync, writeSync } from "node:fs";
 import process from "node:process";
-import { WASI } from "node:wasi";
+import { isatty } from "node:tty";
 
-const [file, ...args] = process.argv.slice(2);
+import { runProgram } from "./asyncify.mjs";
+import { errno, errnoOf, fileType, wasiImports } from "./wasi.mjs";
+
+const file = process.argv[2];
 if (!file) {
-  process.stderr.write("usage: node web/wasi-run.mjs PROGRAM.wasm [ARGUMENTS...]\n");
+  process.stderr.write("usage: node web/wasi-run.mjs quadratic.wasm < input\n");
   process.exit(64);
 }
-const wasi = new WASI({ version: "preview1", args: [file, ...args], returnOnExit: true });
-const module = await WebAssembly.compile(await readFile(file));
-const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
-process.exitCode = wasi.start(instance);
+
+const napping = new Int32Array(new SharedArrayBuffer(4));
+const longestNap = 50; // milliseconds between tries on a stream that is not ready
+
+// A system call's value, or its failure as a WASI errno.
+function systemCall(call) {
+  try {
+    return { value: call() };
+  } catch (error) {
+    return { failure: errnoOf(error.code) };
+  }
+}
+
+// What is read lands here first; the runtime copies it into the module at once.
+const readBuffer = new Uint8Array(1 << 20);
+
+const streams = {
+  read(fd, room, nap = 1) {
+    const size = Math.min(room, readBuffer.length);
+    const { value, failure } = systemCall(() => readSync(fd, readBuffer, 0, size, null));
+    if (failure === errno.again) {
+      const later = Math.min(nap * 2, longestNap);
+      return new Promise((resolve) => setTimeout(resolve, nap)).then(() => this.read(fd, room, later));
+    }
+    return failure ?? readBuffer.subarray(0, value);
+  },
+  write(fd, bytes) {
+    let nap = 1;
+    for (let done = 0; done < bytes.length; ) {
+      const { value, failure } = systemCall(() => writeSync(fd, bytes, done, bytes.length - done));
+      if (failure === errno.again) {
+        // A write cannot be suspended: a short sleep, then again.
+        Atomics.wait(napping, 0, 0, nap);
+        nap = Math.min(nap * 2, longestNap);
+      } else if (failure !== undefined) {
+        return failure;
+      } else {
+        done += value;
+      }
+    }
+    return errno.success;
+  },
+  kind(fd) {
+    const { value: stat, failure } = systemCall(() => fstatSync(fd));
+    if (failure !== undefined) return failure;
+    if (isatty(fd)) return { type: fileType.characterDevice, seekable: false };
+    if (stat.isDirectory()) return { type: fileType.directory, seekable: true };
+    if (stat.isFile()) return { type: fileType.regularFile, seekable: true };
+    if (stat.isCharacterDevice()) return { type: fileType.characterDevice, seekable: true };
+    return { type: fileType.unknown, seekable: false };
+  },
+};
+
+const module = await WebAssembly.compile(readFileSync(file));
+process.exitCode = await runProgram(module, (host) => wasiImports(streams, host));

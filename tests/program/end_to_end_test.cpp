@@ -112,44 +112,9 @@ TEST_P(Program, WritesExactOutputAndStatus) {
 INSTANTIATE_TEST_SUITE_P(Runs, Program, testing::ValuesIn(shared_runs()),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// Discriminants on which the C runtimes' pow(d, 0.5) misrounds (mingw-w64's
-// for 3.9999999999999996 and 1.4212404879696693e-56, glibc's for
-// 2.143990706144145e+30 and 7.509870034266868e-51, both for
-// 4.8564550021186006e+284): a = 1, b = 0, c = ∓d/4 makes the discriminant
-// exactly ±d. Every build prints the correctly rounded roots, and the
-// discriminant as specified, unfused.
-// A run that reaches the two roots of a discriminant d.
-run_case roots_run(const char* what, const std::string& a, const std::string& b,
-                   const std::string& c, const std::string& d, const std::string& x1,
-                   const std::string& x2) {
-  return {what, a + "\n" + b + "\n" + c + "\n", run(a, b, c, two_roots(d, x1, x2)), 0};
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    SameBytesOnEveryTarget, Program,
-    testing::Values(
-        // b·b is rounded before the subtraction: a fused multiply-add
-        // would print 9.020562075079397e-19.
-        roots_run("discriminant_not_fused", "1", "0.1", "0.0025", "1.734723475976807e-18",
-                  "-0.05000000065854451", "-0.04999999934145549"),
-        roots_run("real_roots_of_4", "4e307", "0", "-2.5e-308", "3.9999999999999996", "-2.5e-308",
-                  "2.5e-308"),
-        roots_run("real_roots_below_4", "1", "0", "-0.9999999999999999", "3.9999999999999996",
-                  "-0.9999999999999999", "0.9999999999999999"),
-        roots_run("real_roots_e30", "1", "0", "-5.3599767653603624e+29", "2.143990706144145e+30",
-                  "-732118621902240.8", "732118621902240.8"),
-        roots_run("real_roots_e284", "1", "0", "-1.2141137505296501e+284",
-                  "4.8564550021186006e+284", "-1.1018682999930846e+142", "1.1018682999930846e+142"),
-        roots_run("complex_roots_below_4", "1", "0", "0.9999999999999999", "-3.9999999999999996",
-                  "(-6.123233995736765e-17-0.9999999999999999j)",
-                  "(6.123233995736765e-17+0.9999999999999999j)"),
-        roots_run("complex_roots_e_minus_51", "1", "0", "1.877467508566717e-51",
-                  "-7.509870034266868e-51", "(-2.6531821755218386e-42-4.3329753156078755e-26j)",
-                  "(2.6531821755218386e-42+4.3329753156078755e-26j)"),
-        roots_run("complex_roots_e_minus_56", "1", "0", "3.553101219924173e-57",
-                  "-1.4212404879696693e-56", "(-3.649930928582437e-45-5.960789561731041e-29j)",
-                  "(3.649930928582437e-45+5.960789561731041e-29j)")),
-    [](const auto& info) { return std::string(info.param.what); });
+// Digits that a platform could change: every build prints the same.
+INSTANTIATE_TEST_SUITE_P(SameBytesOnEveryTarget, Program, testing::ValuesIn(probe_runs()),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Program, ArgumentsChangeNothing) {
   const result got = run_program("1\n-3\n2\n", {.arguments = {"--help", "-v", "x"}});
@@ -164,6 +129,8 @@ TEST(Program, OutputThatCannotBeWrittenFails) {
       {output_to::closed, "η ροή δεν είναι ανοιχτή"},
   };
   for (const auto& [where, reason] : cases) {
+    // Node opens a closed standard descriptor on /dev/null before any script runs.
+    if (where == output_to::closed && under_node()) continue;
     const result got = run_program("1\n-3\n2\n", {.where = where});
     EXPECT_EQ(got.status, 2);
     EXPECT_EQ(got.errors, "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + reason + "\n");
@@ -192,6 +159,7 @@ TEST(Program, InputThatCannotBeReadFails) {
   EXPECT_EQ(from_directory.status, 2);
   EXPECT_EQ(from_directory.errors, message + (under_wine() ? not_readable : "είναι κατάλογος\n"));
 
+  if (under_node()) return;  // node opens a closed one on /dev/null
   const result closed = run_program("", {.input_closed = true});
   EXPECT_EQ(closed.status, 2);
   EXPECT_EQ(closed.errors, message + (under_wine() ? not_readable : "η ροή δεν είναι ανοιχτή\n"));
@@ -200,6 +168,7 @@ TEST(Program, InputThatCannotBeReadFails) {
 // Standard utilities leave a shared input file just past what they used, so
 // that runs one after another each take their own lines.
 TEST(Program, LeavesASharedInputFileAfterItsOwnLines) {
+  if (under_node()) GTEST_SKIP() << "node has no call that moves a descriptor's offset back";
   temporary_file equations("1\n-3\n2\r\n1\n2\n1\n0\nx\n5\n7\n");
   const result first = run_program("", {.input_descriptor = equations.descriptor()});
   EXPECT_EQ(first.output, run("1", "-3", "2", typical_report));
@@ -285,8 +254,9 @@ TEST(Program, WaitsForNonBlockingPipes) {
 
 TEST(Program, EndsWhenTheReaderHasGone) {
   const result got = run_program("1\n-3\n2\n", {.where = output_to::broken_pipe});
-  if (under_wine()) {
-    // Windows has no such signal: the failed write is told, with status 2.
+  if (under_wine() || under_node()) {
+    // Windows has no such signal, and node ignores it: the failed write is
+    // told, with status 2.
     EXPECT_EQ(got.status, 2);
     EXPECT_EQ(got.errors,
               "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: ο αναγνώστης της σωλήνωσης έχει "

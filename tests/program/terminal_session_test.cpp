@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -122,6 +124,34 @@ class terminal {
 
   std::string tmux(const std::vector<std::string>& arguments) { return ::tmux(socket_, arguments); }
 
+  // The program's process: the child of the pane's shell.
+  pid_t program() {
+    const std::string shell = tmux({"display-message", "-p", "-t", "run", "#{pane_pid}"});
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      const auto fields = process_fields(entry.path() / "stat");
+      if (fields.size() > 4 && fields[4] + "\n" == shell) return std::stoi(fields[1]);
+    }
+    return -1;
+  }
+
+  // The processor time a process has used so far, in clock ticks.
+  static long processor_ticks(pid_t process) {
+    const auto fields = process_fields("/proc/" + std::to_string(process) + "/stat");
+    return fields.size() > 15 ? std::stol(fields[14]) + std::stol(fields[15]) : -1;
+  }
+
+  // The fields of /proc/PID/stat, numbered as proc(5) numbers them, with
+  // the name (field 2, which may hold blanks) left empty.
+  static std::vector<std::string> process_fields(const std::filesystem::path& stat) {
+    std::ifstream file(stat);
+    std::string line;
+    if (!std::getline(file, line) || line.rfind(')') == std::string::npos) return {};
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    std::vector<std::string> fields = {"", line.substr(0, line.find(' ')), ""};
+    for (std::string field; rest >> field;) fields.push_back(field);
+    return fields;
+  }
+
   static std::string trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
@@ -225,6 +255,21 @@ TEST(Terminal, TakesTheLongestLineItHolds) {
   EXPECT_TRUE(unbroken(screen) ==
               unbroken(shown(typed_run(a, "-3", "2", typical_report + closing), 0)))
       << screen.substr(screen.size() - std::min<std::size_t>(screen.size(), 600));
+}
+
+// A program that waits for a line waits in the system, using no processor
+// time (one that retried a read that would block spun a whole core).
+TEST(Terminal, WaitsForALineWithoutUsingTheProcessor) {
+  terminal pane;
+  ASSERT_TRUE(pane.wait_for(prompt_a));
+  const pid_t program = pane.program();
+  ASSERT_GT(program, 0);
+  const long before = terminal::processor_ticks(program);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const long used = terminal::processor_ticks(program) - before;
+  EXPECT_LT(used, sysconf(_SC_CLK_TCK) / 4) << "clock ticks used in 2 s of waiting";
+  ASSERT_TRUE(pane.type_coefficients("1", "-3", "2"));
+  pane.finish(0);
 }
 
 }  // namespace

@@ -162,3 +162,44 @@ inline const std::vector<run_case>& shared_runs() {
   };
   return runs;
 }
+
+// Digits that a platform could change. Discriminants on which the C runtimes' pow(d, 0.5) misrounds
+// (mingw-w64's for 3.9999999999999996 and 1.4212404879696693e-56, glibc's for 2.143990706144145e+30
+// and 7.509870034266868e-51, both for 4.8564550021186006e+284): a = 1, b = 0, c = ∓d/4 makes the
+// discriminant exactly ±d. Every build prints the correctly rounded roots, and the discriminant as
+// specified, unfused.
+
+// A run that reaches the two roots of a discriminant d.
+inline run_case roots_run(const char* what, const std::string& a, const std::string& b,
+                          const std::string& c, const std::string& d, const std::string& x1,
+                          const std::string& x2) {
+  using namespace dialogue_text;
+  return {what, a + "\n" + b + "\n" + c + "\n", run(a, b, c, two_roots(d, x1, x2)), 0};
+}
+
+inline const std::vector<run_case>& probe_runs() {
+  static const std::vector<run_case> runs = {
+      // b·b is rounded before the subtraction: a fused multiply-add
+      // would print 9.020562075079397e-19.
+      roots_run("discriminant_not_fused", "1", "0.1", "0.0025", "1.734723475976807e-18",
+                "-0.05000000065854451", "-0.04999999934145549"),
+      roots_run("real_roots_of_4", "4e307", "0", "-2.5e-308", "3.9999999999999996", "-2.5e-308",
+                "2.5e-308"),
+      roots_run("real_roots_below_4", "1", "0", "-0.9999999999999999", "3.9999999999999996",
+                "-0.9999999999999999", "0.9999999999999999"),
+      roots_run("real_roots_e30", "1", "0", "-5.3599767653603624e+29", "2.143990706144145e+30",
+                "-732118621902240.8", "732118621902240.8"),
+      roots_run("real_roots_e284", "1", "0", "-1.2141137505296501e+284", "4.8564550021186006e+284",
+                "-1.1018682999930846e+142", "1.1018682999930846e+142"),
+      roots_run("complex_roots_below_4", "1", "0", "0.9999999999999999", "-3.9999999999999996",
+                "(-6.123233995736765e-17-0.9999999999999999j)",
+                "(6.123233995736765e-17+0.9999999999999999j)"),
+      roots_run("complex_roots_e_minus_51", "1", "0", "1.877467508566717e-51",
+                "-7.509870034266868e-51", "(-2.6531821755218386e-42-4.3329753156078755e-26j)",
+                "(2.6531821755218386e-42+4.3329753156078755e-26j)"),
+      roots_run("complex_roots_e_minus_56", "1", "0", "3.553101219924173e-57",
+                "-1.4212404879696693e-56", "(-3.649930928582437e-45-5.960789561731041e-29j)",
+                "(3.649930928582437e-45+5.960789561731041e-29j)"),
+  };
+  return runs;
+}

@@ -1,6 +1,7 @@
 // Starting a process, for the tests of the built program: the program
 // itself (QUADRATIC_PROGRAM, or the command in QUADRATIC_COMMAND, such as
-// the Windows build under wine or the Arm build under qemu), and tmux.
+// the Windows build under wine, the Arm build under qemu or the WebAssembly
+// build under node), and tmux.
 #pragma once
 
 #include <sys/types.h>
@@ -29,7 +30,9 @@ inline bool runs_under(const char* emulator) {
          program_command()[0].find(emulator) != std::string::npos;
 }
 inline bool under_wine() { return runs_under("wine"); }
-inline bool emulated() { return under_wine() || runs_under("qemu") || runs_under("node"); }
+// The page's runtime under node (web/wasi-run.mjs).
+inline bool under_node() { return runs_under("node"); }
+inline bool emulated() { return under_wine() || runs_under("qemu") || under_node(); }
 
 // Starts `words` with the given descriptors as its standard input, output
 // and error (-1: the test's own), after `prepare` has run in the child;
