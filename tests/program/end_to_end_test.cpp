@@ -68,6 +68,13 @@ struct launch {
 result run_program(const std::string& input, const launch& how = {}) {
   std::vector<std::string> words = program_command();
   words.insert(words.end(), how.arguments.begin(), how.arguments.end());
+  // Node reserves far more address space than it uses: the limit goes to
+  // the module's memory instead, which is all the program has.
+  const bool limit_node = how.memory_limit != 0 && under_node();
+  if (limit_node) {
+    words.insert(words.begin() + 1,
+                 "--wasm-max-mem-pages=" + std::to_string(how.memory_limit >> 16));
+  }
   temporary_file in(input), out, err;
   int pipe_ends[2] = {-1, -1};
   if (how.where == output_to::broken_pipe && pipe(pipe_ends) == 0) close(pipe_ends[0]);
@@ -86,7 +93,7 @@ result run_program(const std::string& input, const launch& how = {}) {
   const pid_t child = start_process(words, {from, output, err.descriptor()}, [&] {
     if (how.where == output_to::closed) close(STDOUT_FILENO);
     if (how.input_closed) close(STDIN_FILENO);
-    if (how.memory_limit != 0) {
+    if (how.memory_limit != 0 && !limit_node) {
       const rlimit limit{how.memory_limit, how.memory_limit};
       setrlimit(RLIMIT_AS, &limit);
       setrlimit(RLIMIT_CORE, &limit);  // and no core file, should it abort
@@ -189,7 +196,9 @@ TEST(Program, SaysWhenALineIsTooLongForTheMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #endif
-  if (emulated()) GTEST_SKIP() << "a memory limit would bind the emulator, not the program";
+  if (emulated() && !under_node()) {
+    GTEST_SKIP() << "a memory limit would bind the emulator, not the program";
+  }
   constexpr rlim_t limit = 100 << 20;
   const std::string fits(70 << 20, '7');
   const result big = run_program("1\n-3\n" + fits + "\n", {.memory_limit = limit});
