@@ -18,10 +18,13 @@ constexpr UChar32 last_code_point = 0x10FFFF;
 
 bool is_decimal_digit(UChar32 c) { return u_charType(c) == U_DECIMAL_DIGIT_NUMBER; }
 
-// Characters that take no room or change the order of what follows: format
-// characters, default-ignorable code points and bidirectional controls.
+// Characters that take no room, change the order of what follows, or start
+// a new line or paragraph where a terminal shows them: format characters,
+// default-ignorable code points, bidirectional controls, and the line and
+// paragraph separators (U+2028, U+2029).
 bool is_invisible(UChar32 c) {
-  return u_charType(c) == U_FORMAT_CHAR ||
+  return u_charType(c) == U_FORMAT_CHAR || u_charType(c) == U_LINE_SEPARATOR ||
+         u_charType(c) == U_PARAGRAPH_SEPARATOR ||
          u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
          u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL);
 }

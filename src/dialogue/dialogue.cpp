@@ -51,7 +51,7 @@ int fail_at_prompt(text_sink& output, text_sink& errors, const std::string& mess
 // program waits, then reads the typed line. Without a line, the message is
 // written and the status to end the run with is returned.
 std::optional<int> ask_line(text_sink& output, line_source& input, text_sink& errors,
-                            const coefficient& which, line_text& text) {
+                            const coefficient& which, line_text& text, bool carriage_returns_seen) {
   output.write(which.prompt);
   if (!output.flush())
     return fail(errors, messages::output_failed(output.failure()), exit_io_error);
@@ -59,7 +59,8 @@ std::optional<int> ask_line(text_sink& output, line_source& input, text_sink& er
     case read_status::line:
       return std::nullopt;
     case read_status::end_of_input:
-      return fail_at_prompt(output, errors, messages::input_ended(which.name), exit_bad_input);
+      return fail_at_prompt(
+          output, errors, messages::input_ended(which.name, carriage_returns_seen), exit_bad_input);
     case read_status::failure:
       return fail_at_prompt(output, errors, messages::input_failed(input.failure()), exit_io_error);
     case read_status::no_memory:
@@ -79,10 +80,13 @@ int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
   write_line(output, "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 ");  // its trailing blank too
 
   std::array<line_text, 3> texts;
+  bool carriage_returns_seen = false;
   for (std::size_t i = 0; i < coefficients.size(); ++i) {
-    if (const auto status = ask_line(output, input, errors, coefficients[i], texts[i])) {
+    if (const auto status =
+            ask_line(output, input, errors, coefficients[i], texts[i], carriage_returns_seen)) {
       return *status;
     }
+    carriage_returns_seen |= std::string_view(texts[i]).find('\r') != std::string_view::npos;
   }
 
   // The echo shows the lines exactly as typed, bytes that are not UTF-8 and

@@ -108,12 +108,18 @@ bool is_control(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) ||
 
 }  // namespace
 
-std::string input_ended(std::string_view name) {
-  return line("η είσοδος τελείωσε χωρίς τον συντελεστή ", name);
+std::string input_ended(std::string_view name, bool carriage_returns_seen) {
+  if (!carriage_returns_seen) return line("η είσοδος τελείωσε χωρίς τον συντελεστή ", name);
+  return line("η είσοδος τελείωσε χωρίς τον συντελεστή " + std::string(name) +
+              ": οι γραμμές της τελειώνουν με σκέτο CR, όπως στα παλιά αρχεία Mac· "
+              "αποθηκεύστε το αρχείο με τέλη γραμμής LF ή CR LF");
 }
 
+// A descriptor that is closed, or open only the other way, says EBADF: the
+// stream is not open for what was asked of it.
 std::string input_failed(int error) {
-  return line("σφάλμα ανάγνωσης της τυπικής εισόδου: ", system_reason(error));
+  return line("σφάλμα ανάγνωσης της τυπικής εισόδου: ",
+              error == EBADF ? "η ροή δεν είναι ανοιχτή για ανάγνωση" : system_reason(error));
 }
 
 std::string line_needs_more_memory(std::string_view name) {
@@ -122,7 +128,8 @@ std::string line_needs_more_memory(std::string_view name) {
 }
 
 std::string output_failed(int error) {
-  return line("σφάλμα εγγραφής στην τυπική έξοδο: ", system_reason(error));
+  return line("σφάλμα εγγραφής στην τυπική έξοδο: ",
+              error == EBADF ? "η ροή δεν είναι ανοιχτή για εγγραφή" : system_reason(error));
 }
 
 std::string not_a_number(std::string_view name, std::string_view text, bool starts_input) {
@@ -221,7 +228,7 @@ std::string printable_text(std::string_view text, std::size_t max_columns) {
   if (pos < text.size()) {
     out.append("… (");
     out.append(std::to_string(text.size()));
-    out.append(" bytes)");
+    out.append(" οκτάδες)");
   }
   return out;
 }

@@ -8,8 +8,10 @@
 
 namespace quadratic::messages {
 
-// The input ended before coefficient `name` was typed.
-std::string input_ended(std::string_view name);
+// The input ended before coefficient `name` was typed; when an earlier line
+// held a carriage return, the input most likely ends its lines with CR
+// alone (old Mac files), which is read as one line, and the message says so.
+std::string input_ended(std::string_view name, bool carriage_returns_seen = false);
 // Reading standard input failed, for the reason `error` (an errno value).
 std::string input_failed(int error);
 // The line of coefficient `name` does not fit in the memory there is.

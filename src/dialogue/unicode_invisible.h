@@ -10,7 +10,8 @@
 namespace quadratic {
 
 // Format characters (a byte order mark, U+200B, U+2060, U+00AD),
-// default-ignorable code points and bidirectional controls.
+// default-ignorable code points, bidirectional controls, and the line and
+// paragraph separators (U+2028, U+2029), which a terminal may break a line at.
 inline bool is_invisible(char32_t cp) {
   using unicode_tables::invisible;
   const auto* after = std::upper_bound(std::begin(invisible), std::end(invisible), cp,

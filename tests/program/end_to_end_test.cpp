@@ -23,7 +23,7 @@ namespace {
 
 using namespace dialogue_text;
 
-enum class output_to { file, full_device, closed, broken_pipe, terminal };
+enum class output_to { file, full_device, closed, read_only, broken_pipe, terminal };
 
 struct result {
   std::string output;
@@ -89,6 +89,7 @@ result run_program(const std::string& input, const launch& how = {}) {
   int output = out.descriptor();
   if (how.where == output_to::broken_pipe) output = pipe_ends[1];
   if (how.where == output_to::full_device) output = open("/dev/full", O_WRONLY);
+  if (how.where == output_to::read_only) output = open("/dev/null", O_RDONLY);
   if (how.where == output_to::terminal) output = open(ptsname(terminal), O_RDWR | O_NOCTTY);
   const pid_t child = start_process(words, {from, output, err.descriptor()}, [&] {
     if (how.where == output_to::closed) close(STDOUT_FILENO);
@@ -133,7 +134,8 @@ TEST(Program, ArgumentsChangeNothing) {
 TEST(Program, OutputThatCannotBeWrittenFails) {
   const std::pair<output_to, std::string> cases[] = {
       {output_to::full_device, "δεν υπάρχει χώρος στη συσκευή"},
-      {output_to::closed, "η ροή δεν είναι ανοιχτή"},
+      {output_to::closed, "η ροή δεν είναι ανοιχτή για εγγραφή"},
+      {output_to::read_only, "η ροή δεν είναι ανοιχτή για εγγραφή"},
   };
   for (const auto& [where, reason] : cases) {
     // Node opens a closed standard descriptor on /dev/null before any script runs.
@@ -169,7 +171,8 @@ TEST(Program, InputThatCannotBeReadFails) {
   if (under_node()) return;  // node opens a closed one on /dev/null
   const result closed = run_program("", {.input_closed = true});
   EXPECT_EQ(closed.status, 2);
-  EXPECT_EQ(closed.errors, message + (under_wine() ? not_readable : "η ροή δεν είναι ανοιχτή\n"));
+  EXPECT_EQ(closed.errors,
+            message + (under_wine() ? not_readable : "η ροή δεν είναι ανοιχτή για ανάγνωση\n"));
 }
 
 // Standard utilities leave a shared input file just past what they used, so
@@ -212,7 +215,7 @@ TEST(Program, SaysWhenALineIsTooLongForTheMemory) {
   EXPECT_EQ(hinted.status, 1);
   EXPECT_EQ(hinted.errors, "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «1," +
                                std::string(62, '5') + "… (" + std::to_string(comma.size()) +
-                               " bytes)»\n");
+                               " οκτάδες)»\n");
 
   const result too_big =
       run_program("1\n" + std::string(150 << 20, '7') + "\n2\n", {.memory_limit = limit});
@@ -306,7 +309,7 @@ TEST(Program, ShortensALongTextInTheMessage) {
   const result got = run_program("1\n" + junk + "\n2\n");
   EXPECT_EQ(got.status, 1);
   EXPECT_EQ(got.errors, "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «" +
-                            std::string(64, '7') + "… (1048577 bytes)»\n");
+                            std::string(64, '7') + "… (1048577 οκτάδες)»\n");
 }
 
 }  // namespace

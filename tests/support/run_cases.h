@@ -134,6 +134,10 @@ inline const std::vector<run_case>& shared_runs() {
        "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
       {"ends_after_b_without_line_end", "1\n2", greeting + prompt_a + prompt_b + prompt_c, 1,
        "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
+      // Old Mac files end lines with CR alone: the whole input is one line.
+      {"cr_only_line_ends", "1\r-3\r2\r", greeting + prompt_a + prompt_b, 1,
+       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b: οι γραμμές της τελειώνουν με σκέτο "
+       "CR, όπως στα παλιά αρχεία Mac· αποθηκεύστε το αρχείο με τέλη γραμμής LF ή CR LF\n"},
       // Bytes that are not UTF-8 and control characters: no typed byte
       // reaches the message raw.
       {"ends_inside_a_character", "1\n-3\n\xCE", until_echo("1", "-3", "\xCE"), 1,
@@ -152,6 +156,12 @@ inline const std::vector<run_case>& shared_runs() {
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x7F»\n"},
       {"lone_cr_inside_a_line", "1\r2\n-3\n2\n", until_echo("1\r2", "-3", "2"), 1,
        "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\r2»\n"},
+      // What starts a new line or paragraph where a terminal shows it.
+      {"line_and_paragraph_separators", "1\n2\u20285\u2029\n3\n",
+       until_echo("1", "2\u20285\u2029", "3"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «2\\u20285\\u2029»\n"},
+      {"next_line", "1\n2\u00855\n3\n", until_echo("1", "2\u00855", "3"), 1,
+       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «2\\u00855»\n"},
       {"byte_order_mark_inside", "1\n\uFEFF-3\n2\n", until_echo("1", "\uFEFF-3", "2"), 1,
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\uFEFF-3»\n"},
       {"erase_screen_sequence", "1\n2\n\x1b[2Jx\n", until_echo("1", "2", "\x1b[2Jx"), 1,

@@ -127,12 +127,12 @@ TEST(PrintableText, EscapesWhatCouldDriveTheTerminal) {
 
 TEST(PrintableText, CutsALongTextShort) {
   const std::string text(1 << 20, '9');
-  EXPECT_EQ(quadratic::messages::printable_text(text + "x", 5), "99999… (1048577 bytes)");
+  EXPECT_EQ(quadratic::messages::printable_text(text + "x", 5), "99999… (1048577 οκτάδες)");
   EXPECT_EQ(quadratic::messages::printable_text(std::string(5, '9'), 5), "99999");
   // Escapes count by the room they take, so a message stays short whatever
   // was typed.
   EXPECT_EQ(quadratic::messages::printable_text(std::string(100, '\x1b'), 8),
-            "\\x1B\\x1B… (100 bytes)");
+            "\\x1B\\x1B… (100 οκτάδες)");
 }
 
 }  // namespace

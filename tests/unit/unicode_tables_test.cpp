@@ -16,7 +16,8 @@ char fold_by_icu(UChar32 c) {
 }
 
 bool invisible_by_icu(UChar32 c) {
-  return c >= 0x80 && (u_charType(c) == U_FORMAT_CHAR ||
+  return c >= 0x80 && (u_charType(c) == U_FORMAT_CHAR || u_charType(c) == U_LINE_SEPARATOR ||
+                       u_charType(c) == U_PARAGRAPH_SEPARATOR ||
                        u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
                        u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL));
 }
