@@ -17,18 +17,29 @@ if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   include(cmake/web_page.cmake)
 elseif(WIN32)
   # What a Windows user opens: the program at the top of the zip, the manual
-  # as a web page, the licence and notices as text files.
+  # as a web page with its examples as cmd and PowerShell take them, the
+  # licence and notices as text files with Windows' line ends.
   find_program(MANDOC mandoc REQUIRED)
+  set(manual_source ${CMAKE_CURRENT_BINARY_DIR}/quadratic-windows.1)
   set(manual_html ${CMAKE_CURRENT_BINARY_DIR}/quadratic.html)
+  add_custom_command(OUTPUT ${manual_source}
+    COMMAND ${CMAKE_COMMAND} -D manual=${PROJECT_SOURCE_DIR}/man/quadratic.1
+            -D examples=${PROJECT_SOURCE_DIR}/man/examples-windows.1 -D output=${manual_source}
+            -P ${PROJECT_SOURCE_DIR}/cmake/windows_manual.cmake
+    DEPENDS man/quadratic.1 man/examples-windows.1 cmake/windows_manual.cmake VERBATIM)
   add_custom_command(OUTPUT ${manual_html}
-    COMMAND ${MANDOC} -T html ${PROJECT_SOURCE_DIR}/man/quadratic.1
-            > ${manual_html}
-    DEPENDS man/quadratic.1 VERBATIM)
+    COMMAND ${MANDOC} -T html ${manual_source} > ${manual_html}
+    DEPENDS ${manual_source} VERBATIM)
   add_custom_target(manual_html ALL DEPENDS ${manual_html})
   install(TARGETS quadratic RUNTIME DESTINATION .)
   install(FILES ${manual_html} DESTINATION .)
-  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
-  install(FILES NOTICES DESTINATION . RENAME NOTICES.txt)
+  foreach(text LICENSE NOTICES)
+    file(READ ${text} content)
+    string(REPLACE "\n" "\r\n" content "${content}")
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${text}.txt "${content}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${text})
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${text}.txt DESTINATION .)
+  endforeach()
 else()
   # Manual pages and documents past a few kilobytes go in compressed, as
   # Debian's policy has them.
