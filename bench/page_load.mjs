@@ -15,13 +15,16 @@ import { gzipSync } from "node:zlib";
 import { launchChromium, serve } from "../web/browser.mjs";
 
 const site = join(process.argv[2] ?? "build/wasm", "web");
-const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
+const gzipped = (file) =>
+  gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const kib = (bytes) => (bytes / 1024).toFixed(1);
 let met = true;
 function report(what, value, target, unit) {
   const ok = value <= target;
   met &&= ok;
-  console.log(`page: ${what} ${value}${unit} (target at most ${target}${unit}) ${ok ? "met" : "NOT MET"}`);
+  console.log(
+    `page: ${what} ${value}${unit} (target at most ${target}${unit}) ${ok ? "met" : "NOT MET"}`,
+  );
 }
 
 report("quadratic.wasm gzipped", kib(gzipped("quadratic.wasm")), 150, " KiB");
@@ -35,11 +38,14 @@ const firstScreen =
   "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...\n" +
   "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 \n" +
   "Δώστε για a έναν πραγματικό αριθμό, α = ";
-const floor = index
-  .replace(/<script type="application\/wasm"[^]*<\/script>/, () =>
+const floor = index.replace(
+  /<script type="application\/wasm"[^]*<\/script>/,
+  () =>
     `<script>document.getElementById("screen").append(${JSON.stringify(firstScreen)});` +
-      'document.getElementById("console").dataset.state = "reading";</script>');
-if (floor === index) throw new Error("index.html has no inline module script to replace");
+    'document.getElementById("console").dataset.state = "reading";</script>',
+);
+if (floor === index)
+  throw new Error("index.html has no inline module script to replace");
 
 // Marks the first frame after the console waits for a line.
 function markShown() {
@@ -54,23 +60,41 @@ const server = await serve(site, { "/floor.html": floor });
 const browser = await launchChromium();
 const times = { page: [], floor: [] };
 for (let i = 0; i < 15; ++i) {
-  for (const [which, path] of [["page", ""], ["floor", "floor.html"]]) {
+  for (const [which, path] of [
+    ["page", ""],
+    ["floor", "floor.html"],
+  ]) {
     const context = await browser.newContext();
     await context.addInitScript(markShown);
     const page = await context.newPage();
     await page.goto(server.url + path);
-    await page.waitForFunction(() => performance.getEntriesByName("shown").length > 0);
+    await page.waitForFunction(
+      () => performance.getEntriesByName("shown").length > 0,
+    );
     const shown = await page.locator("#screen").textContent();
-    if (shown !== firstScreen) throw new Error(`${which}: the first screen differs: ${shown}`);
-    times[which].push(await page.evaluate(() => performance.getEntriesByName("shown")[0].startTime));
+    if (shown !== firstScreen)
+      throw new Error(`${which}: the first screen differs: ${shown}`);
+    times[which].push(
+      await page.evaluate(
+        () => performance.getEntriesByName("shown")[0].startTime,
+      ),
+    );
     await context.close();
   }
 }
 await browser.close();
 server.close();
-const median = (list) => list.sort((x, y) => x - y)[Math.floor(list.length / 2)];
+const median = (list) =>
+  list.sort((x, y) => x - y)[Math.floor(list.length / 2)];
 const [page, floorTime] = [median(times.page), median(times.floor)];
-console.log(`page: first prompt ${page.toFixed(0)} ms, static page ${floorTime.toFixed(0)} ms ` +
-            `(medians of ${times.page.length}, alternating)`);
-report("first prompt against the static page", (page / floorTime).toFixed(2), 1.15, "×");
+console.log(
+  `page: first prompt ${page.toFixed(0)} ms, static page ${floorTime.toFixed(0)} ms ` +
+    `(medians of ${times.page.length}, alternating)`,
+);
+report(
+  "first prompt against the static page",
+  (page / floorTime).toFixed(2),
+  1.15,
+  "×",
+);
 process.exitCode = met ? 0 : 1;

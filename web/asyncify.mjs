@@ -27,20 +27,22 @@ export async function runProgram(module, makeImports) {
   let resumeWith; // what the waiting call returns once rewound
   let data = 0;
 
-  const suspending = (call) => (...args) => {
-    if (rewinding) {
-      instance.exports.asyncify_stop_rewind();
-      rewinding = false;
-      return resumeWith;
-    }
-    const result = call(...args);
-    if (!(result instanceof Promise)) return result;
-    awaited = result;
-    data = instance.exports.asyncify_data();
-    instance.exports.asyncify_start_unwind(data);
-    unwinding = true;
-    return 0; // not seen: the stack unwinds from here
-  };
+  const suspending =
+    (call) =>
+    (...args) => {
+      if (rewinding) {
+        instance.exports.asyncify_stop_rewind();
+        rewinding = false;
+        return resumeWith;
+      }
+      const result = call(...args);
+      if (!(result instanceof Promise)) return result;
+      awaited = result;
+      data = instance.exports.asyncify_data();
+      instance.exports.asyncify_start_unwind(data);
+      unwinding = true;
+      return 0; // not seen: the stack unwinds from here
+    };
   const memory = () => instance.exports.memory.buffer;
   instance = await instantiate(module, makeImports({ memory, suspending }));
 

@@ -5,7 +5,11 @@ import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { chromium } from "playwright-core";
 
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".wasm": "application/wasm",
+};
 
 // Serves the files of `folder`, and `extra` pages by path (a text, or a
 // function that answers the request), on a free port of the loopback; its
@@ -18,7 +22,8 @@ export async function serve(folder, extra = {}) {
       return;
     }
     try {
-      const body = extra[path] ?? readFileSync(join(folder, path === "/" ? "index.html" : path.slice(1)));
+      const body =
+        extra[path] ?? readFileSync(join(folder, path === "/" ? "index.html" : path.slice(1)));
       response.writeHead(200, { "content-type": types[extname(path)] ?? types[".html"] });
       response.end(body);
     } catch {
@@ -34,7 +39,13 @@ export async function serve(folder, extra = {}) {
 export function launchChromium() {
   return chromium.launch({
     executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
+    args: [
+      "--no-sandbox",
+      "--disable-gpu",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
   });
 }

@@ -41,8 +41,11 @@ function inline(file, done = new Set()) {
 const script = inline("console.mjs");
 if (/<\/script/i.test(script)) throw new Error("a module's text closes the script element");
 const page = readFileSync(join(here, "index.html"), "utf8");
-const tag = /<script type="module" src="console\.mjs"[^>]*><\/script>/;
+const tag = /<script\s+type="module"\s+src="console\.mjs"[^>]*>\s*<\/script>/;
 if (!tag.test(page)) throw new Error("index.html has no module script console.mjs");
 const base64 = readFileSync(wasm).toString("base64");
 const inside = `<script type="application/wasm" id="module">${base64}</script>\n`;
-writeFileSync(out, page.replace(tag, () => `${inside}<script type="module">\n${script}</script>`));
+writeFileSync(
+  out,
+  page.replace(tag, () => `${inside}<script type="module">\n${script}</script>`),
+);

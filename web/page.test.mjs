@@ -59,9 +59,15 @@ function typeableRows() {
     }
     const lines = input.split("\n");
     if (lines.pop() !== "" || lines.length < 3) continue;
+    // eslint-disable-next-line no-control-regex -- control characters are what it looks for
     if (/[\u0000-\u001f\u007f\ufeff]/.test(lines.join(""))) continue;
-    rows.push({ what: row.what, lines, output: text(row.output), errors: text(row.errors),
-                status: row.status });
+    rows.push({
+      what: row.what,
+      lines,
+      output: text(row.output),
+      errors: text(row.errors),
+      status: row.status,
+    });
   }
   return rows;
 }
@@ -92,9 +98,15 @@ async function ended(page) {
 
 async function expectRun(page, what, lines, expected) {
   const got = await ended(page);
-  assert.equal(await state(page), "ended", `${what}: ${await page.locator("#trouble").textContent()}`);
-  assert.ok(got.screen === onScreen(lines, expected.output) + expected.errors,
-            `${what}: the screen differs from the terminal's:\n${got.screen.slice(0, 2000)}`);
+  assert.equal(
+    await state(page),
+    "ended",
+    `${what}: ${await page.locator("#trouble").textContent()}`,
+  );
+  assert.ok(
+    got.screen === onScreen(lines, expected.output) + expected.errors,
+    `${what}: the screen differs from the terminal's:\n${got.screen.slice(0, 2000)}`,
+  );
   assert.equal(got.status, expected.status, what);
 }
 
@@ -123,18 +135,25 @@ async function paste(page, text) {
   await page.locator("#typed").evaluate((input, pasted) => {
     const data = new DataTransfer();
     data.setData("text/plain", pasted);
-    input.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true,
-                                                      cancelable: true }));
+    input.dispatchEvent(
+      new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }),
+    );
   }, text);
 }
 
 // The page's accessibility, as axe-core audits it, in the state it is in now.
-const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
+  "utf8",
+);
 async function audit(page, what) {
   await page.evaluate(axeSource);
   const violations = await page.evaluate(async () => {
     const result = await window.axe.run(document, {
-      runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"] },
+      runOnly: {
+        type: "tag",
+        values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"],
+      },
     });
     return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);
   });
@@ -163,8 +182,10 @@ let failures = 0;
 // Each check in a fresh page; a thrown assertion or an error on the page
 // fails it.
 async function check(what, body, contextOptions = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
-                                            ...contextOptions });
+  const context = await browser.newContext({
+    viewport: { width: 1280, height: 800 },
+    ...contextOptions,
+  });
   const page = await context.newPage();
   const pageErrors = [];
   page.on("pageerror", (error) => pageErrors.push(String(error)));
@@ -199,33 +220,49 @@ await check("the table's rows, one after another through «Νέα εξίσωση
   console.log(`   ${rows.length} rows`);
 });
 
-for (const [width, height, name] of [[390, 844, "phone"], [320, 640, "narrow phone"]]) {
-  await check(`typed by keyboard alone on a ${name}, ${width} px wide, light and dark`, async (page) => {
-    for (const scheme of ["light", "dark"]) {
-      await page.emulateMedia({ colorScheme: scheme });
-      await page.goto(server.url);
-      await typeLines(page, ["١", "\u00A0-٣", "２"]);
-      await expectRun(page, "other scripts' digits", ["١", "\u00A0-٣", "２"], native(["١", "\u00A0-٣", "２"]));
-      // «Νέα εξίσωση» has the focus: Enter starts again.
-      assert.equal(await page.evaluate(() => document.activeElement?.id), "again");
-      await page.keyboard.press("Enter");
-      const bad = ["1", "1,5", "2"];
-      await typeLines(page, bad);
-      await expectRun(page, "a bad text", bad, native(bad));
-      const colours = await page.evaluate(() => [
-        getComputedStyle(document.querySelector("#screen .errors")).color,
-        getComputedStyle(document.getElementById("screen")).color,
-        getComputedStyle(document.querySelector("#screen .errors")).display,
-      ]);
-      assert.notEqual(colours[0], colours[1], "the message has a colour of its own");
-      assert.equal(colours[2], "block", "the message stands on a line of its own");
-      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
-      assert.ok(overflow <= 0, `nothing runs off the side (${overflow} px)`);
-      await audit(page, `${name}, ${scheme}, after a message`);
-      await page.screenshot({ path: join(shots, `${name.replace(" ", "-")}-${scheme}.png`),
-                              fullPage: true });
-    }
-  }, { viewport: { width, height }, hasTouch: true, isMobile: true });
+for (const [width, height, name] of [
+  [390, 844, "phone"],
+  [320, 640, "narrow phone"],
+]) {
+  await check(
+    `typed by keyboard alone on a ${name}, ${width} px wide, light and dark`,
+    async (page) => {
+      for (const scheme of ["light", "dark"]) {
+        await page.emulateMedia({ colorScheme: scheme });
+        await page.goto(server.url);
+        await typeLines(page, ["١", "\u00A0-٣", "２"]);
+        await expectRun(
+          page,
+          "other scripts' digits",
+          ["١", "\u00A0-٣", "２"],
+          native(["١", "\u00A0-٣", "２"]),
+        );
+        // «Νέα εξίσωση» has the focus: Enter starts again.
+        assert.equal(await page.evaluate(() => document.activeElement?.id), "again");
+        await page.keyboard.press("Enter");
+        const bad = ["1", "1,5", "2"];
+        await typeLines(page, bad);
+        await expectRun(page, "a bad text", bad, native(bad));
+        const colours = await page.evaluate(() => [
+          getComputedStyle(document.querySelector("#screen .errors")).color,
+          getComputedStyle(document.getElementById("screen")).color,
+          getComputedStyle(document.querySelector("#screen .errors")).display,
+        ]);
+        assert.notEqual(colours[0], colours[1], "the message has a colour of its own");
+        assert.equal(colours[2], "block", "the message stands on a line of its own");
+        const overflow = await page.evaluate(
+          () => document.documentElement.scrollWidth - innerWidth,
+        );
+        assert.ok(overflow <= 0, `nothing runs off the side (${overflow} px)`);
+        await audit(page, `${name}, ${scheme}, after a message`);
+        await page.screenshot({
+          path: join(shots, `${name.replace(" ", "-")}-${scheme}.png`),
+          fullPage: true,
+        });
+      }
+    },
+    { viewport: { width, height }, hasTouch: true, isMobile: true },
+  );
 }
 
 await check("the first prompt passes the accessibility audit", async (page) => {
@@ -281,16 +318,35 @@ await check("the page needs no other file", async (page) => {
 });
 
 // Every failure to start is told on the page, in Greek, with what to do.
-const damaged = readFileSync(join(site, "index.html"), "utf8")
-  .replace(/(<script type="application\/wasm" id="module">)[^<]*/, "$1AGFzbQEAAAAB");
+const damaged = readFileSync(join(site, "index.html"), "utf8").replace(
+  /(<script type="application\/wasm" id="module">)[^<]*/,
+  "$1AGFzbQEAAAAB",
+);
 const failuresToStart = [
-  ["the module is damaged", (page) => page.route(server.url, (route) =>
-    route.fulfill({ contentType: "text/html; charset=utf-8", body: damaged })),
-   server.url, "σταμάτησε απρόσμενα"],
-  ["no WebAssembly", (page) => page.addInitScript(() => { delete globalThis.WebAssembly; }),
-   server.url, "δεν εκτελεί WebAssembly"],
-  ["the template opened instead of the page", () => {},
-   pathToFileURL(join(import.meta.dirname, "index.html")).href, "cmake --build --preset wasm"],
+  [
+    "the module is damaged",
+    (page) =>
+      page.route(server.url, (route) =>
+        route.fulfill({ contentType: "text/html; charset=utf-8", body: damaged }),
+      ),
+    server.url,
+    "σταμάτησε απρόσμενα",
+  ],
+  [
+    "no WebAssembly",
+    (page) =>
+      page.addInitScript(() => {
+        delete globalThis.WebAssembly;
+      }),
+    server.url,
+    "δεν εκτελεί WebAssembly",
+  ],
+  [
+    "the template opened instead of the page",
+    () => {},
+    pathToFileURL(join(import.meta.dirname, "index.html")).href,
+    "cmake --build --preset wasm",
+  ],
 ];
 for (const [what, arrange, url, words] of failuresToStart) {
   await check(`told on the page: ${what}`, async (page) => {

@@ -38,13 +38,15 @@ const streams = {
     const { value, failure } = systemCall(() => readSync(fd, readBuffer, 0, size, null));
     if (failure === errno.again) {
       const later = Math.min(nap * 2, longestNap);
-      return new Promise((resolve) => setTimeout(resolve, nap)).then(() => this.read(fd, room, later));
+      return new Promise((resolve) => setTimeout(resolve, nap)).then(() =>
+        this.read(fd, room, later),
+      );
     }
     return failure ?? readBuffer.subarray(0, value);
   },
   write(fd, bytes) {
     let nap = 1;
-    for (let done = 0; done < bytes.length; ) {
+    for (let done = 0; done < bytes.length;) {
       const { value, failure } = systemCall(() => writeSync(fd, bytes, done, bytes.length - done));
       if (failure === errno.again) {
         // A write cannot be suspended: a short sleep, then again.
