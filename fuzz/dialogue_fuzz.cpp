@@ -14,6 +14,7 @@
 #include "dialogue_text.h"
 #include "fuzz_check.h"
 #include "scripted_calls.h"
+#include "string_streams.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "fuzz_check.h"
 #include "number/number_text.h"
 #include "number/unicode_fold.h"
-#include "number/utf8_decode.h"
 #include "same_real.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Writes src/number/unicode_tables.h: the Unicode facts that reading a number needs
+// Writes src/text/unicode_tables.h: the Unicode facts that reading a number needs
 // (which characters are white space, which are decimal digits and of what
 // value), and which characters do not show and so are escaped in a message,
 // taken from ICU once so that the program itself needs no ICU.

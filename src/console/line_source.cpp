@@ -28,19 +28,6 @@ constexpr std::size_t long_line = 1 << 20;
 
 }  // namespace
 
-read_status string_source::read_line(line_text& line) {
-  if (input_.empty()) return read_status::end_of_input;
-  line.clear();
-  const std::size_t line_feed = input_.find('\n');
-  // A last line without a line feed is taken whole, a carriage return too.
-  const bool last = line_feed == std::string_view::npos;
-  if (!line.append(last ? input_ : without_line_end(input_, line_feed))) {
-    return read_status::no_memory;
-  }
-  input_.remove_prefix(last ? input_.size() : line_feed + 1);
-  return read_status::line;
-}
-
 read_status stream_source::read_line(line_text& line) {
   for (;;) {
     const std::size_t line_feed = std::string_view(pending_).find('\n', scanned_);

@@ -31,15 +31,6 @@ class line_source {
   virtual void give_back_unread() {}
 };
 
-class string_source final : public line_source {
- public:
-  explicit string_source(std::string_view input) : input_(input) {}
-  read_status read_line(line_text& line) override;
-
- private:
-  std::string_view input_;
-};
-
 // Lines cut from a stream of bytes that arrives in pieces.
 class stream_source : public line_source {
  public:

@@ -27,7 +27,6 @@ class line_text {
 
   operator std::string_view() const { return {memory_.data, size_}; }
   std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
 
   // Room for at least `extra` more bytes after the end, to fill and then
   // commit; nullptr when there is no memory for it.

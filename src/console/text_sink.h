@@ -1,5 +1,5 @@
-// Where text goes: a string in tests, a descriptor (a pipe, a file, a
-// terminal), or a UTF-16 console (utf16_console.h). Writes may be buffered;
+// Where text goes: a descriptor (a pipe, a file, a terminal), or a UTF-16
+// console (utf16_console.h); in tests, a string. Writes may be buffered;
 // flush pushes them out.
 #pragma once
 
@@ -22,19 +22,6 @@ class text_sink {
   virtual int failure() const { return 0; }
   // Whether a person watches this text on a terminal.
   virtual bool is_terminal() const { return false; }
-};
-
-class string_sink final : public text_sink {
- public:
-  explicit string_sink(bool terminal = false) : terminal_(terminal) {}
-  bool is_terminal() const override { return terminal_; }
-  void write(std::string_view text) override { text_.append(text); }
-  bool flush() override { return true; }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-  bool terminal_;
 };
 
 // Writes to a file descriptor, through the caller's buffer (an empty one

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/write_line.h"
 #include "dialogue/messages.h"
 #include "number/number_text.h"
 #include "report/report.h"
+#include "report/write_line.h"
 
 namespace quadratic {
 
@@ -21,7 +21,7 @@ struct coefficient {
   const char* prompt;
 };
 
-// Exactly as the program has always asked: a Greek alpha after "= " in a's
+// Exactly as written, blanks included: a Greek alpha after "= " in a's
 // prompt (the Latin a after "για"), and two blanks after "c =" where a and b
 // have one.
 constexpr std::array<coefficient, 3> coefficients{{

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <optional>
 
-#include "dialogue/unicode_invisible.h"
 #include "number/number_text.h"
-#include "number/utf8_decode.h"
+#include "text/invisible.h"
+#include "text/utf8.h"
 
 namespace quadratic::messages {
 
@@ -32,7 +32,8 @@ struct look_alike {
   const char* hint;  // says what to type instead; the text as it would read follows
 };
 
-// The decimal comma, as Greek writes it, keeps the hint it has always had.
+// The decimal comma, as Greek writes it, has the shortest hint: a Greek
+// reader writes it on purpose, and needs only to hear the point.
 constexpr look_alike look_alikes[] = {
     {U',', '.', "η υποδιαστολή γράφεται με τελεία"},
     {U'\u066B', '.', "η υποδιαστολή γράφεται με τελεία «.», όχι με την αραβική υποδιαστολή U+066B"},

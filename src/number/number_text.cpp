@@ -1,5 +1,5 @@
 // Reading a coefficient and writing a real. Reading goes in stages, each in
-// a header of its own: decode (utf8_decode.h) → fold (unicode_fold.h) →
+// a header of its own: decode (text/utf8.h) → fold (unicode_fold.h) →
 // feed the grammar (decimal_scan.h) → round (decimal_to_real.h). Writing
 // takes the shortest digits (shortest_digits.h) and lays them out here.
 #include "number/number_text.h"
@@ -15,7 +15,7 @@
 #include "number/read_plain_decimal.h"
 #include "number/shortest_digits.h"
 #include "number/unicode_fold.h"
-#include "number/utf8_decode.h"
+#include "text/utf8.h"
 
 namespace quadratic {
 

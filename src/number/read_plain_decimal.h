@@ -1,7 +1,8 @@
 // The correctly rounded reading of a text in the plain grammar that
 // std::from_chars takes ("-3", "2.5e-3", "0.123e45"). Where the C++ library
 // reads no doubles (libc++ 14, the WebAssembly build), fast_float does the
-// same job; QUADRATIC_READ_WITH_FAST_FLOAT makes it the reader anywhere.
+// same job; QUADRATIC_READ_WITH_FAST_FLOAT makes it the reader anywhere, so
+// that the host's tests run that reader too (number_text_fast_float_test).
 #pragma once
 
 #include <charconv>

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "number/unicode_tables.h"
+#include "text/unicode_tables.h"
 
 namespace quadratic {
 

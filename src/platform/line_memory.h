@@ -1,6 +1,7 @@
 // Memory for one line of input. A coefficient line may be hundreds of
 // megabytes long: the memory grows without the line being held twice, and
-// where it comes from is each system's business (posix.cpp, windows.cpp).
+// where it comes from is each system's business (posix.cpp: a mapping that
+// grows; heap_line_memory.cpp everywhere else).
 #pragma once
 
 #include <cstddef>

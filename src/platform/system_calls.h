@@ -1,7 +1,7 @@
 // The system seam: every call the program makes on its standard streams,
 // behind interfaces that tests can script (interrupted calls, descriptors
 // that would block, short reads and writes, a console that fails). Each
-// system has its own file here, posix.cpp or windows.cpp; the build picks
+// system has its own file here, posix.cpp, windows.cpp or wasi.cpp; the build picks
 // one. Nothing in this folder knows the rest of the program.
 #pragma once
 

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/line_memory.h"
 #include "platform/system_calls.h"
 
 namespace quadratic {

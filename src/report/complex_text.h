@@ -16,7 +16,7 @@ struct complex_value {
 
 std::string format_complex(const complex_value& z);
 
-// A complex item of a report line (see console/write_line.h).
+// A complex item of a report line (see report/write_line.h).
 void write_item(text_sink& out, const complex_value& z);
 
 }  // namespace quadratic

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "console/write_line.h"
 #include "report/complex_text.h"
-#include "report/roots.h"
+#include "report/power_and_angle.h"
+#include "report/write_line.h"
 
 namespace quadratic {
 
@@ -61,7 +61,7 @@ void report_complex_roots(text_sink& out, real a, real b, real d) {
   // is not zero: the root keeps a tiny real part ε = m·cos h, and the two
   // roots carry it, so they are not exactly conjugate.
   // The angle h = atan2(+0, d) × 0.5 is the same double for every finite
-  // negative d, so its sine and cosine are constants (see roots.h).
+  // negative d, so its sine and cosine are constants (see power_and_angle.h).
   const real m = power_one_half(std::fabs(d));
   const complex_value r{m * negative_root_angle::cosine, m * negative_root_angle::sine};
   const complex_value minus_b{-b, 0.0};

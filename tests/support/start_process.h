@@ -45,10 +45,9 @@ inline pid_t start_process(std::vector<std::string> words, std::array<int, 3> st
     if (standard[i] >= 0) dup2(standard[i], i);
   }
   // Only the three standard descriptors go on: a daemon it starts (the tmux
-  // server) would otherwise hold a pipe's end open for good.
-  for (int i = 0; i < 3; ++i) {
-    if (standard[i] > 2) close(standard[i]);
-  }
+  // server) would otherwise hold a pipe's end open for good, and the program
+  // would hold the test's own, such as a pseudo-terminal's master side.
+  close_range(3, ~0U, 0);
   if (prepare) prepare();
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());

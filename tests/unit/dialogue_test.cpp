@@ -13,6 +13,7 @@
 #include "dialogue_text.h"
 #include "run_cases.h"
 #include "scripted_calls.h"
+#include "string_streams.h"
 
 namespace {
 

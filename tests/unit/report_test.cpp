@@ -10,7 +10,8 @@
 
 #include "dialogue_text.h"
 #include "report/complex_text.h"
-#include "report/roots.h"
+#include "report/power_and_angle.h"
+#include "string_streams.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 
-#include "dialogue/unicode_invisible.h"
 #include "number/unicode_fold.h"
+#include "text/invisible.h"
 
 namespace {
 

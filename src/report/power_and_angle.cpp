@@ -1,4 +1,4 @@
-#include "report/roots.h"
+#include "report/power_and_angle.h"
 
 #include <cmath>
 #include <limits>

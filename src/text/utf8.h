@@ -1,7 +1,10 @@
-// First stage of reading a number: the typed bytes as Unicode code points.
+// UTF-8 both ways: typed bytes as Unicode code points (the first stage of
+// reading a number, of showing a text in a message, of writing to a UTF-16
+// console), and code points as bytes again.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quadratic {
@@ -43,6 +46,26 @@ inline char32_t decode_utf8(std::string_view text, std::size_t& pos) {
   if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return not_well_formed;
   pos += length;
   return cp;
+}
+
+// Appends the UTF-8 bytes of `cp`. A lone surrogate, which a console may
+// hand over, is written as its three bytes, as WTF-8 does.
+inline void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
 }
 
 }  // namespace quadratic

@@ -1,4 +1,4 @@
-#include "console/write_line.h"
+#include "report/write_line.h"
 
 #include "number/number_text.h"
 
