@@ -21,5 +21,3 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${date})
 endif()
-# The source package carries the time, for builds from it.
-file(WRITE ${CPACK_QUADRATIC_BINARY_DIR}/source-date/SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}\n")

@@ -9,6 +9,10 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   file(MAKE_DIRECTORY ${overrides})
   file(COPY_FILE ${CPACK_QUADRATIC_SOURCE_DIR}/packaging/lintian-overrides ${overrides}/quadratic)
 endif()
+# The source package carries the time, for the packages built from it.
+if(CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
+  file(WRITE ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}\n")
+endif()
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   execute_process(
     COMMAND find ${CPACK_TEMPORARY_INSTALL_DIRECTORY} -exec touch --no-dereference

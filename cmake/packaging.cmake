@@ -70,14 +70,12 @@ set(QUADRATIC_MAINTAINER "quadratic developers <quadratic@example.org>"
 # package its lintian overrides (cmake/package_staging.cmake).
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
 set(CPACK_QUADRATIC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-set(CPACK_QUADRATIC_BINARY_DIR ${PROJECT_BINARY_DIR})
 # The time the packed files carry (cmake/cpack_project.cmake).
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_project.cmake)
 # The source package: what LGPL's relinking needs, without builds or
 # history, with the commit's time in SOURCE_DATE_EPOCH.
 set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_INSTALLED_DIRECTORIES "${PROJECT_SOURCE_DIR};/;${PROJECT_BINARY_DIR}/source-date;/")
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "^${PROJECT_SOURCE_DIR}/build/" "/\\\\.cache/" "/node_modules/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/\\\\.cache/" "/node_modules/")
 # The .tar.gz and the .zip are packed by cmake/pack_archive.cmake, in name
 # order; the .deb by CPack's own generator, which already fixes its order.
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
