@@ -94,9 +94,10 @@ bool stream_source::read_more() {
   }
   char* room = pending_.room(least_room);
   if (room == nullptr) return false;
-  const long got = read_some(room, std::min(pending_.spare(), most_read), error_);
+  const long got = read_some(room, std::min(pending_.spare(), most_read));
   if (got > 0) pending_.commit(static_cast<std::size_t>(got));
   if (got == 0) at_end_ = true;
+  if (got < 0) error_ = static_cast<int>(-got);
   return true;
 }
 
@@ -107,15 +108,14 @@ void stream_source::give_back_unread() {
   start_ = scanned_ = 0;
 }
 
-long descriptor_source::read_some(char* into, std::size_t room, int& error) {
+long descriptor_source::read_some(char* into, std::size_t room) {
   for (;;) {
     const long got = calls_.read(descriptor_, into, room);
     if (got >= 0) return got;
     if (got == -EAGAIN || got == -EWOULDBLOCK) {
       calls_.wait_until_ready(descriptor_, false);
     } else if (got != -EINTR) {
-      error = static_cast<int>(-got);
-      return -1;
+      return got;
     }
   }
 }

@@ -39,9 +39,9 @@ class stream_source : public line_source {
   void give_back_unread() final;
 
  protected:
-  // Reads at most `room` bytes into `into`; returns how many (0 at the end
-  // of input), or -1 with an errno value in `error`.
-  virtual long read_some(char* into, std::size_t room, int& error) = 0;
+  // Reads at most `room` bytes into `into`: how many (0 at the end of
+  // input), or minus an errno value, as the system calls say it.
+  virtual long read_some(char* into, std::size_t room) = 0;
   // Told once, when a line has grown long: more of it is coming.
   virtual void expect_long_line() {}
   // Puts the last `count` bytes read back, where the stream can.
@@ -67,7 +67,7 @@ class descriptor_source final : public stream_source {
       : descriptor_(descriptor), calls_(calls) {}
 
  private:
-  long read_some(char* into, std::size_t room, int& error) override;
+  long read_some(char* into, std::size_t room) override;
   void expect_long_line() override { calls_.expect_long_input(descriptor_); }
   void step_back(std::size_t count) override { calls_.step_back(descriptor_, count); }
 

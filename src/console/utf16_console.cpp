@@ -59,7 +59,7 @@ std::size_t utf8_to_utf16(std::string_view& text, char16_t* out, bool final) {
   return written;
 }
 
-long utf16_console_source::read_some(char* into, std::size_t room, int& error) {
+long utf16_console_source::read_some(char* into, std::size_t room) {
   while (converted_.empty() && !ended_) {
     char16_t units[4096];
     std::size_t held = 0;
@@ -68,10 +68,7 @@ long utf16_console_source::read_some(char* into, std::size_t room, int& error) {
       high_surrogate_ = 0;
     }
     const long got = console_.read_units(units + held, std::size(units) - held);
-    if (got < 0) {
-      error = static_cast<int>(-got);
-      return -1;
-    }
+    if (got < 0) return got;
     std::size_t total = held + static_cast<std::size_t>(got);
     // Ctrl+Z typed at the start of a line ends the input, as it does for
     // other console programs; anywhere else it is a character like any.
@@ -110,7 +107,11 @@ void utf16_console_sink::write_pending(bool final) {
   char16_t units[piece];
   std::string_view rest = pending_;
   const std::size_t count = utf8_to_utf16(rest, units, final);
-  if (error_ == 0 && count > 0) error_ = console_.write_units(units, count);
+  if (error_ == 0 && count > 0) {
+    if (const long failed = console_.write_units(units, count); failed < 0) {
+      error_ = static_cast<int>(-failed);
+    }
+  }
   pending_.erase(0, pending_.size() - rest.size());
 }
 

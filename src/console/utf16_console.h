@@ -31,7 +31,7 @@ class utf16_console_source final : public stream_source {
   explicit utf16_console_source(console_calls& console) : console_(console) {}
 
  private:
-  long read_some(char* into, std::size_t room, int& error) override;
+  long read_some(char* into, std::size_t room) override;
 
   console_calls& console_;
 

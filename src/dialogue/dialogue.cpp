@@ -37,6 +37,13 @@ int fail(text_sink& errors, std::string_view message, int status) {
   return status;
 }
 
+// Pushes out what was written; when that fails, the message, and the status
+// to end the run with.
+std::optional<int> flush_or_fail(text_sink& output, text_sink& errors) {
+  if (output.flush()) return std::nullopt;
+  return fail(errors, messages::output_failed(output.failure()), exit_io_error);
+}
+
 // When input ends or fails, a prompt may still stand unanswered on the
 // screen, and the message then starts on a line of its own. Only when both
 // the prompts and the message go to a terminal can they meet there: a
@@ -53,8 +60,7 @@ int fail_at_prompt(text_sink& output, text_sink& errors, const std::string& mess
 std::optional<int> ask_line(text_sink& output, line_source& input, text_sink& errors,
                             const coefficient& which, line_text& text, bool carriage_returns_seen) {
   output.write(which.prompt);
-  if (!output.flush())
-    return fail(errors, messages::output_failed(output.failure()), exit_io_error);
+  if (const auto status = flush_or_fail(output, errors)) return status;
   switch (input.read_line(text)) {
     case read_status::line:
       return std::nullopt;
@@ -100,9 +106,7 @@ int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
   for (std::size_t i = 0; i < coefficients.size(); ++i) {
     const std::optional<real> value = parse_real(texts[i]);
     if (!value) {
-      if (!output.flush()) {
-        return fail(errors, messages::output_failed(output.failure()), exit_io_error);
-      }
+      if (const auto status = flush_or_fail(output, errors)) return *status;
       return fail(errors, messages::not_a_number(coefficients[i].name, texts[i], i == 0),
                   exit_bad_input);
     }
@@ -111,10 +115,7 @@ int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
 
   report_solutions(output, values[0], values[1], values[2]);
   write_line(output, "ΤΕΛΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ");
-  if (!output.flush()) {
-    return fail(errors, messages::output_failed(output.failure()), exit_io_error);
-  }
-  return exit_success;
+  return flush_or_fail(output, errors).value_or(exit_success);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ class console_calls {
   // Units read (0: the console is closed), or minus an errno value; minus
   // EINTR when the user pressed Ctrl+C.
   virtual long read_units(char16_t* into, std::size_t room) = 0;
-  // Writes all `count` units; 0, or an errno value.
-  virtual int write_units(const char16_t* units, std::size_t count) = 0;
+  // Writes all `count` units: 0, or minus an errno value.
+  virtual long write_units(const char16_t* units, std::size_t count) = 0;
 };
 
 // Standard input, output and error.

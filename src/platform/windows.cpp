@@ -76,13 +76,13 @@ class windows_console final : public console_calls {
     return static_cast<long>(got);
   }
 
-  int write_units(const char16_t* units, std::size_t count) override {
+  long write_units(const char16_t* units, std::size_t count) override {
     while (count > 0) {
       DWORD written = 0;
       if (!WriteConsoleW(console_, units, static_cast<DWORD>(count), &written, nullptr)) {
-        return errno_from_windows(GetLastError());
+        return -errno_from_windows(GetLastError());
       }
-      if (written == 0) return EIO;
+      if (written == 0) return -EIO;
       units += written;
       count -= written;
     }

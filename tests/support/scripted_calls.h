@@ -82,8 +82,8 @@ class scripted_console final : public quadratic::console_calls {
     piece.copy(into, count);
     return static_cast<long>(count);
   }
-  int write_units(const char16_t* units, std::size_t count) override {
-    if (fail_with != 0) return fail_with;
+  long write_units(const char16_t* units, std::size_t count) override {
+    if (fail_with != 0) return -fail_with;
     shown.append(units, count);
     largest_write = std::max(largest_write, count);
     return 0;
