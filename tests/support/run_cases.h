@@ -49,6 +49,14 @@ inline const std::vector<run_case>& shared_runs() {
        run("1", "0", "1",
            two_roots("-4.0", "(-6.123233995736766e-17-1j)", "(6.123233995736766e-17+1j)")),
        0},
+      // Overflow where the formula has it, grouped as written: 4·a is
+      // infinite, so d = 0 − (inf · −1e−308) is inf and both roots inf/inf
+      // (4·(a·c) would give d = 4 and roots of −0.0); b·b is infinite, so
+      // the roots are the infinities themselves.
+      {"four_a_overflows", "1e308\n0\n-1e-308\n",
+       run("1e308", "0", "-1e-308", two_roots("inf", "nan", "nan")), 0},
+      {"b_squared_overflows", "1\n1e200\n1\n",
+       run("1", "1e200", "1", two_roots("inf", "-inf", "inf")), 0},
       // Texts that are not numbers: the first in the order a, b, c is named.
       // A decimal comma, as Greek writes it, is not read; the message shows
       // the text with a point.
@@ -110,6 +118,22 @@ inline const std::vector<run_case>& shared_runs() {
                    "2\0\n\0",
                    14),
        until_echo(std::string("1\0", 2),
+                  std::string("\0-\0"
+                              "3\0",
+                              5),
+                  std::string("\0"
+                              "2\0",
+                              3)),
+       1, utf16_message},
+      {"utf16_big_endian_without_a_mark",
+       std::string("\0"
+                   "1\0\n\0-\0"
+                   "3\0\n\0"
+                   "2\0\n",
+                   14),
+       until_echo(std::string("\0"
+                              "1\0",
+                              3),
                   std::string("\0-\0"
                               "3\0",
                               5),

@@ -121,6 +121,12 @@ TEST(PrintableText, EscapesWhatCouldDriveTheTerminal) {
       {"back\\slash", "back\\\\slash"},
       {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
       {std::string("nul\0", 4), "nul\\x00"},
+      // Where UTF-8 ends: past U+10FFFF, overlong, a surrogate; and the
+      // code points just inside.
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"\xE0\x9F\xBF\xF0\x8F\xBF\xBF", "\\xE0\\x9F\\xBF\\xF0\\x8F\\xBF\\xBF"},
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF", "\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF"},
   };
   for (const auto& [text, shown] : cases)
     EXPECT_EQ(quadratic::messages::printable_text(text), shown);
@@ -134,6 +140,9 @@ TEST(PrintableText, CutsALongTextShort) {
   // was typed.
   EXPECT_EQ(quadratic::messages::printable_text(std::string(100, '\x1b'), 8),
             "\\x1B\\x1B… (100 οκτάδες)");
+  // An escape after other characters counts its own columns only.
+  EXPECT_EQ(quadratic::messages::printable_text("a\x01" + std::string(70, 'a'), 64),
+            "a\\x01" + std::string(59, 'a') + "… (72 οκτάδες)");
 }
 
 }  // namespace

@@ -26,12 +26,23 @@ TEST(Utf16, UnitsBecomeUtf8AndLoneSurrogatesStayVisible) {
       {std::u16string{0xDFCE, u'1'},
        "\xED\xBF\x8E"
        "1"},
+      // Where each length of UTF-8 ends, and the last pair of all.
+      {u"\x7F\x80\u07FF\u0800", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80"},
+      {u"\uD7FF\uE000\uFFFF", "\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},
+      {u"\U00010000\U0010FFFF", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+      {std::u16string{0xDBFF, 0xDC00}, "\xF4\x8F\xB0\x80"},
   };
   for (const auto& [units, bytes] : cases) {
     std::string out;
     quadratic::append_utf16_as_utf8(out, units);
     EXPECT_EQ(out, bytes);
   }
+  // A half pair at the end of what is given stays alone, whatever follows it
+  // in memory.
+  const std::u16string pair = u"\U0001D7CE";
+  std::string out;
+  quadratic::append_utf16_as_utf8(out, std::u16string_view(pair).substr(0, 1));
+  EXPECT_EQ(out, "\xED\xA0\xB5");
 }
 
 TEST(Utf16, Utf8BecomesUnitsAndWaitsForACutOffCharacter) {
