@@ -1,8 +1,12 @@
 // The correctly rounded reading of a text in the plain grammar that
 // std::from_chars takes ("-3", "2.5e-3", "0.123e45"). Where the C++ library
 // reads no doubles (libc++ 14, the WebAssembly build), fast_float does the
-// same job; QUADRATIC_READ_WITH_FAST_FLOAT makes it the reader anywhere, so
-// that the host's tests run that reader too (number_text_fast_float_test).
+// same job. So it does on 32-bit x86: the C++ library there was compiled for
+// the x87 unit, whose double rounding misreads some texts (its from_chars
+// read -4.897519711851381e+28 one step off), while fast_float is compiled
+// here, with SSE2. QUADRATIC_READ_WITH_FAST_FLOAT makes it the reader
+// anywhere, so that the host's tests run that reader too
+// (number_text_fast_float_test).
 #pragma once
 
 #include <charconv>
@@ -11,7 +15,7 @@
 
 #include "number/real.h"
 
-#if !defined(__cpp_lib_to_chars) || defined(QUADRATIC_READ_WITH_FAST_FLOAT)
+#if !defined(__cpp_lib_to_chars) || defined(QUADRATIC_READ_WITH_FAST_FLOAT) || defined(__i386__)
 #include <fast_float/fast_float.h>
 #define QUADRATIC_FAST_FLOAT_READER 1
 #endif
