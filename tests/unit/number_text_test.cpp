@@ -264,6 +264,12 @@ TEST(FormatReal, EveryFormReadsBackToTheSameBits) {
 // two and its neighbours, where the reals that read back are fewer below
 // than above.
 TEST(ShortestDigits, SearchFindsWhatToCharsFinds) {
+#if defined(_WIN32)
+  // The search serves only where the C++ library writes no reals (the
+  // WebAssembly build), and it leans on the C library's printf and strtod
+  // being correctly rounded, which mingw-w64's are not (2^-792 differs).
+  GTEST_SKIP() << "the C library here does not round printf and strtod correctly";
+#endif
   const auto same = [](double x) {
     const auto expected = quadratic::shortest_digits_of(x);
     const auto found = quadratic::shortest_digits_by_search(x);
