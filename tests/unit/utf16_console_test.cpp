@@ -104,10 +104,8 @@ TEST(Utf16ConsoleSource, LongLinesArriveWholeWithPairsSplitBetweenReads) {
 }
 
 TEST(Utf16ConsoleSource, AHalfPairAtTheEndIsNotDropped) {
-  EXPECT_EQ(lines_typed({u"1\r\n", u"5" + std::u16string(1, 0xD835)}),
-            (std::vector<std::string>{"1", "5\xED\xA0\xB5"}));
-  EXPECT_EQ(lines_typed({std::u16string(1, 0xD835), u"\x1A\r\n"}),
-            (std::vector<std::string>{"\xED\xA0\xB5\x1A"}));
+  EXPECT_EQ(lines_typed({u"1\r\n", u"5\xD835"}), (std::vector<std::string>{"1", "5\xED\xA0\xB5"}));
+  EXPECT_EQ(lines_typed({u"\xD835", u"\x1A\r\n"}), (std::vector<std::string>{"\xED\xA0\xB5\x1A"}));
 }
 
 TEST(Utf16ConsoleSink, WritesLongTextInBoundedPieces) {
