@@ -2,18 +2,27 @@
 // node, through the page's own runtime (wasi.mjs, asyncify.mjs), and ends
 // with the program's exit status:
 //   node web/wasi-run.mjs build/wasm/web/quadratic.wasm < eq.txt
+// A module given arguments after its name gets them; `--dir FOLDER` before
+// it lets the module read the files under FOLDER, by the same names (the
+// unit tests read their data so).
 // A read that finds nothing yet on a non-blocking stream waits on a timer
 // and tries again, so a program that waits for a line uses no processor.
-import { fstatSync, readFileSync, readSync, writeSync } from "node:fs";
+import { closeSync, fstatSync, openSync, readFileSync, readSync, writeSync } from "node:fs";
 import process from "node:process";
 import { isatty } from "node:tty";
 
 import { runProgram } from "./asyncify.mjs";
 import { errno, errnoOf, fileType, wasiImports } from "./wasi.mjs";
 
-const file = process.argv[2];
+const folders = [];
+let given = process.argv.slice(2);
+while (given[0] === "--dir" && given.length > 1) {
+  folders.push(given[1]);
+  given = given.slice(2);
+}
+const [file] = given;
 if (!file) {
-  process.stderr.write("usage: node web/wasi-run.mjs quadratic.wasm < input\n");
+  process.stderr.write("usage: node web/wasi-run.mjs [--dir FOLDER]... module.wasm [ARG]...\n");
   process.exit(64);
 }
 
@@ -32,10 +41,28 @@ function systemCall(call) {
 // What is read lands here first; the runtime copies it into the module at once.
 const readBuffer = new Uint8Array(1 << 20);
 
+// The files the module opened, by its descriptors for them.
+const files = new Map();
+const systemFd = (fd) => files.get(fd) ?? fd;
+let nextFd = 3 + folders.length;
+
 const streams = {
+  args: given,
+  folders,
+  open(path) {
+    const { value, failure } = systemCall(() => openSync(path, "r"));
+    if (failure !== undefined) return -failure;
+    files.set(nextFd, value);
+    return nextFd++;
+  },
+  close(fd) {
+    const { failure } = systemCall(() => closeSync(systemFd(fd)));
+    files.delete(fd);
+    return failure ?? errno.success;
+  },
   read(fd, room, nap = 1) {
     const size = Math.min(room, readBuffer.length);
-    const { value, failure } = systemCall(() => readSync(fd, readBuffer, 0, size, null));
+    const { value, failure } = systemCall(() => readSync(systemFd(fd), readBuffer, 0, size, null));
     if (failure === errno.again) {
       const later = Math.min(nap * 2, longestNap);
       return new Promise((resolve) => setTimeout(resolve, nap)).then(() =>
@@ -61,9 +88,9 @@ const streams = {
     return errno.success;
   },
   kind(fd) {
-    const { value: stat, failure } = systemCall(() => fstatSync(fd));
+    const { value: stat, failure } = systemCall(() => fstatSync(systemFd(fd)));
     if (failure !== undefined) return failure;
-    if (isatty(fd)) return { type: fileType.characterDevice, seekable: false };
+    if (isatty(systemFd(fd))) return { type: fileType.characterDevice, seekable: false };
     if (stat.isDirectory()) return { type: fileType.directory, seekable: true };
     if (stat.isFile()) return { type: fileType.regularFile, seekable: true };
     if (stat.isCharacterDevice()) return { type: fileType.characterDevice, seekable: true };

@@ -1,13 +1,21 @@
 // The WASI calls that quadratic.wasm makes, answered over a host's streams:
 // the page's console in a browser (console.mjs), the process's descriptors
 // under node (wasi-run.mjs). The program reads and writes its standard
-// streams and asks whether they are terminals; nothing more.
+// streams and asks whether they are terminals; nothing more. Its unit tests,
+// run under node, also take arguments and read files from the folders that
+// the host opens for them; the page has neither.
 //
 // A host's streams:
 //   read(fd, room)     bytes (none at the end of input), a WASI errno, or a
 //                      promise of either when the program must wait
 //   write(fd, bytes)   a WASI errno, 0 once every byte is written
 //   kind(fd)           { type, seekable } of a WASI file type, or an errno
+// and, where there are any:
+//   args               the command line, the program's name first
+//   folders            the folders a program may read from, by their names
+//   open(path)         a new descriptor to read the file at path, or minus
+//                      a WASI errno
+//   close(fd)          a WASI errno, 0 once closed
 
 // WASI's error numbers in their order (wasi_snapshot_preview1).
 const errnoNames = (
@@ -45,6 +53,32 @@ export class ProgramExit {
 // into one the module can wait in (asyncify.mjs).
 export function wasiImports(streams, { memory, suspending }) {
   const view = () => new DataView(memory());
+  const encoder = new TextEncoder();
+  const args = (streams.args ?? ["quadratic"]).map((arg) => encoder.encode(`${arg}\0`));
+  const folders = (streams.folders ?? []).map((name) => encoder.encode(name));
+  const firstFolder = 3; // the descriptors after the standard streams
+
+  // A list of strings as C's argv: pointers at `pointers`, the bytes at `bytes`.
+  function putStrings(strings, pointers, bytes) {
+    for (const string of strings) {
+      view().setUint32(pointers, bytes, true);
+      new Uint8Array(memory(), bytes, string.length).set(string);
+      pointers += 4;
+      bytes += string.length;
+    }
+    return errno.success;
+  }
+  function putSizes(strings, countPointer, sizePointer) {
+    view().setUint32(countPointer, strings.length, true);
+    view().setUint32(
+      sizePointer,
+      strings.reduce((sum, string) => sum + string.length, 0),
+      true,
+    );
+    return errno.success;
+  }
+  const folderOf = (fd) => folders[fd - firstFolder];
+  const notHere = () => errno.nosys;
 
   // The buffers an iovec array names, each as bytes of the memory.
   function buffers(iovs, count) {
@@ -93,7 +127,9 @@ export function wasiImports(streams, { memory, suspending }) {
         return errno.success;
       },
       fd_fdstat_get(fd, statPointer) {
-        const kind = streams.kind(fd);
+        const kind = folderOf(fd)
+          ? { type: fileType.directory, seekable: false }
+          : streams.kind(fd);
         if (typeof kind === "number") return kind;
         new Uint8Array(memory(), statPointer, 24).fill(0);
         view().setUint8(statPointer, kind.type);
@@ -105,9 +141,58 @@ export function wasiImports(streams, { memory, suspending }) {
       fd_seek() {
         return errno.spipe;
       },
-      fd_close() {
+      fd_close(fd) {
+        return fd >= firstFolder + folders.length && streams.close
+          ? streams.close(fd)
+          : errno.success;
+      },
+      args_sizes_get: (countPointer, sizePointer) => putSizes(args, countPointer, sizePointer),
+      args_get: (pointers, bytes) => putStrings(args, pointers, bytes),
+      environ_sizes_get: (countPointer, sizePointer) => putSizes([], countPointer, sizePointer),
+      environ_get: () => errno.success,
+      clock_time_get(id, precision, timePointer) {
+        const nanoseconds = id === 0 ? Date.now() * 1e6 : performance.now() * 1e6;
+        view().setBigUint64(timePointer, BigInt(Math.round(nanoseconds)), true);
         return errno.success;
       },
+      fd_prestat_get(fd, prestatPointer) {
+        const name = folderOf(fd);
+        if (!name) return errno.badf;
+        view().setUint32(prestatPointer, 0, true); // a folder
+        view().setUint32(prestatPointer + 4, name.length, true);
+        return errno.success;
+      },
+      fd_prestat_dir_name(fd, pathPointer, length) {
+        const name = folderOf(fd);
+        if (!name) return errno.badf;
+        new Uint8Array(memory(), pathPointer, length).set(name.subarray(0, length));
+        return errno.success;
+      },
+      path_open(
+        fd,
+        lookup,
+        pathPointer,
+        pathLength,
+        openFlags,
+        rights,
+        inherited,
+        flags,
+        fdPointer,
+      ) {
+        const folder = folderOf(fd);
+        if (!folder || !streams.open) return errno.badf;
+        if (openFlags !== 0) return errno.notcapable; // reading files, never making them
+        const path = new TextDecoder().decode(new Uint8Array(memory(), pathPointer, pathLength));
+        const opened = streams.open(`${new TextDecoder().decode(folder)}/${path}`);
+        if (opened < 0) return -opened;
+        view().setUint32(fdPointer, opened, true);
+        return errno.success;
+      },
+      fd_fdstat_set_flags: notHere,
+      path_filestat_get: notHere,
+      path_create_directory: notHere,
+      path_remove_directory: notHere,
+      path_unlink_file: notHere,
       proc_exit(status) {
         throw new ProgramExit(status);
       },

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -269,6 +268,9 @@ TEST(ShortestDigits, SearchFindsWhatToCharsFinds) {
   // WebAssembly build), and it leans on the C library's printf and strtod
   // being correctly rounded, which mingw-w64's are not (2^-792 differs).
   GTEST_SKIP() << "the C library here does not round printf and strtod correctly";
+#elif !defined(__cpp_lib_to_chars)
+  // The search is all there is here: nothing to hold it against.
+  GTEST_SKIP() << "no std::to_chars for reals in this C++ library";
 #endif
   const auto same = [](double x) {
     const auto expected = quadratic::shortest_digits_of(x);
@@ -300,12 +302,12 @@ TEST(ShortestDigits, SearchFindsWhatToCharsFinds) {
 // Test vectors gathered from other number parsers' suites (tests/data/):
 // each line has the double's bits in its third field, then the text.
 TEST(ParseReal, MatchesPublishedTestVectors) {
-  const std::filesystem::path directory = NUMBER_PARSING_DATA_DIR;
-  ASSERT_TRUE(std::filesystem::is_directory(directory)) << "no published vectors at " << directory;
   int checked = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    if (entry.path().extension() != ".txt") continue;
-    std::ifstream file(entry.path());
+  for (const char* name : {"freetype-2-7.txt", "google-wuffs.txt", "lemire-fast-float.txt",
+                           "more-test-cases.txt", "tencent-rapidjson.txt"}) {
+    const std::string path = std::string(NUMBER_PARSING_DATA_DIR) + "/" + name;
+    std::ifstream file(path);
+    ASSERT_TRUE(file.is_open()) << "no published vectors at " << path;
     std::string line;
     while (std::getline(file, line)) {
       std::istringstream fields(line);
@@ -313,7 +315,7 @@ TEST(ParseReal, MatchesPublishedTestVectors) {
       if (!(fields >> half >> single >> bits >> text)) continue;
       const double expected = std::bit_cast<double>(std::stoull(bits, nullptr, 16));
       const auto value = parse_real(text);
-      ASSERT_TRUE(reads_as(value, expected)) << entry.path().filename() << ": " << text;
+      ASSERT_TRUE(reads_as(value, expected)) << name << ": " << text;
       ASSERT_TRUE(reads_as(parse_real(text + " "), expected)) << text;
       EXPECT_TRUE(
           reads_as(parse_real(format_real(*value, point_zero::on, forced_sign::off)), expected))
