@@ -7,7 +7,7 @@
 find_program(WASM_OPT wasm-opt REQUIRED)
 find_program(NODE node REQUIRED)
 set(web ${CMAKE_CURRENT_BINARY_DIR}/web)
-set(page_sources index.html console.mjs asyncify.mjs wasi.mjs make-page.mjs)
+set(page_sources index.html console.mjs plot.mjs asyncify.mjs wasi.mjs make-page.mjs)
 list(TRANSFORM page_sources PREPEND ${PROJECT_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${web}/quadratic.wasm ${web}/index.html
   COMMAND ${CMAKE_COMMAND} -E make_directory ${web}

@@ -17,8 +17,9 @@ async function instantiate(module, imports) {
   }
 }
 
-// Runs `module` with the imports that `makeImports({ memory, suspending })`
-// makes; the program's exit status.
+// Runs `module` with the imports that `makeImports({ memory, suspending,
+// exports })` makes; the program's exit status. `exports()` gives the
+// module's exports, which stay usable after the program has ended.
 export async function runProgram(module, makeImports) {
   let instance = null;
   let unwinding = false;
@@ -44,7 +45,8 @@ export async function runProgram(module, makeImports) {
       return 0; // not seen: the stack unwinds from here
     };
   const memory = () => instance.exports.memory.buffer;
-  instance = await instantiate(module, makeImports({ memory, suspending }));
+  const exports = () => instance.exports;
+  instance = await instantiate(module, makeImports({ memory, suspending, exports }));
 
   try {
     instance.exports._start();

@@ -5,8 +5,10 @@
 // line is shown after the prompt that reads it, even when it was typed or
 // pasted ahead. The page's state is on the console as data-state
 // (loading, running, reading, ended, failed), with the exit status as
-// data-exit-status once the program has ended.
+// data-exit-status once the program has ended. After a run that reached the
+// report, the parabola is drawn under the console (plot.mjs).
 import { runProgram } from "./asyncify.mjs";
+import { plotEquation } from "./plot.mjs";
 import { errno, fileType, wasiImports } from "./wasi.mjs";
 
 const view = document.getElementById("console");
@@ -15,6 +17,9 @@ const form = document.getElementById("line");
 const typed = document.getElementById("typed");
 const again = document.getElementById("again");
 const trouble = document.getElementById("trouble");
+const plot = document.getElementById("plot");
+const picture = document.getElementById("plot-picture");
+const plotCaption = document.getElementById("plot-caption");
 
 const coefficients = ["a", "b", "c"];
 const encoder = new TextEncoder();
@@ -75,6 +80,10 @@ let pending = form.early ?? [];
 let reading = new Uint8Array(0);
 let linesRead = 0;
 let wake = null;
+// This run's lines as the program took them, and what it wrote on standard
+// output.
+let given = [];
+let written = "";
 
 function labelInput() {
   typed.setAttribute("aria-label", `Συντελεστής ${coefficients[Math.min(linesRead, 2)]}`);
@@ -115,6 +124,7 @@ function makeWriter(className) {
     const text = decoder.decode(bytes, { stream: true });
     if (text === "") return;
     if (className === null) {
+      written += text;
       screen.append(text);
     } else {
       if (target === null) {
@@ -149,6 +159,7 @@ function makeStreams() {
         // The line is shown as the program takes it: after its prompt.
         const line = pending.shift();
         screen.append(line + "\n");
+        given.push(line);
         linesRead += 1;
         labelInput();
         reading = encoder.encode(line + "\n");
@@ -169,6 +180,49 @@ function makeStreams() {
   };
 }
 
+// The coefficients as the program read them: each line it took, through
+// its own reader (the module's exports text_room and read_real).
+function coefficientsRead(exports) {
+  return given.slice(0, 3).map((line) => {
+    const bytes = encoder.encode(line);
+    const room = exports.text_room(bytes.length);
+    if (room === 0) return NaN;
+    new Uint8Array(exports.memory.buffer, room, bytes.length).set(bytes);
+    return exports.read_real(bytes.length);
+  });
+}
+
+// The report: what the program wrote after the echo of the equation.
+function reportOf(text) {
+  const echo = text.indexOf("Λύνουμε την εξίσωση: ");
+  const start = echo < 0 ? -1 : text.indexOf("\n", echo + 1);
+  return start < 0 ? "" : text.slice(start + 1);
+}
+
+// The picture is drawn for the width it has, and again when that changes.
+let drawn = null;
+
+function draw() {
+  if (drawn === null) return;
+  const { svg, caption } = plotEquation(...drawn, picture.clientWidth || 640);
+  picture.innerHTML = svg ?? "";
+  plotCaption.textContent = caption;
+}
+
+function plotRun(exports) {
+  drawn = [...coefficientsRead(exports), reportOf(written)];
+  plot.hidden = false;
+  draw();
+}
+
+let lastWidth = 0;
+new ResizeObserver(() => {
+  if (picture.clientWidth !== lastWidth) {
+    lastWidth = picture.clientWidth;
+    draw();
+  }
+}).observe(picture);
+
 const compiled = loadModule();
 compiled.catch(() => {}); // told when the run awaits it
 
@@ -178,13 +232,24 @@ async function run() {
   again.hidden = true;
   form.hidden = false;
   delete view.dataset.exitStatus;
+  plot.hidden = true;
+  picture.textContent = "";
+  drawn = null;
   reading = new Uint8Array(0);
   linesRead = 0;
+  given = [];
+  written = "";
   labelInput();
   setState("running");
   typed.focus();
   try {
-    const status = await runProgram(await compiled, (host) => wasiImports(makeStreams(), host));
+    let exports = null;
+    const status = await runProgram(await compiled, (host) => {
+      exports = host.exports;
+      return wasiImports(makeStreams(), host);
+    });
+    // Status 0: the report was written.
+    if (status === 0) plotRun(exports());
     view.dataset.exitStatus = status;
     setState("ended");
   } catch (error) {
