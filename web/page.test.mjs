@@ -523,6 +523,11 @@ for (const [width, height, scheme, shot] of [
       await expectPlot(page, plotRows[0]);
       await audit(page, "plot");
       await page.screenshot({ path: join(shots, shot), fullPage: true });
+      // On paper the picture stays, at the page's width, and the button goes.
+      await page.emulateMedia({ media: "print" });
+      const printed = await page.locator("#plot svg").boundingBox();
+      assert.ok(printed !== null && printed.width > width / 2, "the picture prints");
+      assert.equal(await page.locator("#again").isHidden(), true, "no button on paper");
     },
     { viewport: { width, height } },
   );
