@@ -78,7 +78,6 @@ function fromBase64(text) {
 // handler keeps them).
 let pending = form.early ?? [];
 let reading = new Uint8Array(0);
-let linesRead = 0;
 let wake = null;
 // This run's lines as the program took them, and what it wrote on standard
 // output.
@@ -86,7 +85,7 @@ let given = [];
 let written = "";
 
 function labelInput() {
-  typed.setAttribute("aria-label", `Συντελεστής ${coefficients[Math.min(linesRead, 2)]}`);
+  typed.setAttribute("aria-label", `Συντελεστής ${coefficients[Math.min(given.length, 2)]}`);
 }
 
 function endLine(line) {
@@ -160,7 +159,6 @@ function makeStreams() {
         const line = pending.shift();
         screen.append(line + "\n");
         given.push(line);
-        linesRead += 1;
         labelInput();
         reading = encoder.encode(line + "\n");
       }
@@ -236,7 +234,6 @@ async function run() {
   picture.textContent = "";
   drawn = null;
   reading = new Uint8Array(0);
-  linesRead = 0;
   given = [];
   written = "";
   labelInput();

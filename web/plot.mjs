@@ -184,44 +184,45 @@ export function plotEquation(a, b, c, report, width = 640) {
   });
 
   const axisY = py(0);
-  const parts = [];
+  // What the plot area clips, and the labels, which may stand outside it.
+  const inside = [];
+  const labels = [];
+  const vertical = (kind, x) =>
+    `<line class="${kind}" x1="${x}" y1="${area.top}" x2="${x}" y2="${area.bottom}"/>`;
+  const horizontal = (kind, y) =>
+    `<line class="${kind}" x1="${area.left}" y1="${y}" x2="${area.right}" y2="${y}"/>`;
   for (const tick of ticks(xLow, xHigh)) {
     const x = fixed(px(tick.value));
-    parts.push(
-      `<line class="grid" x1="${x}" y1="${area.top}" x2="${x}" y2="${area.bottom}"/>`,
+    inside.push(vertical("grid", x));
+    labels.push(
       `<text class="tick x" x="${x}" y="${area.bottom + 16}" text-anchor="middle">${tick.label}</text>`,
     );
   }
   for (const tick of ticks(yLow, yHigh, 5)) {
-    const v = fixed(py(tick.value));
-    parts.push(
-      `<line class="grid" x1="${area.left}" y1="${v}" x2="${area.right}" y2="${v}"/>`,
-      `<text class="tick y" x="${area.left - 6}" y="${v}" dy="0.35em" text-anchor="end">${tick.label}</text>`,
+    const y = fixed(py(tick.value));
+    inside.push(horizontal("grid", y));
+    labels.push(
+      `<text class="tick y" x="${area.left - 6}" y="${y}" dy="0.35em" text-anchor="end">${tick.label}</text>`,
     );
   }
-  parts.push(
-    `<line class="axis" x1="${area.left}" y1="${fixed(axisY)}" x2="${area.right}" y2="${fixed(axisY)}"/>`,
-  );
-  if (xLow <= 0 && xHigh >= 0) {
-    const x = fixed(px(0));
-    parts.push(`<line class="axis" x1="${x}" y1="${area.top}" x2="${x}" y2="${area.bottom}"/>`);
-  }
+  inside.push(horizontal("axis", fixed(axisY)));
+  if (xLow <= 0 && xHigh >= 0) inside.push(vertical("axis", fixed(px(0))));
+  if (vertex) inside.push(vertical("symmetry", fixed(px(vertex.x))));
+  inside.push(`<path class="curve" d="${path}"/>`);
   if (vertex) {
-    const x = fixed(px(vertex.x));
-    parts.push(`<line class="symmetry" x1="${x}" y1="${area.top}" x2="${x}" y2="${area.bottom}"/>`);
-  }
-  parts.push(`<path class="curve" d="${path}"/>`);
-  if (vertex) {
-    parts.push(
-      `<rect class="vertex" data-x="${vertex.x}" data-y="${vertex.y}" x="${fixed(px(vertex.x) - 4)}" y="${fixed(py(vertex.y) - 4)}" width="8" height="8" transform="rotate(45 ${fixed(px(vertex.x))} ${fixed(py(vertex.y))})"/>`,
+    const [x, y] = [px(vertex.x), py(vertex.y)];
+    inside.push(
+      `<rect class="vertex" x="${fixed(x - 4)}" y="${fixed(y - 4)}" width="8" height="8" transform="rotate(45 ${fixed(x)} ${fixed(y)})"/>`,
     );
   }
   roots.forEach((root, i) => {
     const x = px(root.value);
     // Two labels side by side would meet: the second goes above the axis.
     const below = i === 0 || Math.abs(x - px(roots[0].value)) > 120;
-    parts.push(
+    inside.push(
       `<circle class="root" data-x="${escape(root.text)}" cx="${fixed(x)}" cy="${fixed(axisY)}" r="4.5"/>`,
+    );
+    labels.push(
       `<text class="label" x="${fixed(x)}" y="${fixed(axisY + (below ? 20 : -10))}" text-anchor="middle">${escape(root.name)} = ${escape(root.text)}</text>`,
     );
   });
@@ -259,13 +260,11 @@ export function plotEquation(a, b, c, report, width = 640) {
   const description = `${caption}${named.length > 0 ? ` ${named.join("· ")}.` : ""}`;
   const svg =
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" role="img" ` +
-    `aria-labelledby="plot-title plot-description" data-x-low="${xLow}" data-x-high="${xHigh}" ` +
-    `data-y-low="${yLow}" data-y-high="${yHigh}" data-area="${area.left} ${area.top} ${area.right} ${area.bottom}">` +
+    `aria-labelledby="plot-title plot-description">` +
     `<title id="plot-title">${escape(title)}</title>` +
     `<desc id="plot-description">${escape(description)}</desc>` +
     `<clipPath id="plot-area"><rect x="${area.left}" y="${area.top}" width="${area.right - area.left}" height="${area.bottom - area.top}"/></clipPath>` +
-    `<g clip-path="url(#plot-area)">${parts.filter((p) => !p.startsWith("<text")).join("")}</g>` +
-    parts.filter((p) => p.startsWith("<text")).join("") +
+    `<g clip-path="url(#plot-area)">${inside.join("")}</g>${labels.join("")}` +
     `</svg>`;
   return { svg, caption };
 }

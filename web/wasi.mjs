@@ -55,7 +55,7 @@ export function wasiImports(streams, { memory, suspending }) {
   const view = () => new DataView(memory());
   const encoder = new TextEncoder();
   const args = (streams.args ?? ["quadratic"]).map((arg) => encoder.encode(`${arg}\0`));
-  const folders = (streams.folders ?? []).map((name) => encoder.encode(name));
+  const folders = streams.folders ?? [];
   const firstFolder = 3; // the descriptors after the standard streams
 
   // A list of strings as C's argv: pointers at `pointers`, the bytes at `bytes`.
@@ -159,13 +159,13 @@ export function wasiImports(streams, { memory, suspending }) {
         const name = folderOf(fd);
         if (!name) return errno.badf;
         view().setUint32(prestatPointer, 0, true); // a folder
-        view().setUint32(prestatPointer + 4, name.length, true);
+        view().setUint32(prestatPointer + 4, encoder.encode(name).length, true);
         return errno.success;
       },
       fd_prestat_dir_name(fd, pathPointer, length) {
         const name = folderOf(fd);
         if (!name) return errno.badf;
-        new Uint8Array(memory(), pathPointer, length).set(name.subarray(0, length));
+        new Uint8Array(memory(), pathPointer, length).set(encoder.encode(name).subarray(0, length));
         return errno.success;
       },
       path_open(
@@ -183,7 +183,7 @@ export function wasiImports(streams, { memory, suspending }) {
         if (!folder || !streams.open) return errno.badf;
         if (openFlags !== 0) return errno.notcapable; // reading files, never making them
         const path = new TextDecoder().decode(new Uint8Array(memory(), pathPointer, pathLength));
-        const opened = streams.open(`${new TextDecoder().decode(folder)}/${path}`);
+        const opened = streams.open(`${folder}/${path}`);
         if (opened < 0) return -opened;
         view().setUint32(fdPointer, opened, true);
         return errno.success;
