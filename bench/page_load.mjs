@@ -7,6 +7,10 @@
 //   (the page's own HTML and style, no program): the median of 15 fresh
 //   loads of each, alternating, in one run, so that the machine's speed
 //   cancels out.
+// For information, a third page: the static page carrying the module's
+// bytes where the page has them, still with no program. Against it, the
+// page's time is what running the program costs; against the static page,
+// it is what the program's bytes cost.
 //   node bench/page_load.mjs [build/wasm]
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -38,14 +42,20 @@ const firstScreen =
   "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...\n" +
   "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 \n" +
   "Δώστε για a έναν πραγματικό αριθμό, α = ";
+const staticScript =
+  `<script>document.getElementById("screen").append(${JSON.stringify(firstScreen)});` +
+  'document.getElementById("console").dataset.state = "reading";</script>';
 const floor = index.replace(
   /<script type="application\/wasm"[^]*<\/script>/,
-  () =>
-    `<script>document.getElementById("screen").append(${JSON.stringify(firstScreen)});` +
-    'document.getElementById("console").dataset.state = "reading";</script>',
+  () => staticScript,
 );
 if (floor === index)
   throw new Error("index.html has no inline module script to replace");
+const carrying = index.replace(
+  /(<script type="application\/wasm"[^>]*>[^<]*<\/script>)[^]*<\/script>/,
+  (_, module) => module + staticScript,
+);
+if (carrying === index) throw new Error("index.html has no module to carry");
 
 // Marks the first frame after the console waits for a line.
 function markShown() {
@@ -56,13 +66,17 @@ function markShown() {
   }).observe(document, { subtree: true, childList: true, attributes: true });
 }
 
-const server = await serve(site, { "/floor.html": floor });
+const server = await serve(site, {
+  "/floor.html": floor,
+  "/carrying.html": carrying,
+});
 const browser = await launchChromium();
-const times = { page: [], floor: [] };
+const times = { page: [], floor: [], carrying: [] };
 for (let i = 0; i < 15; ++i) {
   for (const [which, path] of [
     ["page", ""],
     ["floor", "floor.html"],
+    ["carrying", "carrying.html"],
   ]) {
     const context = await browser.newContext();
     await context.addInitScript(markShown);
@@ -86,10 +100,19 @@ await browser.close();
 server.close();
 const median = (list) =>
   list.sort((x, y) => x - y)[Math.floor(list.length / 2)];
-const [page, floorTime] = [median(times.page), median(times.floor)];
+const [page, floorTime, carryingTime] = [
+  times.page,
+  times.floor,
+  times.carrying,
+].map(median);
 console.log(
-  `page: first prompt ${page.toFixed(0)} ms, static page ${floorTime.toFixed(0)} ms ` +
+  `page: first prompt ${page.toFixed(0)} ms, static page ${floorTime.toFixed(0)} ms, ` +
+    `static page carrying the module's bytes ${carryingTime.toFixed(0)} ms ` +
     `(medians of ${times.page.length}, alternating)`,
+);
+console.log(
+  `page: for information: the module's bytes alone ${(carryingTime / floorTime).toFixed(2)}× ` +
+    `the static page; running the program ${(page / carryingTime).toFixed(2)}× the page carrying them`,
 );
 report(
   "first prompt against the static page",
