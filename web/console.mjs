@@ -238,7 +238,6 @@ async function run() {
   written = "";
   labelInput();
   setState("running");
-  typed.focus();
   try {
     let exports = null;
     const status = await runProgram(await compiled, (host) => {
@@ -263,5 +262,10 @@ async function run() {
   if (!again.hidden) again.focus();
 }
 
-again.addEventListener("click", run);
+// The first run has the input's autofocus: focusing it here would lay the
+// page out before the program has written anything.
+again.addEventListener("click", () => {
+  run();
+  typed.focus();
+});
 run();

@@ -1,7 +1,11 @@
 // Makes the page as one file: the page's modules (console.mjs and what it
-// imports) inlined into index.html as one module script, and the
-// WebAssembly module inside it in base64. It opens from a server or from
-// the disk, offline, where browsers fetch nothing.
+// imports) inlined into index.html as one script, and the WebAssembly
+// module inside it in base64. It opens from a server or from the disk,
+// offline, where browsers fetch nothing.
+// The script is a classic one, in a strict function of its own (the scope
+// a module has): it runs as the parser reaches it, so that the program
+// writes its first prompt before the first frame, where a module script
+// would wait for the parse to end and a frame to pass.
 //   node web/make-page.mjs quadratic.wasm OUT.html
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -47,5 +51,5 @@ const base64 = readFileSync(wasm).toString("base64");
 const inside = `<script type="application/wasm" id="module">${base64}</script>\n`;
 writeFileSync(
   out,
-  page.replace(tag, () => `${inside}<script type="module">\n${script}</script>`),
+  page.replace(tag, () => `${inside}<script>\n(() => {\n"use strict";\n${script}})();\n</script>`),
 );
