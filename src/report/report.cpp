@@ -3,58 +3,29 @@
 #include <cmath>
 #include <limits>
 
-#include "report/complex_text.h"
 #include "report/power_and_angle.h"
 #include "report/write_line.h"
 
 namespace quadratic {
 
-// The arithmetic below is grouped exactly as the printed digits require:
-// the textbook formula, cancellation and all, and the square root taken as
-// a power so that its special values are those of pow.
+namespace {
 
-void report_solutions(text_sink& out, real a, real b, real c) {
-  if (a == 0) {
-    if (b == 0) {
-      write_line(out, c == 0 ? "Η εξίσωση είναι αόριστη." : "Η εξίσωση είναι αδύνατη.");
-      return;
-    }
-    const real x = (-c) / b;
-    write_line(out, "Η εξίσωση έχει μια λύση, x = ", x);
-    return;
-  }
+constexpr real nan = std::numeric_limits<real>::quiet_NaN();
+constexpr real inf = std::numeric_limits<real>::infinity();
 
-  // Every label that a value follows ends in a blank of its own, so the
-  // report shows two blanks before each value: "Δ =  1.0", "x1 =  2.0".
-  const real d = (b * b) - ((4 * a) * c);
-  const real r = power_one_half(d);
-  write_line(out, "Η διακρίνουσα είναι Δ = ", d);
-  if (d < 0) report_complex_roots(out, a, b, d);
-  // Two separate tests, not an else-chain with the one above, and no test
-  // for not-a-number: a nan discriminant fails all three comparisons, and
-  // its line is the whole report.
-  if (d == 0) {
-    write_line(out, "Η εξίσωση έχει μια διπλή λύση. x = ", (-b) / (2 * a));
-  } else if (d > 0) {
-    write_line(out, "Η εξίσωση έχει δύο πραγματικές λύσεις.");
-    const real x1 = ((-b) - r) / (2 * a);
-    const real x2 = ((-b) + r) / (2 * a);
-    write_line(out, "x1 = ", x1);
-    write_line(out, "x2 = ", x2);
-  }
-}
+root real_root(real x) { return {{x, 0.0}, false}; }
 
-void report_complex_roots(text_sink& out, real a, real b, real d) {
-  write_line(out, "Η εξίσωση δεν έχει πραγματικές λύσεις,...");
-  write_line(out, "έχει όμως δύο συζυγείς μιγαδικές λύσεις.");
-
-  if (d == -std::numeric_limits<real>::infinity()) {
+// The roots of a negative discriminant d (a not zero): complex, or real
+// infinities when d is -inf.
+solution complex_roots(real a, real b, real d) {
+  solution s{equation_case::complex_roots, d, 2, {}};
+  if (d == -inf) {
     // (4a)c overflowed to +inf, or a coefficient is infinite: the root of
     // the discriminant is the real +inf and so are the roots real.
-    const real r = std::numeric_limits<real>::infinity();
-    write_line(out, "x1 = ", ((-b) - r) / (2 * a));
-    write_line(out, "x2 = ", ((-b) + r) / (2 * a));
-    return;
+    const real r = inf;
+    s.roots[0] = real_root(((-b) - r) / (2 * a));
+    s.roots[1] = real_root(((-b) + r) / (2 * a));
+    return s;
   }
 
   // The root in polar form. The angle is the real nearest π/2, whose cosine
@@ -66,10 +37,89 @@ void report_complex_roots(text_sink& out, real a, real b, real d) {
   const complex_value r{m * negative_root_angle::cosine, m * negative_root_angle::sine};
   const complex_value minus_b{-b, 0.0};
   const real two_a = 2 * a;
-  const complex_value x1{(minus_b.re - r.re) / two_a, (minus_b.im - r.im) / two_a};
-  const complex_value x2{(minus_b.re + r.re) / two_a, (minus_b.im + r.im) / two_a};
-  write_line(out, "x1 = ", x1);
-  write_line(out, "x2 = ", x2);
+  s.roots[0] = {{(minus_b.re - r.re) / two_a, (minus_b.im - r.im) / two_a}, true};
+  s.roots[1] = {{(minus_b.re + r.re) / two_a, (minus_b.im + r.im) / two_a}, true};
+  return s;
+}
+
+void write_root(text_sink& out, const char* label, const root& x) {
+  if (x.is_complex) {
+    write_line(out, label, x.value);
+  } else {
+    write_line(out, label, x.value.re);
+  }
+}
+
+// The lines for a negative discriminant: the two announcing lines and the
+// roots.
+void report_complex_roots(text_sink& out, const solution& s) {
+  write_line(out, "Η εξίσωση δεν έχει πραγματικές λύσεις,...");
+  write_line(out, "έχει όμως δύο συζυγείς μιγαδικές λύσεις.");
+  write_root(out, "x1 = ", s.roots[0]);
+  write_root(out, "x2 = ", s.roots[1]);
+}
+
+}  // namespace
+
+// The arithmetic below is grouped exactly as the printed digits require:
+// the textbook formula, cancellation and all, and the square root taken as
+// a power so that its special values are those of pow.
+
+solution solve(real a, real b, real c) {
+  if (a == 0) {
+    if (b == 0) {
+      return {c == 0 ? equation_case::indeterminate : equation_case::impossible, nan, 0, {}};
+    }
+    return {equation_case::linear, nan, 1, {real_root((-c) / b), {}}};
+  }
+
+  const real d = (b * b) - ((4 * a) * c);
+  const real r = power_one_half(d);
+  if (d < 0) return complex_roots(a, b, d);
+  if (d == 0) return {equation_case::double_root, d, 1, {real_root((-b) / (2 * a)), {}}};
+  if (d > 0) {
+    return {equation_case::two_roots,
+            d,
+            2,
+            {real_root(((-b) - r) / (2 * a)), real_root(((-b) + r) / (2 * a))}};
+  }
+  // A nan discriminant fails all three comparisons: its line is the whole
+  // report.
+  return {equation_case::discriminant_only, d, 0, {}};
+}
+
+void report_solutions(text_sink& out, real a, real b, real c) {
+  const solution s = solve(a, b, c);
+  // Every label that a value follows ends in a blank of its own, so the
+  // report shows two blanks before each value: "Δ =  1.0", "x1 =  2.0".
+  switch (s.kind) {
+    case equation_case::indeterminate:
+      write_line(out, "Η εξίσωση είναι αόριστη.");
+      return;
+    case equation_case::impossible:
+      write_line(out, "Η εξίσωση είναι αδύνατη.");
+      return;
+    case equation_case::linear:
+      write_line(out, "Η εξίσωση έχει μια λύση, x = ", s.roots[0].value.re);
+      return;
+    case equation_case::discriminant_only:
+      write_line(out, "Η διακρίνουσα είναι Δ = ", s.d);
+      return;
+    case equation_case::double_root:
+      write_line(out, "Η διακρίνουσα είναι Δ = ", s.d);
+      write_line(out, "Η εξίσωση έχει μια διπλή λύση. x = ", s.roots[0].value.re);
+      return;
+    case equation_case::two_roots:
+      write_line(out, "Η διακρίνουσα είναι Δ = ", s.d);
+      write_line(out, "Η εξίσωση έχει δύο πραγματικές λύσεις.");
+      write_root(out, "x1 = ", s.roots[0]);
+      write_root(out, "x2 = ", s.roots[1]);
+      return;
+    case equation_case::complex_roots:
+      write_line(out, "Η διακρίνουσα είναι Δ = ", s.d);
+      report_complex_roots(out, s);
+      return;
+  }
 }
 
 }  // namespace quadratic
