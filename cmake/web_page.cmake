@@ -7,9 +7,11 @@
 find_program(WASM_OPT wasm-opt REQUIRED)
 find_program(NODE node REQUIRED)
 set(web ${CMAKE_CURRENT_BINARY_DIR}/web)
-set(page_sources index.html console.mjs plot.mjs asyncify.mjs wasi.mjs make-page.mjs)
+set(page_sources index.html console.mjs plot.mjs values.mjs asyncify.mjs wasi.mjs make-page.mjs
+    icon.svg manifest.webmanifest service-worker.js)
 list(TRANSFORM page_sources PREPEND ${PROJECT_SOURCE_DIR}/web/)
-add_custom_command(OUTPUT ${web}/quadratic.wasm ${web}/index.html
+add_custom_command(OUTPUT ${web}/quadratic.wasm ${web}/index.html ${web}/manifest.webmanifest
+                          ${web}/service-worker.js ${web}/icon.svg
   COMMAND ${CMAKE_COMMAND} -E make_directory ${web}
   COMMAND ${WASM_OPT} $<TARGET_FILE:quadratic> --asyncify
           --pass-arg=asyncify-imports@wasi_snapshot_preview1.fd_read -Oz --strip-debug
@@ -19,6 +21,8 @@ add_custom_command(OUTPUT ${web}/quadratic.wasm ${web}/index.html
 add_custom_target(web_page ALL DEPENDS ${web}/quadratic.wasm)
 
 # `cpack` in the wasm build: quadratic-web-<version>.zip, the page, the
-# module alone (for node and other WASI hosts), the licence and notices.
-install(FILES ${web}/index.html ${web}/quadratic.wasm LICENSE NOTICES
+# module alone (for node and other WASI hosts), what installs the page when
+# it is served (manifest, service worker, icon), the licence and notices.
+install(FILES ${web}/index.html ${web}/quadratic.wasm ${web}/manifest.webmanifest
+              ${web}/service-worker.js ${web}/icon.svg LICENSE NOTICES
         DESTINATION .)

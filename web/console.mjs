@@ -1,25 +1,32 @@
 // The page's console: runs quadratic.wasm, the same program as on every
 // other system, through the page's runtime (wasi.mjs, asyncify.mjs). The
 // console keeps typed lines as a terminal does: Enter, or a line end in
-// pasted text, ends a line; the program reads one line at a time, and a
-// line is shown after the prompt that reads it, even when it was typed or
-// pasted ahead. The page's state is on the console as data-state
-// (loading, running, reading, ended, failed), with the exit status as
-// data-exit-status once the program has ended. After a run that reached the
-// report, the parabola is drawn under the console (plot.mjs).
+// pasted text, ends a line (the page's first script, `pageTyping` in
+// index.html, takes them from the first byte of the page); the program
+// reads one line at a time, and a line is shown after the prompt that reads
+// it, even when it was typed or pasted ahead. The page's state is on the
+// console as data-state (loading, running, reading, ended, failed), with the
+// exit status as data-exit-status once the program has ended. After a run
+// that reached the report, the parabola is drawn under the console
+// (plot.mjs) from the program's own values (values.mjs).
 import { runProgram } from "./asyncify.mjs";
 import { plotEquation } from "./plot.mjs";
+import { formatterOf, solutionOf } from "./values.mjs";
 import { errno, fileType, wasiImports } from "./wasi.mjs";
 
 const view = document.getElementById("console");
 const screen = document.getElementById("screen");
-const form = document.getElementById("line");
 const typed = document.getElementById("typed");
+const actions = document.getElementById("actions");
 const again = document.getElementById("again");
+const mend = document.getElementById("mend");
+const copyLink = document.getElementById("copy-link");
+const copied = document.getElementById("copied");
 const trouble = document.getElementById("trouble");
 const plot = document.getElementById("plot");
 const picture = document.getElementById("plot-picture");
 const plotCaption = document.getElementById("plot-caption");
+const typing = window.pageTyping;
 
 const coefficients = ["a", "b", "c"];
 const encoder = new TextEncoder();
@@ -72,17 +79,23 @@ function fromBase64(text) {
   return bytes;
 }
 
-// Lines ended and not yet read, the rest of the line being read, and the
-// program's wait for a line.
-// Lines ended while the page was loading wait in the form (its inline
-// handler keeps them).
-let pending = form.early ?? [];
+// Lines ended and not yet read (those ended while the page was loading
+// first), the rest of the line being read, and the program's wait for a
+// line.
+let pending = typing.ahead;
 let reading = new Uint8Array(0);
 let wake = null;
-// This run's lines as the program took them, and what it wrote on standard
-// output.
+// This run's lines as the program took them, what it wrote on standard
+// output, and the lines to offer at its prompts, ready to edit.
 let given = [];
-let written = "";
+let offered = [];
+
+// The lines ended on the page, oldest first, for ArrowUp and ArrowDown as at
+// a shell; `recalled` is the one in the input (the length: none), and
+// `draft` what was typed before walking back.
+const typedBefore = [];
+let recalled = 0;
+let draft = "";
 
 function labelInput() {
   typed.setAttribute("aria-label", `Συντελεστής ${coefficients[Math.min(given.length, 2)]}`);
@@ -90,29 +103,42 @@ function labelInput() {
 
 function endLine(line) {
   pending.push(line);
+  if (line !== "" && line !== typedBefore.at(-1)) typedBefore.push(line);
+  recalled = typedBefore.length;
   if (wake !== null) wake();
 }
+typing.take = endLine;
 
-form.onsubmit = (event) => {
+typed.addEventListener("keydown", (event) => {
+  if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
+  if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+  const to = recalled + (event.key === "ArrowUp" ? -1 : 1);
+  if (to < 0 || to > typedBefore.length) return;
   event.preventDefault();
-  endLine(typed.value);
-  typed.value = "";
-};
-
-// Pasted text with line ends: each line end is an Enter, and what follows the
-// last one stays in the input, as at a terminal.
-typed.addEventListener("paste", (event) => {
-  const lines = (event.clipboardData?.getData("text/plain") ?? "").split(/\r\n|\r|\n/);
-  if (lines.length < 2) return;
-  event.preventDefault();
-  const before = typed.value.slice(0, typed.selectionStart ?? typed.value.length);
-  const after = typed.value.slice(typed.selectionEnd ?? typed.value.length);
-  lines[0] = before + lines[0];
-  const last = lines.pop();
-  typed.value = last + after;
-  typed.setSelectionRange(last.length, last.length);
-  lines.forEach(endLine);
+  if (recalled === typedBefore.length) draft = typed.value;
+  recalled = to;
+  typed.value = to === typedBefore.length ? draft : typedBefore[to];
+  typed.setSelectionRange(typed.value.length, typed.value.length);
 });
+
+// The first screen, up to the first prompt, is in the page as the program
+// writes it (web/make-page.mjs), so that it shows before the program has
+// arrived. The live run writes the same bytes, which then go unshown; if
+// they ever differ, the screen is what the program wrote.
+let written = "";
+let prewritten = screen.textContent;
+
+function show(text) {
+  written += text;
+  if (prewritten === "") {
+    screen.append(text);
+  } else if (prewritten.startsWith(written)) {
+    // Already on the screen.
+  } else {
+    screen.textContent = written;
+    prewritten = "";
+  }
+}
 
 // Text written to standard output, or to standard error in a block and a
 // colour of its own, as the program's bytes arrive.
@@ -123,8 +149,7 @@ function makeWriter(className) {
     const text = decoder.decode(bytes, { stream: true });
     if (text === "") return;
     if (className === null) {
-      written += text;
-      screen.append(text);
+      show(text);
     } else {
       if (target === null) {
         target = document.createElement("span");
@@ -136,20 +161,34 @@ function makeWriter(className) {
   };
 }
 
+// The program waits for a line: the screen holds all it wrote, and a line
+// ready to edit is offered in the input.
+function awaitLine() {
+  setState("reading");
+  if (performance.getEntriesByName("first-prompt").length === 0) {
+    performance.mark("first-prompt");
+  }
+  const ready = offered[given.length];
+  if (ready !== undefined && typed.value === "") {
+    typed.value = ready;
+    typed.setSelectionRange(ready.length, ready.length);
+  }
+  return new Promise((resolve) => {
+    wake = resolve;
+  });
+}
+
 function makeStreams() {
   const writers = { 1: makeWriter(null), 2: makeWriter("errors") };
   return {
     read(fd, room) {
       if (fd !== 0) return errno.badf;
       if (reading.length === 0) {
+        // At the program's first read, its first screen is whole.
+        if (prewritten !== "" && written !== prewritten) screen.textContent = written;
+        prewritten = "";
         if (pending.length === 0) {
-          setState("reading");
-          if (performance.getEntriesByName("first-prompt").length === 0) {
-            performance.mark("first-prompt");
-          }
-          return new Promise((resolve) => {
-            wake = resolve;
-          }).then(() => {
+          return awaitLine().then(() => {
             wake = null;
             setState("running");
             return this.read(fd, room);
@@ -178,37 +217,20 @@ function makeStreams() {
   };
 }
 
-// The coefficients as the program read them: each line it took, through
-// its own reader (the module's exports text_room and read_real).
-function coefficientsRead(exports) {
-  return given.slice(0, 3).map((line) => {
-    const bytes = encoder.encode(line);
-    const room = exports.text_room(bytes.length);
-    if (room === 0) return NaN;
-    new Uint8Array(exports.memory.buffer, room, bytes.length).set(bytes);
-    return exports.read_real(bytes.length);
-  });
-}
-
-// The report: what the program wrote after the echo of the equation.
-function reportOf(text) {
-  const echo = text.indexOf("Λύνουμε την εξίσωση: ");
-  const start = echo < 0 ? -1 : text.indexOf("\n", echo + 1);
-  return start < 0 ? "" : text.slice(start + 1);
-}
-
 // The picture is drawn for the width it has, and again when that changes.
 let drawn = null;
 
 function draw() {
   if (drawn === null) return;
-  const { svg, caption } = plotEquation(...drawn, picture.clientWidth || 640);
+  const { svg, caption } = plotEquation(drawn.solution, picture.clientWidth || 640, drawn.format);
   picture.innerHTML = svg ?? "";
   plotCaption.textContent = caption;
 }
 
 function plotRun(exports) {
-  drawn = [...coefficientsRead(exports), reportOf(written)];
+  const solution = solutionOf(exports, given.slice(0, 3));
+  if (solution === null) return;
+  drawn = { solution, format: formatterOf(exports) };
   plot.hidden = false;
   draw();
 }
@@ -221,26 +243,70 @@ new ResizeObserver(() => {
   }
 }).observe(picture);
 
+// A link to an equation: the address's hash, as URLSearchParams writes it
+// (#a=1&b=-3&c=2), answers the prompts as typed lines. A hash past this
+// many characters is not taken.
+const linkLimit = 10000;
+
+function linkedLines(hash) {
+  if (hash.length <= 1) return [];
+  if (hash.length > linkLimit) {
+    trouble.textContent = `Ο σύνδεσμος είναι μεγαλύτερος από ${linkLimit} χαρακτήρες: η εξίσωσή του δεν δόθηκε.`;
+    trouble.hidden = false;
+    return [];
+  }
+  const values = new URLSearchParams(hash.slice(1));
+  const lines = [];
+  for (const name of coefficients) {
+    const value = values.get(name);
+    if (value === null) break;
+    lines.push(...value.split(/\r\n|\r|\n/));
+  }
+  return lines;
+}
+
+// After a run, the address holds its equation; a new one changes it.
+function linkTo(lines) {
+  const hash = `#${new URLSearchParams(lines.map((line, i) => [coefficients[i], line]))}`;
+  const fits = lines.length === 3 && hash.length <= linkLimit;
+  history.replaceState(null, "", fits ? hash : location.pathname + location.search);
+  return fits;
+}
+
+copyLink.addEventListener("click", async () => {
+  try {
+    await navigator.clipboard.writeText(location.href);
+    copied.textContent = "Ο σύνδεσμος αντιγράφηκε.";
+  } catch {
+    copied.textContent = `Η αντιγραφή δεν επιτράπηκε. Ο σύνδεσμος: ${location.href}`;
+  }
+});
+
 const compiled = loadModule();
 compiled.catch(() => {}); // told when the run awaits it
 
-async function run() {
-  screen.textContent = "";
-  trouble.hidden = true;
-  again.hidden = true;
-  form.hidden = false;
+// A run: `lines` answer the first prompts as if typed; `ready` are offered
+// at the prompts, ready to edit.
+async function run({ lines = [], ready = [] } = {}) {
+  if (prewritten === "") screen.textContent = "";
+  written = "";
+  actions.hidden = true;
+  copied.textContent = "";
+  typed.form.hidden = false;
   delete view.dataset.exitStatus;
   plot.hidden = true;
   picture.textContent = "";
   drawn = null;
   reading = new Uint8Array(0);
   given = [];
-  written = "";
+  offered = ready;
+  pending.push(...lines);
   labelInput();
   setState("running");
+  let status = null;
   try {
     let exports = null;
-    const status = await runProgram(await compiled, (host) => {
+    status = await runProgram(await compiled, (host) => {
       exports = host.exports;
       return wasiImports(makeStreams(), host);
     });
@@ -257,15 +323,46 @@ async function run() {
   }
   // Lines typed past the end of a run are not kept for the next.
   pending = [];
-  form.hidden = true;
-  again.hidden = view.dataset.state === "failed";
-  if (!again.hidden) again.focus();
+  typed.value = "";
+  typed.form.hidden = true;
+  if (view.dataset.state === "failed") return;
+  // Status 1: a coefficient is not a number (the page's input never ends).
+  mend.hidden = status !== 1;
+  copyLink.hidden = !linkTo(given.slice(0, 3));
+  actions.hidden = false;
+  // The finished run stays until a new one is asked for: the focus goes to
+  // the console, where one more Enter does nothing, and the buttons are a
+  // Tab away.
+  view.focus();
 }
 
-// The first run has the input's autofocus: focusing it here would lay the
-// page out before the program has written anything.
 again.addEventListener("click", () => {
+  trouble.hidden = true;
   run();
   typed.focus();
 });
-run();
+mend.addEventListener("click", () => {
+  trouble.hidden = true;
+  run({ ready: given.slice(0, 3) });
+  typed.focus();
+});
+// A link opened in the same tab changes only the hash: the page opens it as
+// it opens any link.
+addEventListener("hashchange", () => location.reload());
+
+// The first run has the input's autofocus: focusing it here would lay the
+// page out before the program has written anything.
+run({ lines: linkedLines(location.hash) });
+
+// Served over HTTP(S), the page can be installed and works offline after
+// the first visit (a manifest and a service worker beside it); opened from
+// the disk, it needs neither.
+if (location.protocol === "http:" || location.protocol === "https:") {
+  addEventListener("load", () => {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.append(manifest);
+    navigator.serviceWorker?.register("service-worker.js").catch(() => {});
+  });
+}

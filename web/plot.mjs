@@ -1,26 +1,8 @@
 // The parabola y = a·x² + b·x + c drawn under the console, from the
-// program's own numbers: a, b and c as its reader read them, and the roots
-// as its report printed them (their digits read back exactly). The vertex
-// and the curve are computed from a, b and c in doubles.
-
-// Points along the curve: more than the widest picture has pixels to tell.
-const samples = 480;
-
-// The roots from the report's lines, as printed.
-//   two real roots     "x1 =  1.0", "x2 =  2.0"
-//   a double root      "... μια διπλή λύση. x =  -1.0"
-//   a linear equation  "... μια λύση, x =  -2.0"
-//   complex roots      "x1 =  (-1-2j)": no real root
-export function reportedRoots(report) {
-  const roots = [];
-  for (const line of report.split("\n")) {
-    const found = /^(x1|x2) = {2}(.*)$|^Η εξίσωση έχει μια (?:διπλή )?λύση[,.] x = {2}(.*)$/.exec(
-      line,
-    );
-    if (found) roots.push({ name: found[1] ?? "x", text: found[2] ?? found[3] });
-  }
-  return roots;
-}
+// program's own numbers (values.mjs): a, b and c as its reader read them,
+// the roots and the vertex as it computes them, and every number shown in
+// its text form. The curve between them is computed from a, b and c in
+// doubles.
 
 // Ticks at round values, 1, 2 or 5 times a power of ten, about `count`
 // across [low, high]; none where the window is narrower than its values'
@@ -44,7 +26,10 @@ export function ticks(low, high, count = 6) {
   }
   const list = [];
   for (let k = first; k <= last; ++k) {
-    list.push({ value: k * step, label: tickLabel(k * multiple, power) });
+    // The value is the double nearest the exact decimal, not k·step with
+    // its rounding.
+    const label = tickLabel(k * multiple, power);
+    list.push({ value: Number(label), label });
   }
   return list;
 }
@@ -71,29 +56,52 @@ export function tickLabel(n, e) {
 // The value of a·x² + b·x + c, grouped as written.
 const curve = (a, b, c) => (x) => a * x * x + b * x + c;
 
-// Where x falls in [low, high] as a fraction, halved first so that the
-// difference of two large values cannot overflow.
-const fraction = (x, low, high) => (x / 2 - low / 2) / (high / 2 - low / 2);
+const largest = Number.MAX_VALUE;
+const clampReal = (v) => Math.min(largest, Math.max(-largest, v));
+
+// Where v falls in [low, high] (low < high) as a fraction. Both ends are
+// first scaled by a power of two, exactly, so that neither their
+// difference overflows nor a window of subnormals rounds to nothing.
+function fractionIn(low, high) {
+  const size = Math.max(Math.abs(low), Math.abs(high));
+  const power = -Math.floor(Math.log2(size));
+  // 2^power in two factors: 2^1074 is past the largest double.
+  const [first, second] = [2 ** Math.trunc(power / 2), 2 ** (power - Math.trunc(power / 2))];
+  const scaled = (v) => v * first * second;
+  const [from, span] = [scaled(low), scaled(high) - scaled(low)];
+  return (v) => (scaled(v) - from) / span;
+}
 
 // The x window: the features with a margin, or, around a single feature, a
-// width that shows the curve's shape.
+// width that shows the curve's shape; always low < high, both finite.
 function xWindow(xs, a, b, c) {
   const low = Math.min(...xs);
   const high = Math.max(...xs);
   if (high > low) {
     const margin = (high / 2 - low / 2) * 0.5;
-    return [low - margin, high + margin];
+    return [clampReal(low - margin), clampReal(high + margin)];
   }
   const at = low;
   let half = Math.abs(at) / 2;
   if (a !== 0) {
     // Far enough that the curve rises from its vertex by as much again.
     const rise = Math.abs(curve(a, b, c)(at));
-    const wide = rise > 0 ? Math.sqrt(rise / Math.abs(a)) * 1.5 : 0;
-    half = Math.max(half, wide);
+    const wide = (Math.sqrt(rise) / Math.sqrt(Math.abs(a))) * 1.5;
+    half = Math.max(half, Number.isFinite(wide) ? wide : largest);
   }
-  if (!(half > 0) || !Number.isFinite(half)) half = 1;
-  return [at - half, at + half];
+  if (!(half > 0)) half = 1;
+  const window = [clampReal(at - half), clampReal(at + half)];
+  // A half lost against a far larger feature: half the feature's size.
+  return window[1] > window[0] ? window : [at - Math.abs(at) / 2, at + Math.abs(at) / 2];
+}
+
+// The y range: zero (the x-axis), the curve and the vertex, with a margin.
+function yRange(values, vertex) {
+  let low = Math.min(0, ...values, ...(vertex ? [vertex.y] : []));
+  let high = Math.max(0, ...values, ...(vertex ? [vertex.y] : []));
+  if (!(high > low)) [low, high] = [-1, 1];
+  const margin = (high / 2 - low / 2) * 0.4;
+  return [clampReal(low - margin), clampReal(high + margin)];
 }
 
 const escape = (text) =>
@@ -101,77 +109,200 @@ const escape = (text) =>
     /[&<>"]/g,
     (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c],
   );
-const fixed = (v) => (Math.round(v * 100) / 100).toString();
 
-// The picture for a run that reached the report, `width` CSS pixels wide:
-// { svg, caption }, with svg null and a caption that says why when there is
+// The picture's text: 13 px monospace, whose characters are 0.6 em wide in
+// every font it names; a little more is counted, so that a box holds its
+// text in any of them.
+const charWidth = 8.2;
+const gap = 3;
+const textWidth = (text) => [...text].length * charWidth;
+
+// The box a text takes, written at (x, baseline) with an anchor.
+function textBox(text, x, baseline, anchor) {
+  const width = textWidth(text);
+  const left = anchor === "middle" ? x - width / 2 : anchor === "end" ? x - width : x;
+  return { left, right: left + width, top: baseline - 11, bottom: baseline + 4 };
+}
+const overlap = (p, q) =>
+  p.left < q.right + gap &&
+  q.left < p.right + gap &&
+  p.top < q.bottom + gap &&
+  q.top < p.bottom + gap;
+
+const captions = {
+  two: "Η παραβολή τέμνει τον άξονα x στις δύο ρίζες.",
+  double: "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα.",
+  complex: "Καμία πραγματική ρίζα: η παραβολή δεν τέμνει τον άξονα x.",
+  linear: "Η ευθεία y = b·x + c τέμνει τον άξονα x στη ρίζα.",
+  impossible: "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
+  indeterminate: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
+};
+
+// The picture for a run that reached the report, `width` CSS pixels wide,
+// from the program's solution (values.mjs) and its number format: { svg,
+// caption }, with svg null and a caption that says why when there is
 // nothing to draw. A unit of the picture is a pixel, so that its text reads
-// at the page's size on a phone as on a desktop.
-export function plotEquation(a, b, c, report, width = 640) {
-  const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
-  const area = { left: 60, right: width - 16, top: 16, bottom: height - 36 };
+// at the page's size on a phone as on a desktop. No coordinate is ever
+// infinite or not a number, and every mark and label lies inside the
+// picture, every label clear of the others.
+export function plotEquation(equation, width = 640, format = String) {
   const nothing = (caption) => ({ svg: null, caption });
-  if (![a, b, c].every(Number.isFinite)) {
-    return nothing("Δεν σχεδιάζεται γράφημα: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.");
-  }
   const overflow = nothing(
     "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
   );
-  const y = curve(a, b, c);
-  const printed = reportedRoots(report);
-  const real = printed.filter((root) => !root.text.startsWith("(") && !root.text.endsWith("j"));
-  const roots = real.map((root) => ({ ...root, value: Number(root.text) }));
-  if (roots.some((root) => !Number.isFinite(root.value))) return overflow;
-
-  let vertex = null;
-  let kind;
-  if (a !== 0) {
-    const x = -b / (2 * a);
-    vertex = { x, y: y(x) };
-    if (!Number.isFinite(vertex.x) || !Number.isFinite(vertex.y)) return overflow;
-    // No root line: the discriminant overflowed to not-a-number.
-    if (printed.length === 0) return overflow;
-    kind = roots.length === 2 ? "two" : roots.length === 1 ? "double" : "complex";
-  } else {
-    kind = b !== 0 ? "linear" : c === 0 ? "every" : "none";
+  const { kind, a, b, c } = equation;
+  if (![a, b, c].every(Number.isFinite)) {
+    return nothing("Δεν σχεδιάζεται γράφημα: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.");
   }
+  // No root line (a discriminant that is not a number), or roots that
+  // overflowed.
+  if (!(kind in captions)) return overflow;
+  const roots = equation.complex ? [] : equation.roots;
+  if (roots.some((root) => !Number.isFinite(root.value))) return overflow;
+  const vertex = equation.vertex;
+  if (vertex && !(Number.isFinite(vertex.x) && Number.isFinite(vertex.y))) return overflow;
+  const drawn = plotPicture(equation, roots, width, format);
+  return drawn ?? overflow;
+}
+
+// The picture, or null when some coordinate is not finite after all.
+function plotPicture({ kind, a, b, c, vertex }, roots, width, format) {
+  const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
+  let finite = true;
+  const at = (v) => {
+    finite &&= Number.isFinite(v);
+    return (Math.round(v * 100) / 100).toString();
+  };
 
   const xs = [...roots.map((root) => root.value), ...(vertex ? [vertex.x] : [])];
   const [xLow, xHigh] = xWindow(xs.length > 0 ? xs : [0], a, b, c);
-  if (!Number.isFinite(xLow) || !Number.isFinite(xHigh)) return overflow;
-
+  const y = curve(a, b, c);
   // The curve, sampled evenly and at each feature exactly, so that it passes
   // through the roots and the vertex as drawn.
+  // More points than the widest picture has pixels to tell.
+  const samples = 480;
   const points = [];
   for (let i = 0; i <= samples; ++i) {
     const t = i / samples;
-    points.push(xLow + (xHigh / 2 - xLow / 2) * 2 * t);
+    points.push(clampReal(xLow * (1 - t) + xHigh * t));
   }
   points.push(...xs.filter((x) => x > xLow && x < xHigh));
   points.sort((p, q) => p - q);
   const values = points.map(y);
-  const finite = values.filter(Number.isFinite);
-  if (finite.length < points.length / 2) return overflow;
-  let yLow = Math.min(0, ...finite);
-  let yHigh = Math.max(0, ...finite);
-  if (vertex) {
-    yLow = Math.min(yLow, vertex.y);
-    yHigh = Math.max(yHigh, vertex.y);
-  }
-  if (yHigh === yLow) {
-    yLow -= 1;
-    yHigh += 1;
-  }
-  const yMargin = (yHigh / 2 - yLow / 2) * 0.2;
-  yLow -= yMargin;
-  yHigh += yMargin;
-  if (!Number.isFinite(yLow) || !Number.isFinite(yHigh)) return overflow;
+  const finiteValues = values.filter(Number.isFinite);
+  if (finiteValues.length < points.length / 2) return null;
+  const [yLow, yHigh] = yRange(finiteValues, vertex);
 
-  const px = (x) => area.left + fraction(x, xLow, xHigh) * (area.right - area.left);
-  const py = (v) => area.bottom - fraction(v, yLow, yHigh) * (area.bottom - area.top);
+  // The y tick labels first: the widest sets the left margin.
+  const yTicks = ticks(yLow, yHigh, 5).map((tick) => ({ ...tick, text: format(tick.value) }));
+  const widest = Math.max(0, ...yTicks.map((tick) => textWidth(tick.text)));
+  const left = Math.min(Math.max(40, widest + 12), Math.round(width * 0.5));
+  const area = { left, right: width - 16, top: 16, bottom: height - 36 };
+  const xAt = fractionIn(xLow, xHigh);
+  const yAt = fractionIn(yLow, yHigh);
+  const px = (x) => area.left + xAt(x) * (area.right - area.left);
+  const py = (v) => area.bottom - yAt(v) * (area.bottom - area.top);
   // Off the area by far stays just off it, where the clip hides it.
   const clampY = (v) => Math.min(Math.max(v, area.top - 50), area.bottom + 50);
+  const inPicture = (box) =>
+    box.left >= 1 && box.right <= width - 1 && box.top >= 1 && box.bottom <= height - 1;
 
+  // Labels as they are placed: each a box and its markup.
+  const labels = [];
+  const free = (box, among = labels) => inPicture(box) && among.every((l) => !overlap(l.box, box));
+
+  const yLabels = [];
+  for (const tick of yTicks) {
+    const [x, baseline] = [area.left - 6, py(tick.value) + 0.35 * 13];
+    const box = textBox(tick.text, x, baseline, "end");
+    if (!free(box, yLabels)) continue;
+    yLabels.push({
+      box,
+      tick,
+      markup: `<text class="tick y" x="${at(x)}" y="${at(py(tick.value))}" dy="0.35em" text-anchor="end">${escape(tick.text)}</text>`,
+    });
+  }
+
+  // As many x ticks as have room for their labels side by side; a label
+  // past the picture's edge goes.
+  let xLabels = [];
+  for (let count = Math.min(8, Math.floor((area.right - area.left) / 40)); count >= 2; --count) {
+    const placed = [];
+    let crowded = false;
+    for (const tick of ticks(xLow, xHigh, count)) {
+      const text = format(tick.value);
+      const x = px(tick.value);
+      const box = textBox(text, x, area.bottom + 16, "middle");
+      if (!inPicture(box)) continue;
+      crowded ||= !free(box, placed);
+      placed.push({
+        box,
+        tick,
+        markup: `<text class="tick x" x="${at(x)}" y="${area.bottom + 16}" text-anchor="middle">${escape(text)}</text>`,
+      });
+    }
+    if (!crowded) {
+      xLabels = placed;
+      if (placed.length >= 2) break;
+    }
+  }
+
+  // The roots' labels: the printed digits where they have room, else six
+  // significant digits after ≈ (the printed ones stand in the caption);
+  // below the axis, else above, else a row further; shifted sideways into
+  // the picture. A tick label in the way goes.
+  const axisY = py(0);
+  const rootLabels = [];
+  for (const root of roots) {
+    const texts = [`${root.name} = ${root.text}`];
+    const short = format(Number(root.value.toPrecision(6)));
+    if (short !== root.text) texts.push(`${root.name} ≈ ${short}`);
+    const x = Math.min(Math.max(px(root.value), area.left), area.right);
+    // Near its root first: shifted by at most a quarter of its width.
+    const candidates = [true, false].flatMap((near) =>
+      texts
+        .flatMap((text) =>
+          [20, -10, 36, -26].map((offset) => {
+            const half = textWidth(text) / 2;
+            const centre = Math.min(Math.max(x, half + 2), width - half - 2);
+            return {
+              text,
+              x: centre,
+              baseline: axisY + offset,
+              near: Math.abs(centre - x) <= half / 2,
+            };
+          }),
+        )
+        .filter((place) => place.near === near),
+    );
+    const boxed = candidates.map((place) => ({
+      ...place,
+      box: textBox(place.text, place.x, place.baseline, "middle"),
+    }));
+    const ticksToo = [...yLabels, ...xLabels];
+    const chosen =
+      boxed.find((place) => free(place.box, [...rootLabels, ...ticksToo])) ??
+      boxed.find((place) => free(place.box, rootLabels));
+    if (chosen === undefined) continue;
+    rootLabels.push({
+      box: chosen.box,
+      markup: `<text class="label" x="${at(chosen.x)}" y="${at(chosen.baseline)}" text-anchor="middle">${escape(chosen.text)}</text>`,
+    });
+  }
+  const clear = (label) => rootLabels.every((root) => !overlap(root.box, label.box));
+  labels.push(...rootLabels, ...yLabels.filter(clear), ...xLabels.filter(clear));
+
+  // What the plot area clips.
+  const inside = [];
+  const vertical = (kind, x) =>
+    `<line class="${kind}" x1="${x}" y1="${area.top}" x2="${x}" y2="${area.bottom}"/>`;
+  const horizontal = (kind, y) =>
+    `<line class="${kind}" x1="${area.left}" y1="${y}" x2="${area.right}" y2="${y}"/>`;
+  for (const label of xLabels) inside.push(vertical("grid", at(px(label.tick.value))));
+  for (const label of yLabels) inside.push(horizontal("grid", at(py(label.tick.value))));
+  inside.push(horizontal("axis", at(axisY)));
+  if (xLow <= 0 && xHigh >= 0) inside.push(vertical("axis", at(px(0))));
+  if (vertex) inside.push(vertical("symmetry", at(px(vertex.x))));
   let path = "";
   let pen = "M";
   points.forEach((x, i) => {
@@ -179,53 +310,21 @@ export function plotEquation(a, b, c, report, width = 640) {
       pen = "M";
       return;
     }
-    path += `${pen}${fixed(px(x))} ${fixed(clampY(py(values[i])))}`;
+    path += `${pen}${at(px(x))} ${at(clampY(py(values[i])))}`;
     pen = "L";
   });
-
-  const axisY = py(0);
-  // What the plot area clips, and the labels, which may stand outside it.
-  const inside = [];
-  const labels = [];
-  const vertical = (kind, x) =>
-    `<line class="${kind}" x1="${x}" y1="${area.top}" x2="${x}" y2="${area.bottom}"/>`;
-  const horizontal = (kind, y) =>
-    `<line class="${kind}" x1="${area.left}" y1="${y}" x2="${area.right}" y2="${y}"/>`;
-  for (const tick of ticks(xLow, xHigh)) {
-    const x = fixed(px(tick.value));
-    inside.push(vertical("grid", x));
-    labels.push(
-      `<text class="tick x" x="${x}" y="${area.bottom + 16}" text-anchor="middle">${tick.label}</text>`,
-    );
-  }
-  for (const tick of ticks(yLow, yHigh, 5)) {
-    const y = fixed(py(tick.value));
-    inside.push(horizontal("grid", y));
-    labels.push(
-      `<text class="tick y" x="${area.left - 6}" y="${y}" dy="0.35em" text-anchor="end">${tick.label}</text>`,
-    );
-  }
-  inside.push(horizontal("axis", fixed(axisY)));
-  if (xLow <= 0 && xHigh >= 0) inside.push(vertical("axis", fixed(px(0))));
-  if (vertex) inside.push(vertical("symmetry", fixed(px(vertex.x))));
   inside.push(`<path class="curve" d="${path}"/>`);
   if (vertex) {
     const [x, y] = [px(vertex.x), py(vertex.y)];
     inside.push(
-      `<rect class="vertex" x="${fixed(x - 4)}" y="${fixed(y - 4)}" width="8" height="8" transform="rotate(45 ${fixed(x)} ${fixed(y)})"/>`,
+      `<rect class="vertex" x="${at(x - 4)}" y="${at(y - 4)}" width="8" height="8" transform="rotate(45 ${at(x)} ${at(y)})"/>`,
     );
   }
-  roots.forEach((root, i) => {
-    const x = px(root.value);
-    // Two labels side by side would meet: the second goes above the axis.
-    const below = i === 0 || Math.abs(x - px(roots[0].value)) > 120;
+  for (const root of roots) {
     inside.push(
-      `<circle class="root" data-x="${escape(root.text)}" cx="${fixed(x)}" cy="${fixed(axisY)}" r="4.5"/>`,
+      `<circle class="root" data-x="${escape(root.text)}" cx="${at(px(root.value))}" cy="${at(axisY)}" r="4.5"/>`,
     );
-    labels.push(
-      `<text class="label" x="${fixed(x)}" y="${fixed(axisY + (below ? 20 : -10))}" text-anchor="middle">${escape(root.name)} = ${escape(root.text)}</text>`,
-    );
-  });
+  }
 
   // Features a pixel apart or closer cannot be told apart at this scale.
   const apart = [];
@@ -240,31 +339,23 @@ export function plotEquation(a, b, c, report, width = 640) {
       }
     });
   });
+  if (!finite) return null;
 
-  const captions = {
-    two: "Η παραβολή τέμνει τον άξονα x στις δύο ρίζες.",
-    double: "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα.",
-    complex: "Καμία πραγματική ρίζα: η παραβολή δεν τέμνει τον άξονα x.",
-    linear: "Η ευθεία y = b·x + c τέμνει τον άξονα x στη ρίζα.",
-    none: "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
-    every: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
-  };
   let caption = captions[kind];
   if (apart.length > 0) caption += ` Σε αυτή την κλίμακα ${apart.join(" και ")}.`;
-
   const named = [
     ...roots.map((root) => `${root.name} = ${root.text}`),
-    ...(vertex ? [`κορυφή στο (${vertex.x}, ${vertex.y})`] : []),
+    ...(vertex ? [`κορυφή στο (${vertex.xText}, ${vertex.yText})`] : []),
   ];
+  if (named.length > 0) caption += ` ${named.join("· ")}.`;
   const title = a !== 0 ? "Η παραβολή y = a·x² + b·x + c" : "Η ευθεία y = b·x + c";
-  const description = `${caption}${named.length > 0 ? ` ${named.join("· ")}.` : ""}`;
   const svg =
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" role="img" ` +
     `aria-labelledby="plot-title plot-description">` +
     `<title id="plot-title">${escape(title)}</title>` +
-    `<desc id="plot-description">${escape(description)}</desc>` +
+    `<desc id="plot-description">${escape(caption)}</desc>` +
     `<clipPath id="plot-area"><rect x="${area.left}" y="${area.top}" width="${area.right - area.left}" height="${area.bottom - area.top}"/></clipPath>` +
-    `<g clip-path="url(#plot-area)">${inside.join("")}</g>${labels.join("")}` +
+    `<g clip-path="url(#plot-area)">${inside.join("")}</g>${labels.map((l) => l.markup).join("")}` +
     `</svg>`;
   return { svg, caption };
 }

@@ -1,10 +1,43 @@
-// The plot's arithmetic, without a browser: tick labels as a reader reads
-// them, ticks at round steps, roots read from the report as printed, and
-// the cases that give no picture.
+// The plot without a browser, fed the program's own values: the module
+// (build/wasm/web/quadratic.wasm, or QUADRATIC_WASM) solves each equation
+// through the exports the page uses. Tick labels as a reader reads them,
+// ticks at round steps, the cases that give no picture, and, for thousands
+// of random equations at a phone's and a desktop's width, a picture whose
+// every coordinate is finite and every mark inside it.
+//   node --test web/plot.test.mjs        (after cmake --build --preset wasm)
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { test } from "node:test";
 
-import { plotEquation, reportedRoots, tickLabel, ticks } from "./plot.mjs";
+import { runProgram } from "./asyncify.mjs";
+import { randomEquations } from "./page-tests/equations.mjs";
+import { plotEquation, tickLabel, ticks } from "./plot.mjs";
+import { formatterOf, solutionOf } from "./values.mjs";
+import { errno, fileType, wasiImports } from "./wasi.mjs";
+
+const wasm =
+  process.env.QUADRATIC_WASM ?? join(import.meta.dirname, "../build/wasm/web/quadratic.wasm");
+
+// The module's exports after a run with no input, as the page has them
+// after a run.
+async function program() {
+  let exports = null;
+  const streams = {
+    read: () => new Uint8Array(0),
+    write: () => errno.success,
+    kind: () => ({ type: fileType.characterDevice, seekable: false }),
+  };
+  const status = await runProgram(new WebAssembly.Module(readFileSync(wasm)), (host) => {
+    exports = host.exports;
+    return wasiImports(streams, host);
+  });
+  assert.equal(status, 1, "a run with no input ends with status 1");
+  return exports();
+}
+const exports = await program();
+const format = formatterOf(exports);
+const solve = (lines) => solutionOf(exports, lines);
 
 test("tick labels: n·10^e, compact", () => {
   for (const [n, e, label] of [
@@ -31,9 +64,10 @@ test("ticks: 1, 2 or 5 times a power of ten, inside the window", () => {
     [-1, 1, [-1, -0.5, 0, 0.5, 1]],
     [-1.25e8, 2.5e7, [-1e8, -5e7, 0]],
     [99999999, 100000001, [99999999, 99999999.5, 100000000, 100000000.5, 100000001]],
+    [-3e-309, 0, [-3e-309, -2.5e-309, -2e-309, -1.5e-309, -1e-309, -5e-310, 0]],
   ]) {
     assert.deepEqual(
-      ticks(low, high).map((tick) => Number(tick.label)),
+      ticks(low, high).map((tick) => tick.value),
       values,
       `${low} to ${high}`,
     );
@@ -42,41 +76,122 @@ test("ticks: 1, 2 or 5 times a power of ten, inside the window", () => {
   assert.deepEqual(ticks(1, 1 + 2 ** -52), []);
 });
 
-test("roots as the report printed them", () => {
+test("the program's values, in its text form", () => {
+  const two = solve(["0.1", "0.2", "-0.3"]);
+  assert.equal(two.kind, "two");
   assert.deepEqual(
-    reportedRoots(
-      "Η διακρίνουσα είναι Δ =  1.0\nΗ εξίσωση έχει δύο πραγματικές λύσεις.\nx1 =  1.0\nx2 =  2.0\n",
-    ),
+    two.roots.map((root) => [root.name, root.text]),
     [
-      { name: "x1", text: "1.0" },
-      { name: "x2", text: "2.0" },
+      ["x1", "-3.0000000000000004"],
+      ["x2", "1.0"],
     ],
   );
-  assert.deepEqual(reportedRoots("Η εξίσωση έχει μια διπλή λύση. x =  -1.0\n"), [
-    { name: "x", text: "-1.0" },
-  ]);
-  assert.deepEqual(reportedRoots("Η εξίσωση έχει μια λύση, x =  -2.0\n"), [
-    { name: "x", text: "-2.0" },
-  ]);
+  assert.deepEqual([two.vertex.xText, two.vertex.yText], ["-1.0", "-0.4"]);
+  const complex = solve(["1", "2", "5"]);
+  assert.equal(complex.complex, true);
+  assert.equal(complex.roots[0].text, "(-1.0000000000000002-2j)");
+  assert.equal(solve(["0", "٢", "-٤"]).roots[0].text, "2.0");
+  assert.equal(solve(["1", "x", "1"]), null);
+  for (const [x, text] of [
+    [1e-7, "1e-07"],
+    [-0, "-0.0"],
+    [0.1 + 0.2, "0.30000000000000004"],
+    [2.5e-309, "2.5e-309"],
+    [Infinity, "inf"],
+  ]) {
+    assert.equal(format(x), text);
+  }
 });
 
 test("no picture for what cannot be drawn, and why", () => {
   const infinite = "Δεν σχεδιάζεται γράφημα: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.";
   const overflow =
     "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.";
-  for (const [a, b, c, report, caption] of [
-    [Infinity, 0, 1, "Η διακρίνουσα είναι Δ =  -inf\n", infinite],
-    [1, NaN, 1, "Η διακρίνουσα είναι Δ =  nan\n", infinite],
-    [1e200, 1e200, 1e200, "Η διακρίνουσα είναι Δ =  nan\n", overflow],
-    [0, 1e-300, 1e300, "Η εξίσωση έχει μια λύση, x =  -inf\n", overflow],
-    [
-      1e300,
-      0,
-      -1e300,
-      "Η διακρίνουσα είναι Δ =  inf\nΗ εξίσωση έχει δύο πραγματικές λύσεις.\nx1 =  -inf\nx2 =  nan\n",
-      overflow,
-    ],
+  for (const [lines, caption] of [
+    [["inf", "0", "1"], infinite],
+    [["1", "nan", "1"], infinite],
+    [["1e200", "1e200", "1e200"], overflow],
+    [["0", "1e-300", "1e300"], overflow],
+    [["1e300", "0", "-1e300"], overflow],
+    [["1e200", "0", "1e200"], overflow],
   ]) {
-    assert.deepEqual(plotEquation(a, b, c, report), { svg: null, caption }, `${a}, ${b}, ${c}`);
+    assert.deepEqual(plotEquation(solve(lines), 640, format), { svg: null, caption }, `${lines}`);
   }
+});
+
+// Every number in the picture's markup: attributes and the path's steps.
+function coordinates(svg) {
+  const numbers = [];
+  for (const [, name, value] of svg.matchAll(/ ([\w-]+)="([^"]*)"/g)) {
+    if (["x", "y", "cx", "cy", "x1", "x2", "y1", "y2", "width", "height", "r"].includes(name)) {
+      numbers.push({ name, value: Number(value), text: value });
+    } else if (name === "d" || name === "transform" || name === "viewBox") {
+      for (const part of value.match(/[^\s,MLa-z()]+/g) ?? []) {
+        numbers.push({ name, value: Number(part), text: part });
+      }
+    }
+  }
+  return numbers;
+}
+
+test("random equations: a valid picture or the no-picture sentence", () => {
+  let pictures = 0;
+  const equations = randomEquations(3000, 29).concat([
+    ["0", "5e-324", "0"],
+    ["1e-200", "1", "1e200"],
+    ["-5.1e-270", "13", "-1e308"],
+    ["3", "-1e-308", "0"],
+    ["1", "2", "1"],
+  ]);
+  for (const lines of equations) {
+    const solution = solve(lines);
+    for (const width of [288, 358, 868]) {
+      const { svg, caption } = plotEquation(solution, width, format);
+      const what = `${lines.join(", ")} at ${width} px`;
+      if (svg === null) {
+        assert.match(caption, /^Δεν σχεδιάζεται γράφημα/, what);
+        // Only when a value the picture needs is not finite.
+        const needed = [
+          solution.a,
+          solution.b,
+          solution.c,
+          ...(solution.complex ? [] : solution.roots.map((root) => root.value)),
+          ...(solution.vertex ? [solution.vertex.x, solution.vertex.y] : []),
+        ];
+        assert.ok(
+          needed.some((v) => !Number.isFinite(v)) || solution.kind === "discriminant",
+          `${what}: no picture, though every value is finite`,
+        );
+        continue;
+      }
+      pictures += 1;
+      const [, , w, h] = /viewBox="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
+      assert.equal(w, width);
+      for (const { name, value, text } of coordinates(svg)) {
+        assert.ok(Number.isFinite(value), `${what}: ${name}="${text}"`);
+      }
+      const marks = [...svg.matchAll(/<circle class="root"[^>]* cx="([^"]*)" cy="([^"]*)"/g)]
+        .map((m) => [Number(m[1]), Number(m[2])])
+        .concat(
+          [...svg.matchAll(/<rect class="vertex" x="([^"]*)" y="([^"]*)"/g)].map((m) => [
+            Number(m[1]) + 4,
+            Number(m[2]) + 4,
+          ]),
+        );
+      assert.equal(
+        marks.length,
+        (solution.complex ? 0 : solution.roots.length) + (solution.vertex ? 1 : 0),
+        what,
+      );
+      for (const [x, y] of marks) {
+        assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a mark at (${x}, ${y})`);
+      }
+      for (const m of svg.matchAll(/<text [^>]*x="([^"]*)" y="([^"]*)"/g)) {
+        const [x, y] = [Number(m[1]), Number(m[2])];
+        assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a label at (${x}, ${y})`);
+      }
+    }
+  }
+  console.log(`${pictures} pictures of ${equations.length * 3}`);
+  assert.ok(pictures > equations.length, "most equations have a picture");
 });

@@ -1,0 +1,281 @@
+// The console: the table's rows typed and pasted, keyboard alone on phones,
+// long lines, typing and pasting while the page loads, an extra Enter, the
+// lines recalled and mended, the first screen written into the page, the
+// failures to start, and the page opened from the disk.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+import {
+  audit,
+  check,
+  expectRun,
+  fillLines,
+  fromDisk,
+  native,
+  paste,
+  realPaste,
+  server,
+  shots,
+  site,
+  state,
+  typeableRows,
+  typeLines,
+  typical,
+} from "./harness.mjs";
+
+await check("the table's rows, one after another through «Νέα εξίσωση»", async (page) => {
+  await page.goto(server.url);
+  const rows = typeableRows();
+  assert.ok(rows.length >= 25, `only ${rows.length} rows can be typed`);
+  for (const [i, row] of rows.entries()) {
+    if (i > 0) await page.getByRole("button", { name: "Νέα εξίσωση" }).click();
+    // Every other row pasted whole, lines after the third included.
+    if (i % 2 === 0) {
+      await fillLines(page, row.lines.slice(0, 3));
+    } else {
+      await page.locator('#console[data-state="reading"]').waitFor();
+      await paste(page, row.lines.map((line) => line + "\n").join(""));
+    }
+    await expectRun(page, row.what, row.lines, row);
+  }
+  console.log(`   ${rows.length} rows`);
+});
+
+for (const [width, height, name] of [
+  [390, 844, "phone"],
+  [320, 640, "narrow phone"],
+]) {
+  await check(
+    `typed by keyboard alone on a ${name}, ${width} px wide, light and dark`,
+    async (page) => {
+      for (const scheme of ["light", "dark"]) {
+        await page.emulateMedia({ colorScheme: scheme });
+        await page.goto(server.url);
+        await typeLines(page, ["١", "\u00A0-٣", "２"]);
+        await expectRun(
+          page,
+          "other scripts' digits",
+          ["١", "\u00A0-٣", "２"],
+          native(["١", "\u00A0-٣", "２"]),
+        );
+        // The console has the focus, where one more Enter changes nothing;
+        // «Νέα εξίσωση» is a Tab away.
+        assert.equal(await page.evaluate(() => document.activeElement?.id), "console");
+        await page.keyboard.press("Enter");
+        assert.equal(await state(page), "ended");
+        await page.keyboard.press("Tab");
+        assert.equal(await page.evaluate(() => document.activeElement?.id), "again");
+        await page.keyboard.press("Enter");
+        const bad = ["1", "1,5", "2"];
+        await typeLines(page, bad);
+        await expectRun(page, "a bad text", bad, native(bad));
+        const colours = await page.evaluate(() => [
+          getComputedStyle(document.querySelector("#screen .errors")).color,
+          getComputedStyle(document.getElementById("screen")).color,
+          getComputedStyle(document.querySelector("#screen .errors")).display,
+        ]);
+        assert.notEqual(colours[0], colours[1], "the message has a colour of its own");
+        assert.equal(colours[2], "block", "the message stands on a line of its own");
+        const overflow = await page.evaluate(
+          () => document.documentElement.scrollWidth - innerWidth,
+        );
+        assert.ok(overflow <= 0, `nothing runs off the side (${overflow} px)`);
+        await audit(page, `${name}, ${scheme}, after a message`);
+        await page.screenshot({
+          path: join(shots, `${name.replace(" ", "-")}-${scheme}.png`),
+          fullPage: true,
+        });
+      }
+    },
+    { viewport: { width, height }, hasTouch: true, isMobile: true },
+  );
+}
+
+await check("the first prompt passes the accessibility audit", async (page) => {
+  await page.goto(server.url);
+  await page.locator('#console[data-state="reading"]').waitFor();
+  await audit(page, "first prompt");
+  await page.screenshot({ path: join(shots, "desktop.png") });
+});
+
+await check("a pasted equation answers three prompts", async (page) => {
+  await page.goto(server.url);
+  await page.locator('#console[data-state="reading"]').waitFor();
+  await paste(page, "1\n-3\r\n2");
+  // The last line waits in the input for its Enter, as at a terminal.
+  await page.locator("#typed").and(page.getByLabel("Συντελεστής c")).waitFor();
+  assert.equal(await page.locator("#typed").inputValue(), "2");
+  await page.keyboard.press("Enter");
+  await expectRun(page, "pasted", typical, native(typical));
+});
+
+await check("long lines: 100,000 characters typed, millions pasted", async (page) => {
+  await page.goto(server.url);
+  const b = "7".repeat(100_000);
+  await fillLines(page, ["1", b, "2"]);
+  await expectRun(page, "100,000 digits", ["1", b, "2"], native(["1", b, "2"]));
+  await page.getByRole("button", { name: "Νέα εξίσωση" }).click();
+  await page.locator('#console[data-state="reading"]').waitFor();
+  const a = "0".repeat(3_000_000) + "1";
+  const c = "0." + "0".repeat(2_000_000) + "1";
+  await paste(page, `${a}\n-3\n${c}\n`);
+  await expectRun(page, "millions of digits pasted", [a, "-3", c], native([a, "-3", c]));
+});
+
+await check("keys typed while the page loads are kept", async (page) => {
+  // The page arrives in two pieces: the console first, then the program.
+  await page.goto(`${server.url}slow`, { waitUntil: "commit" });
+  await page.locator("#typed").waitFor();
+  assert.equal(await state(page), "loading");
+  await fillLines(page, ["1", "-3"]);
+  await page.keyboard.type("2");
+  await page.evaluate(() => fetch("/slow/rest"));
+  await page.keyboard.press("Enter");
+  await expectRun(page, "typed ahead", typical, native(typical));
+});
+
+await check("the page needs no other file", async (page) => {
+  const requests = [];
+  page.on("request", (request) => requests.push(request.url()));
+  await page.goto(server.url);
+  await fillLines(page, typical);
+  await expectRun(page, "alone", typical, native(typical));
+  assert.deepEqual(requests, [server.url]);
+});
+
+// Every failure to start is told on the page, in Greek, with what to do.
+const damaged = readFileSync(join(site, "index.html"), "utf8").replace(
+  /(<script type="application\/wasm" id="module">)[^<]*/,
+  "$1AGFzbQEAAAAB",
+);
+const failuresToStart = [
+  [
+    "the module is damaged",
+    (page) =>
+      page.route(server.url, (route) =>
+        route.fulfill({ contentType: "text/html; charset=utf-8", body: damaged }),
+      ),
+    server.url,
+    "σταμάτησε απρόσμενα",
+  ],
+  [
+    "no WebAssembly",
+    (page) =>
+      page.addInitScript(() => {
+        delete globalThis.WebAssembly;
+      }),
+    server.url,
+    "δεν εκτελεί WebAssembly",
+  ],
+  [
+    "the template opened instead of the page",
+    () => {},
+    pathToFileURL(join(import.meta.dirname, "../index.html")).href,
+    "cmake --build --preset wasm",
+  ],
+];
+for (const [what, arrange, url, words] of failuresToStart) {
+  await check(`told on the page: ${what}`, async (page) => {
+    await arrange(page);
+    await page.goto(url);
+    await page.locator('#console[data-state="failed"]').waitFor();
+    const told = await page.getByRole("alert").textContent();
+    assert.ok(told.includes(words), `the message: ${told}`);
+    assert.ok(await page.locator("#typed").isHidden());
+  });
+}
+
+await check("opened from the disk, as the unpacked zip holds it", async (page) => {
+  await page.goto(pathToFileURL(join(fromDisk, "index.html")).href);
+  await typeLines(page, typical);
+  await expectRun(page, "from the disk", typical, native(typical));
+});
+
+await check("one more Enter after the last line keeps the run", async (page) => {
+  await page.goto(server.url);
+  for (const delay of [0, 30, 120, 300]) {
+    if (delay > 0) {
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("Enter");
+    }
+    await typeLines(page, typical);
+    await page.waitForTimeout(delay);
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Enter");
+    await expectRun(page, `Enter ${delay} ms after`, typical, native(typical));
+    assert.ok(await page.locator("#plot svg").isVisible(), `${delay} ms: the picture stays`);
+  }
+});
+
+await check("lines pasted while the page loads stay lines", async (page) => {
+  await page.goto(`${server.url}slow`, { waitUntil: "commit" });
+  await page.locator("#typed").waitFor();
+  assert.equal(await state(page), "loading");
+  await realPaste(page, "1\n-3\n2\n");
+  await page.evaluate(() => fetch("/slow/rest"));
+  await expectRun(page, "pasted ahead", typical, native(typical));
+});
+
+await check("the first screen in the page is the program's own", async () => {
+  const html = readFileSync(join(site, "index.html"), "utf8");
+  const inPage = /<span id="screen"[^>]*>([^<]*)<\/span>/.exec(html)?.[1] ?? "";
+  const text = inPage.replace(
+    /&(amp|lt|gt);/g,
+    (_, name) => ({ amp: "&", lt: "<", gt: ">" })[name],
+  );
+  // With no input, the program writes its first screen and stops there.
+  assert.equal(text, native([]).output);
+});
+
+await check("ArrowUp and ArrowDown walk through the lines typed before", async (page) => {
+  await page.goto(server.url);
+  await typeLines(page, typical);
+  await expectRun(page, "first", typical, native(typical));
+  await page.getByRole("button", { name: "Νέα εξίσωση" }).click();
+  await page.locator('#console[data-state="reading"]').waitFor();
+  const input = page.locator("#typed");
+  await page.keyboard.type("x");
+  for (const [key, value] of [
+    ["ArrowUp", "2"],
+    ["ArrowUp", "-3"],
+    ["ArrowUp", "1"],
+    ["ArrowUp", "1"],
+    ["ArrowDown", "-3"],
+    ["ArrowDown", "2"],
+    ["ArrowDown", "x"],
+    ["ArrowDown", "x"],
+    ["ArrowUp", "2"],
+  ]) {
+    await page.keyboard.press(key);
+    assert.equal(await input.inputValue(), value, `after ${key}`);
+  }
+  await page.keyboard.press("Enter");
+  await fillLines(page, ["0", "-4"]);
+  await expectRun(page, "recalled", ["2", "0", "-4"], native(["2", "0", "-4"]));
+});
+
+await check("after a text that is not a number, the lines come back to mend", async (page) => {
+  await page.goto(server.url);
+  const bad = ["1", "2,5", "-3"];
+  await typeLines(page, bad);
+  await expectRun(page, "a comma", bad, native(bad));
+  // One action: the first button, a Tab away from the console.
+  await page.keyboard.press("Tab");
+  assert.equal(
+    await page.evaluate(() => document.activeElement?.textContent),
+    "Διόρθωση των συντελεστών",
+  );
+  await page.keyboard.press("Enter");
+  const input = page.locator("#typed");
+  const mended = ["1", "2.5", "-3"];
+  for (const [i, line] of bad.entries()) {
+    await page.locator('#console[data-state="reading"]').waitFor();
+    assert.equal(await input.inputValue(), line, `${"abc"[i]} ready to edit`);
+    if (line !== mended[i]) await input.fill(mended[i]);
+    await page.keyboard.press("Enter");
+  }
+  await expectRun(page, "mended", mended, native(mended));
+  assert.ok(await page.locator("#mend").isHidden(), "no mending after a good run");
+});

@@ -1,0 +1,223 @@
+// What the page's checks share: the built page served and Debian's chromium,
+// headless, driven by playwright-core, typing and pasting as a person does;
+// the Linux build's bytes for the same lines; an accessibility audit; and
+// `check`, which runs one check in a fresh page and counts failures. Each
+// run's screen must be what a terminal shows for the same typing: the
+// program's output with each typed line after its prompt, and a message
+// from standard error on a line of its own.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdirSync, readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
+import { parseArgs } from "node:util";
+
+import { launchChromium, serve } from "../browser.mjs";
+
+const root = resolve(import.meta.dirname, "../..");
+const { values: options } = parseArgs({
+  options: {
+    wasm: { type: "string", default: join(root, "build/wasm") },
+    native: { type: "string", default: join(root, "build/test") },
+    unpacked: { type: "string" },
+    only: { type: "string" },
+  },
+});
+export const site = join(options.wasm, "web");
+export const fromDisk = options.unpacked ?? site;
+export const shots = join(options.wasm, "screenshots");
+mkdirSync(shots, { recursive: true });
+
+// What the Linux build writes for these lines, piped in.
+export function native(lines) {
+  const result = spawnSync(join(options.native, "quadratic"), {
+    input: lines.map((line) => line + "\n").join(""),
+    encoding: "utf8",
+    maxBuffer: 1 << 30,
+  });
+  assert.equal(result.error, undefined, "the Linux build runs (cmake --workflow --preset test)");
+  return { output: result.stdout, errors: result.stderr, status: result.status };
+}
+
+// The table's rows that a person can type: UTF-8 lines with no control
+// characters, at least three of them, each ended by Enter.
+export function typeableRows() {
+  const printed = spawnSync(join(options.native, "tests/print_runs"), { encoding: "utf8" });
+  assert.equal(printed.status, 0, "print_runs prints the table");
+  const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
+  const text = (hex) => utf8.decode(Buffer.from(hex, "hex"));
+  const rows = [];
+  for (const row of JSON.parse(printed.stdout)) {
+    let input;
+    try {
+      input = text(row.input);
+    } catch {
+      continue;
+    }
+    const lines = input.split("\n");
+    if (lines.pop() !== "" || lines.length < 3) continue;
+    // eslint-disable-next-line no-control-regex -- control characters are what it looks for
+    if (/[\u0000-\u001f\u007f\ufeff]/.test(lines.join(""))) continue;
+    rows.push({
+      what: row.what,
+      lines,
+      output: text(row.output),
+      errors: text(row.errors),
+      status: row.status,
+    });
+  }
+  return rows;
+}
+
+// What a terminal shows: each typed line after the prompt that read it.
+export const promptEnds = ["α = ", "b = ", "c =  "];
+export function onScreen(lines, output) {
+  let screen = "";
+  let rest = output;
+  lines.slice(0, 3).forEach((line, i) => {
+    const end = rest.indexOf(promptEnds[i]) + promptEnds[i].length;
+    screen += rest.slice(0, end) + line + "\n";
+    rest = rest.slice(end);
+  });
+  return screen + rest;
+}
+
+export const console_ = (page) => page.locator("#console");
+export const state = (page) => console_(page).getAttribute("data-state");
+
+export async function ended(page) {
+  await page.locator('#console[data-state="ended"], #console[data-state="failed"]').waitFor();
+  return {
+    screen: await page.locator("#screen").textContent(),
+    status: Number(await console_(page).getAttribute("data-exit-status")),
+  };
+}
+
+export async function expectRun(page, what, lines, expected) {
+  const got = await ended(page);
+  assert.equal(
+    await state(page),
+    "ended",
+    `${what}: ${await page.locator("#trouble").textContent()}`,
+  );
+  assert.ok(
+    got.screen === onScreen(lines, expected.output) + expected.errors,
+    `${what}: the screen differs from the terminal's:\n${got.screen.slice(0, 2000)}`,
+  );
+  assert.equal(got.status, expected.status, what);
+}
+
+// Types each line as keys, checking that the input is focused and named for
+// the coefficient it asks for.
+export async function typeLines(page, lines) {
+  for (const [i, line] of lines.entries()) {
+    const name = `Συντελεστής ${"abc"[i]}`;
+    await page.locator('#console[data-state="reading"]').waitFor();
+    assert.equal(await page.locator("#typed").getAttribute("aria-label"), name);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), "typed");
+    await page.keyboard.type(line);
+    await page.keyboard.press("Enter");
+  }
+}
+
+// Puts each line in the input whole, as a person's paste of one line does.
+export async function fillLines(page, lines) {
+  for (const line of lines) {
+    await page.locator("#typed").fill(line);
+    await page.keyboard.press("Enter");
+  }
+}
+
+// A paste as the browser makes it from its clipboard, Ctrl+V into the input.
+export async function realPaste(page, text) {
+  await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+  await page.locator("#typed").focus();
+  await page.keyboard.press("ControlOrMeta+V");
+}
+
+// A paste event with the text, as a page sees one.
+export async function paste(page, text) {
+  await page.locator("#typed").evaluate((input, pasted) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    input.dispatchEvent(
+      new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }),
+    );
+  }, text);
+}
+
+// The page's accessibility, as axe-core audits it, in the state it is in now.
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
+  "utf8",
+);
+export async function audit(page, what) {
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => {
+    const result = await window.axe.run(document, {
+      runOnly: {
+        type: "tag",
+        values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"],
+      },
+    });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);
+  });
+  assert.deepEqual(violations, [], `${what}: accessibility`);
+}
+
+// The page, and the same page sent in two pieces: the second once the test
+// asks for /slow/rest.
+const whole = readFileSync(join(site, "index.html"), "utf8");
+const cut = whole.indexOf('<script type="application/wasm"');
+let sendRest;
+export const server = await serve(site, {
+  "/slow": (request, response) => {
+    response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+    response.write(whole.slice(0, cut));
+    sendRest = () => response.end(whole.slice(cut));
+  },
+  "/slow/rest": (request, response) => {
+    sendRest();
+    response.end();
+  },
+});
+export const browser = await launchChromium();
+let failures = 0;
+
+// Each check in a fresh page; a thrown assertion or an error on the page
+// fails it.
+export async function check(what, body, contextOptions = {}) {
+  if (options.only !== undefined && !what.includes(options.only)) return;
+  const context = await browser.newContext({
+    viewport: { width: 1280, height: 800 },
+    permissions: ["clipboard-read", "clipboard-write"],
+    ...contextOptions,
+  });
+  const page = await context.newPage();
+  const pageErrors = [];
+  page.on("pageerror", (error) => pageErrors.push(String(error)));
+  page.on("console", (message) => {
+    if (message.type() === "error") pageErrors.push(`console: ${message.text()}`);
+  });
+  try {
+    await body(page);
+    assert.deepEqual(pageErrors, [], `${what}: errors on the page`);
+    console.log(`ok: ${what}`);
+  } catch (error) {
+    console.error(`FAILED: ${what}: ${error.message}`);
+    failures += 1;
+  }
+  await context.close();
+}
+
+export const typical = ["1", "-3", "2"];
+
+// Ends the checks: the browser and server closed, the status set.
+export async function finish() {
+  await browser.close();
+  server.close();
+  if (failures > 0) {
+    console.error(`${failures} page check(s) failed`);
+    process.exit(1);
+  }
+}

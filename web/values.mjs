@@ -1,0 +1,73 @@
+// The values the page draws and names, from the program's own code: the
+// module's exports page_solution (the case, a, b and c as read, the roots
+// and the vertex, computed as the report computes them) and format_number
+// (a real in the report's text form). The page never reads the program's
+// printed lines for them.
+const utf8Encoder = new TextEncoder();
+const utf8Decoder = new TextDecoder();
+
+// The NUL-ended text at `pointer` in the module's memory.
+function textAt(exports, pointer) {
+  const memory = new Uint8Array(exports.memory.buffer);
+  const end = memory.indexOf(0, pointer);
+  return utf8Decoder.decode(memory.subarray(pointer, end < 0 ? memory.length : end));
+}
+
+// A real from its text form, exactly: the shortest digits read back.
+export function realOf(text) {
+  if (text === "inf") return Infinity;
+  if (text === "-inf") return -Infinity;
+  if (text === "nan") return NaN;
+  return Number(text);
+}
+
+// `format(x)`: x in the report's text form ("1.0", "-0.0", "1e-07").
+export function formatterOf(exports) {
+  return (x) => {
+    const pointer = exports.format_number(x);
+    return pointer === 0 ? String(x) : textAt(exports, pointer);
+  };
+}
+
+// The equation whose coefficients are the three lines, as the program
+// solves it, or null when it cannot be asked (a line is not a number, or
+// the module has no memory for them):
+//   { kind, a, b, c, d, roots: [{ name, text, value }], complex, vertex }
+// kind: indeterminate, impossible, linear, discriminant (a nan discriminant,
+// no roots), double, two or complex; each number as a value and, where the
+// page names it, as the program writes it (text); vertex { x, y, xText,
+// yText } for a parabola, else null.
+export function solutionOf(exports, lines) {
+  const texts = lines.map((line) => utf8Encoder.encode(line));
+  const room = exports.text_room(texts.reduce((sum, text) => sum + text.length, 0));
+  if (room === 0) return null;
+  let at = room;
+  for (const text of texts) {
+    new Uint8Array(exports.memory.buffer, at, text.length).set(text);
+    at += text.length;
+  }
+  const pointer = exports.page_solution(...texts.map((text) => text.length));
+  if (pointer === 0) return null;
+  const fields = JSON.parse(textAt(exports, pointer));
+  const roots = ["x", "x1", "x2"]
+    .filter((name) => name in fields)
+    .map((name) => ({ name, text: fields[name], value: realOf(fields[name]) }));
+  return {
+    kind: fields.case,
+    a: realOf(fields.a),
+    b: realOf(fields.b),
+    c: realOf(fields.c),
+    d: "d" in fields ? realOf(fields.d) : NaN,
+    roots,
+    complex: fields.complex === "yes",
+    vertex:
+      "vertex_x" in fields
+        ? {
+            x: realOf(fields.vertex_x),
+            y: realOf(fields.vertex_y),
+            xText: fields.vertex_x,
+            yText: fields.vertex_y,
+          }
+        : null,
+  };
+}
