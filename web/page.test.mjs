@@ -10,4 +10,6 @@ import { finish } from "./page-tests/harness.mjs";
 
 await import("./page-tests/console.mjs");
 await import("./page-tests/plot.mjs");
+await import("./page-tests/link.mjs");
+await import("./page-tests/app.mjs");
 await finish();

@@ -136,15 +136,6 @@ await check("keys typed while the page loads are kept", async (page) => {
   await expectRun(page, "typed ahead", typical, native(typical));
 });
 
-await check("the page needs no other file", async (page) => {
-  const requests = [];
-  page.on("request", (request) => requests.push(request.url()));
-  await page.goto(server.url);
-  await fillLines(page, typical);
-  await expectRun(page, "alone", typical, native(typical));
-  assert.deepEqual(requests, [server.url]);
-});
-
 // Every failure to start is told on the page, in Greek, with what to do.
 const damaged = readFileSync(join(site, "index.html"), "utf8").replace(
   /(<script type="application\/wasm" id="module">)[^<]*/,
