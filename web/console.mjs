@@ -282,8 +282,8 @@ copyLink.addEventListener("click", async () => {
   }
 });
 
-const compiled = loadModule();
-compiled.catch(() => {}); // told when the run awaits it
+// The module, compiled when the first run starts.
+let compiled = null;
 
 // A run: `lines` answer the first prompts as if typed; `ready` are offered
 // at the prompts, ready to edit.
@@ -306,6 +306,7 @@ async function run({ lines = [], ready = [] } = {}) {
   let status = null;
   try {
     let exports = null;
+    compiled ??= loadModule();
     status = await runProgram(await compiled, (host) => {
       exports = host.exports;
       return wasiImports(makeStreams(), host);
@@ -350,9 +351,16 @@ mend.addEventListener("click", () => {
 // it opens any link.
 addEventListener("hashchange", () => location.reload());
 
-// The first run has the input's autofocus: focusing it here would lay the
-// page out before the program has written anything.
-run({ lines: linkedLines(location.hash) });
+// The first screen is in the page already: the first run starts after it
+// has been shown, so that compiling and starting the program do not hold
+// back the first frame (at once where no frame comes, in a hidden tab). It
+// leaves the focus to the input's autofocus.
+const start = () => run({ lines: linkedLines(location.hash) });
+if (document.visibilityState === "visible") {
+  requestAnimationFrame(() => setTimeout(start));
+} else {
+  start();
+}
 
 // Served over HTTP(S), the page can be installed and works offline after
 // the first visit (a manifest and a service worker beside it); opened from

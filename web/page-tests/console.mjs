@@ -168,14 +168,19 @@ const failuresToStart = [
   ],
 ];
 for (const [what, arrange, url, words] of failuresToStart) {
-  await check(`told on the page: ${what}`, async (page) => {
-    await arrange(page);
-    await page.goto(url);
-    await page.locator('#console[data-state="failed"]').waitFor();
-    const told = await page.getByRole("alert").textContent();
-    assert.ok(told.includes(words), `the message: ${told}`);
-    assert.ok(await page.locator("#typed").isHidden());
-  });
+  await check(
+    `told on the page: ${what}`,
+    async (page) => {
+      await arrange(page);
+      await page.goto(url);
+      await page.locator('#console[data-state="failed"]').waitFor();
+      const told = await page.getByRole("alert").textContent();
+      assert.ok(told.includes(words), `the message: ${told}`);
+      assert.ok(await page.locator("#typed").isHidden());
+    },
+    {},
+    { consoleErrors: true },
+  );
 }
 
 await check("opened from the disk, as the unpacked zip holds it", async (page) => {

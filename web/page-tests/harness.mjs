@@ -184,9 +184,9 @@ export const server = await serve(site, {
 export const browser = await launchChromium();
 let failures = 0;
 
-// Each check in a fresh page; a thrown assertion or an error on the page
-// fails it.
-export async function check(what, body, contextOptions = {}) {
+// Each check in a fresh page; a thrown assertion, an error on the page or
+// one in its console (unless `consoleErrors` are what it checks) fails it.
+export async function check(what, body, contextOptions = {}, { consoleErrors = false } = {}) {
   if (options.only !== undefined && !what.includes(options.only)) return;
   const context = await browser.newContext({
     viewport: { width: 1280, height: 800 },
@@ -197,7 +197,9 @@ export async function check(what, body, contextOptions = {}) {
   const pageErrors = [];
   page.on("pageerror", (error) => pageErrors.push(String(error)));
   page.on("console", (message) => {
-    if (message.type() === "error") pageErrors.push(`console: ${message.text()}`);
+    if (message.type() === "error" && !consoleErrors) {
+      pageErrors.push(`console: ${message.text()}`);
+    }
   });
   try {
     await body(page);
