@@ -251,7 +251,7 @@ const linkLimit = 10000;
 function linkedLines(hash) {
   if (hash.length <= 1) return [];
   if (hash.length > linkLimit) {
-    trouble.textContent = `Ο σύνδεσμος είναι μεγαλύτερος από ${linkLimit} χαρακτήρες: η εξίσωσή του δεν δόθηκε.`;
+    trouble.textContent = "Ο σύνδεσμος είναι πολύ μεγάλος: η εξίσωσή του δεν δόθηκε.";
     trouble.hidden = false;
     return [];
   }

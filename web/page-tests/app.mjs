@@ -9,25 +9,38 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { launchWithProfile, serve } from "../browser.mjs";
-import { check, expectRun, fillLines, fromDisk, native, site, typical } from "./harness.mjs";
+import { audit, check, expectRun, fillLines, fromDisk, native, site, typical } from "./harness.mjs";
 
-await check("a title, a description, a colour, an icon and help on numbers", async (page) => {
-  await page.goto(pathToFileURL(join(fromDisk, "index.html")).href);
-  const heading = page.getByRole("heading", { level: 1 });
-  assert.ok(await heading.isVisible(), "a visible title");
-  const meta = (name) => page.locator(`meta[name="${name}"]`).getAttribute("content");
-  assert.match(await meta("description"), /δευτεροβάθμια εξίσωση/);
-  assert.match(await meta("theme-color"), /^#[0-9a-f]{6}$/);
-  const icon = await page.locator('link[rel="icon"]').getAttribute("href");
-  assert.match(icon, /^data:image\/svg\+xml,/, "the icon inside the page");
-  const help = page.locator("details", { hasText: "Πώς γράφω αριθμούς" });
-  assert.ok(await help.locator("li").first().isHidden(), "closed at first");
-  await help.locator("summary").click();
-  const text = await help.textContent();
-  for (const shown of ["2.5", "-3", "2.5e-3", "١٢٣", "2,5"]) {
-    assert.ok(text.includes(shown), `the help shows ${shown}`);
-  }
-});
+for (const [width, height] of [
+  [320, 640],
+  [390, 844],
+  [900, 700],
+]) {
+  await check(
+    `a title, a description, a colour, an icon and help on numbers, ${width} px wide`,
+    async (page) => {
+      await page.goto(pathToFileURL(join(fromDisk, "index.html")).href);
+      const heading = page.getByRole("heading", { level: 1 });
+      assert.ok(await heading.isVisible(), "a visible title");
+      const meta = (name) => page.locator(`meta[name="${name}"]`).getAttribute("content");
+      assert.match(await meta("description"), /δευτεροβάθμια εξίσωση/);
+      assert.match(await meta("theme-color"), /^#[0-9a-f]{6}$/);
+      const icon = await page.locator('link[rel="icon"]').getAttribute("href");
+      assert.match(icon, /^data:image\/svg\+xml,/, "the icon inside the page");
+      const help = page.locator("details", { hasText: "Πώς γράφω αριθμούς" });
+      assert.ok(await help.locator("li").first().isHidden(), "closed at first");
+      await help.locator("summary").click();
+      const text = await help.textContent();
+      for (const shown of ["2.5", "-3", "2.5e-3", "١٢٣", "2,5"]) {
+        assert.ok(text.includes(shown), `the help shows ${shown}`);
+      }
+      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
+      assert.ok(overflow <= 0, `nothing runs off the side (${overflow} px)`);
+      await audit(page, `the help open, ${width} px`);
+    },
+    { viewport: { width, height } },
+  );
+}
 
 await check("opened from the disk, the page asks for no other file", async (page) => {
   const requests = [];

@@ -275,3 +275,39 @@ await check("after a text that is not a number, the lines come back to mend", as
   await expectRun(page, "mended", mended, native(mended));
   assert.ok(await page.locator("#mend").isHidden(), "no mending after a good run");
 });
+
+await check("the page's own files hold none of the program's report lines", async () => {
+  // Each line the program writes after the prompts (the echo of the
+  // equation, the report, the closing line), up to its first value.
+  const said = new Set();
+  for (const lines of [
+    typical,
+    ["1", "2", "1"],
+    ["1", "2", "5"],
+    ["0", "2", "4"],
+    ["0", "0", "1"],
+    ["0", "0", "0"],
+  ]) {
+    const output = native(lines).output;
+    const prompt = "c =  ";
+    for (const line of output.slice(output.lastIndexOf(prompt) + prompt.length).split("\n")) {
+      const text = line.replace(/ [-(\d].*$/, "").trim();
+      if (text.length > 3) said.add(text);
+    }
+  }
+  assert.ok(said.size >= 8, `the report lines: ${[...said].join(" | ")}`);
+  const web = join(import.meta.dirname, "..");
+  for (const file of [
+    "index.html",
+    "console.mjs",
+    "values.mjs",
+    "plot.mjs",
+    "asyncify.mjs",
+    "wasi.mjs",
+    "make-page.mjs",
+    "service-worker.js",
+  ]) {
+    const text = readFileSync(join(web, file), "utf8");
+    for (const line of said) assert.ok(!text.includes(line), `${file} holds «${line}»`);
+  }
+});

@@ -52,6 +52,6 @@ await check("a hostile link is only typed text", async (page) => {
   await page.goto(`${server.url}?long${long}`);
   await page.locator('#console[data-state="reading"]').waitFor();
   assert.equal(await page.locator("#typed").getAttribute("aria-label"), "Συντελεστής a");
-  assert.match(await page.locator("#trouble").textContent(), /^Ο σύνδεσμος είναι μεγαλύτερος/);
+  assert.match(await page.locator("#trouble").textContent(), /^Ο σύνδεσμος είναι πολύ μεγάλος/);
   assert.equal(await state(page), "reading");
 });
