@@ -57,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(errors.text().starts_with("quadratic: ") ||
                (errors_on_terminal && errors.text().starts_with("\nquadratic: ")));
     FUZZ_CHECK(errors.text().find('\x1b') == std::string::npos);
-    FUZZ_CHECK(errors.text().size() < 400);
+    // Bounded whatever the line's length: the text shows at most 64
+    // columns, at most four bytes each, twice when a hint shows it as it
+    // would read (64 fullwidth digits and a comma take over 500 bytes).
+    FUZZ_CHECK(errors.text().size() < 1200);
   }
 
   scripted_calls calls;
