@@ -15,6 +15,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "platform/aligned_mapping.h"
 #include "platform/heap_line_memory.h"
 #include "platform/line_memory.h"
 #include "platform/system_calls.h"
@@ -74,13 +75,11 @@ void* map_aligned(std::size_t size) {
   void* raw =
       mmap(nullptr, size + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) return raw;
-  const auto start = reinterpret_cast<std::uintptr_t>(raw);
-  const auto aligned = (start + huge_page - 1) & ~std::uintptr_t{huge_page - 1};
-  if (aligned > start) munmap(raw, aligned - start);
-  if (aligned - start < huge_page) {
-    munmap(reinterpret_cast<void*>(aligned + size), huge_page - (aligned - start));
-  }
-  return reinterpret_cast<void*>(aligned);
+  const trimmed_mapping trim =
+      trim_to_alignment(reinterpret_cast<std::uintptr_t>(raw), size, huge_page);
+  if (trim.head_size > 0) munmap(raw, trim.head_size);
+  if (trim.tail_size > 0) munmap(reinterpret_cast<void*>(trim.tail_start), trim.tail_size);
+  return reinterpret_cast<void*>(trim.aligned);
 }
 
 bool grow_to(line_memory& memory, std::size_t used, std::size_t size) {

@@ -66,7 +66,9 @@ class scripted_calls final : public quadratic::descriptor_calls {
 class scripted_console final : public quadratic::console_calls {
  public:
   scripted_console() = default;
-  // Each read delivers the next piece; a piece of one unit 0 is Ctrl+C.
+  // Each read delivers the next piece, or as much of it as the read has
+  // room for, the rest waiting for the next read, as a long paste arrives;
+  // a piece of one unit 0 is Ctrl+C.
   explicit scripted_console(std::vector<std::u16string> reads) : reads_(std::move(reads)) {}
   static std::u16string ctrl_c() { return std::u16string(1, u'\0'); }
 
@@ -76,10 +78,15 @@ class scripted_console final : public quadratic::console_calls {
 
   long read_units(char16_t* into, std::size_t room) override {
     if (next_ == reads_.size()) return 0;
-    const std::u16string& piece = reads_[next_++];
-    if (piece == ctrl_c()) return -EINTR;
+    std::u16string& piece = reads_[next_];
+    if (piece == ctrl_c()) {
+      ++next_;
+      return -EINTR;
+    }
     const std::size_t count = std::min(piece.size(), room);
     piece.copy(into, count);
+    piece.erase(0, count);
+    if (piece.empty()) ++next_;
     return static_cast<long>(count);
   }
   long write_units(const char16_t* units, std::size_t count) override {

@@ -1,15 +1,17 @@
 // Reading lines and writing text through descriptors, with the system played
 // by a script: every split of the input, interrupted and would-block calls,
 // short writes, failures, the hand-over of a long line, and what is given
-// back to a shared input file.
+// back to a shared input file; the memory a long line lives in.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "console/line_source.h"
 #include "console/text_sink.h"
+#include "platform/aligned_mapping.h"
 #include "scripted_calls.h"
 
 namespace {
@@ -148,6 +150,41 @@ TEST(LineText, GrowsFromEmptyPastEveryThreshold) {
     room[size - 1] = 'x';
     line.commit(size);
     EXPECT_EQ(static_cast<std::string_view>(line).back(), 'x');
+  }
+}
+
+// A line that already holds bytes and grows past the size where it moves
+// from the heap to memory of its own keeps them.
+TEST(LineText, KeepsItsBytesWhenItMoves) {
+  for (const std::size_t held : {std::size_t{1}, std::size_t{1000}, std::size_t{3} << 20}) {
+    line_text line;
+    ASSERT_TRUE(line.append(std::string(held, '7')));
+    ASSERT_NE(line.room(std::size_t{9} << 20), nullptr);
+    EXPECT_EQ(static_cast<std::string_view>(line), std::string(held, '7')) << held;
+  }
+}
+
+// A mapping trimmed to a huge-page boundary gives back its head and its
+// tail, which with the kept part are exactly the mapping: nothing past its
+// end, which may be another mapping, goes.
+TEST(AlignedMapping, GivesBackExactlyWhatIsLeftAroundTheKeptPart) {
+  constexpr std::uintptr_t huge = std::uintptr_t{2} << 20, size = std::uintptr_t{10} << 20;
+  const struct {
+    std::uintptr_t start, head, tail;
+  } rows[] = {
+      {64 * huge, 0, huge},                   // on the boundary: the whole extra page at the end
+      {64 * huge + 4096, huge - 4096, 4096},  // just past it: almost all at the start
+      {64 * huge + huge / 2, huge / 2, huge / 2},
+      {65 * huge - 4096, 4096, huge - 4096},
+  };
+  for (const auto& row : rows) {
+    const auto trim = quadratic::trim_to_alignment(row.start, size, huge);
+    EXPECT_EQ(trim.head_size, row.head) << std::hex << row.start;
+    EXPECT_EQ(trim.aligned, row.start + row.head) << std::hex << row.start;
+    EXPECT_EQ(trim.aligned % huge, 0U);
+    EXPECT_EQ(trim.tail_start, trim.aligned + size);
+    EXPECT_EQ(trim.tail_size, row.tail) << std::hex << row.start;
+    EXPECT_EQ(trim.tail_start + trim.tail_size, row.start + size + huge) << "ends with the mapping";
   }
 }
 

@@ -103,6 +103,17 @@ TEST(Utf16ConsoleSource, LongLinesArriveWholeWithPairsSplitBetweenReads) {
                                       "2"}));
 }
 
+TEST(Utf16ConsoleSource, APasteFillsEveryReadAndArrivesWhole) {
+  // Each read filled to its last unit, a pair split at every read's end.
+  std::u16string pasted;
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    pasted += u"\U0001D7CF٣";
+    expected += "\U0001D7CF٣";
+  }
+  EXPECT_EQ(lines_typed({pasted + u"\r\n"}), (std::vector<std::string>{expected}));
+}
+
 TEST(Utf16ConsoleSource, AHalfPairAtTheEndIsNotDropped) {
   EXPECT_EQ(lines_typed({u"1\r\n", u"5\xD835"}), (std::vector<std::string>{"1", "5\xED\xA0\xB5"}));
   EXPECT_EQ(lines_typed({u"\xD835", u"\x1A\r\n"}), (std::vector<std::string>{"\xED\xA0\xB5\x1A"}));
