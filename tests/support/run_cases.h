@@ -184,8 +184,10 @@ inline const std::vector<run_case>& shared_runs() {
       {"line_and_paragraph_separators", "1\n2\u20285\u2029\n3\n",
        until_echo("1", "2\u20285\u2029", "3"), 1,
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «2\\u20285\\u2029»\n"},
-      {"next_line", "1\n2\u00855\n3\n", until_echo("1", "2\u00855", "3"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «2\\u00855»\n"},
+      // The C1 controls, U+0080 to U+009F, next line (U+0085) among them:
+      // as code points, never as the bytes \x80 they are not.
+      {"c1_controls", "1\n\u00802\u00855\u009F\n3\n", until_echo("1", "\u00802\u00855\u009F", "3"),
+       1, "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\u00802\\u00855\\u009F»\n"},
       {"byte_order_mark_inside", "1\n\uFEFF-3\n2\n", until_echo("1", "\uFEFF-3", "2"), 1,
        "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\uFEFF-3»\n"},
       {"erase_screen_sequence", "1\n2\n\x1b[2Jx\n", until_echo("1", "2", "\x1b[2Jx"), 1,
