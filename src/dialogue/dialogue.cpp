@@ -107,7 +107,7 @@ int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
     const std::optional<real> value = parse_real(texts[i]);
     if (!value) {
       if (const auto status = flush_or_fail(output, errors)) return *status;
-      return fail(errors, messages::not_a_number(coefficients[i].name, texts[i], i == 0),
+      return fail(errors, messages::not_a_number(coefficients[i].name, texts[i], i == 0, texts[1]),
                   exit_bad_input);
     }
     values[i] = *value;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "number/number_text.h"
-#include "text/invisible.h"
+#include "text/printable_text.h"
 #include "text/utf8.h"
 
 namespace quadratic::messages {
@@ -50,6 +50,14 @@ constexpr look_alike look_alikes[] = {
     {U'\uFF0B', '+', "το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B"},
 };
 
+// A typed text as a message shows it: escaped, and cut with its length in
+// bytes once it fills 64 columns.
+std::string shown(std::string_view text) {
+  printable start = printable_text(text, 64);
+  if (start.cut) start.shown += "… (" + std::to_string(text.size()) + " οκτάδες)";
+  return start.shown;
+}
+
 // A hint is worked out on a copy of the text, so only a text of bounded
 // length gets one: a longer one, which nobody types by hand, gets the plain
 // message, and a line of any length costs no second copy.
@@ -78,34 +86,8 @@ std::optional<std::string> look_alike_hint(std::string_view text) {
   std::string replaced(text);
   replaced.replace(found_at, found_length, 1, found->ascii);
   if (!parse_real(replaced)) return std::nullopt;
-  return std::string(found->hint) + ": " + printable_text(replaced);
+  return std::string(found->hint) + ": " + shown(replaced);
 }
-
-// Text that a Windows editor or shell saved in a way the program does not
-// read: a first line that starts with UTF-8's byte order mark, or a first
-// line in UTF-16 (its own mark, or every other byte zero).
-bool starts_with(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-bool looks_like_utf16(std::string_view text) {
-  if (starts_with(text, "\xFF\xFE") || starts_with(text, "\xFE\xFF")) return true;
-  if (text.size() < 2) return false;
-  bool odd_zero = true, even_zero = true;
-  for (std::size_t i = 0; i < text.size(); ++i) (i % 2 == 0 ? even_zero : odd_zero) &= text[i] == 0;
-  return odd_zero || even_zero;
-}
-
-// \xHH for a byte, \uHHHH for a code point.
-void append_escape(std::string& out, char kind, unsigned value, int digits) {
-  out += '\\';
-  out += kind;
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-    out += "0123456789ABCDEF"[(value >> shift) & 0xF];
-}
-
-// Characters that move the cursor, change colours or reorder text, or that
-// do not show at all.
-bool is_control(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || is_invisible(cp); }
 
 }  // namespace
 
@@ -133,19 +115,20 @@ std::string output_failed(int error) {
               error == EBADF ? "η ροή δεν είναι ανοιχτή για εγγραφή" : system_reason(error));
 }
 
-std::string not_a_number(std::string_view name, std::string_view text, bool starts_input) {
-  if (starts_input && starts_with(text, "\xEF\xBB\xBF")) {
+std::string not_a_number(std::string_view name, std::string_view text, bool starts_input,
+                         std::string_view next_line) {
+  if (starts_input && text.starts_with("\xEF\xBB\xBF")) {
     return line(
         "η είσοδος αρχίζει με το σημάδι BOM (U+FEFF) του UTF-8, που δεν είναι μέρος αριθμού· "
         "αποθηκεύστε το αρχείο ως UTF-8 χωρίς BOM");
   }
-  if (starts_input && looks_like_utf16(text)) {
+  if (starts_input && looks_like_utf16(text, next_line)) {
     return line(
         "η είσοδος είναι σε UTF-16, ενώ το πρόγραμμα διαβάζει UTF-8· "
         "αποθηκεύστε το αρχείο ως UTF-8");
   }
   std::string message = "ο συντελεστής " + std::string(name) + " δεν είναι πραγματικός αριθμός: «" +
-                        printable_text(text) + "»";
+                        shown(text) + "»";
   if (const auto hint = look_alike_hint(text)) message += " (" + *hint + ")";
   return line(message);
 }
@@ -193,45 +176,6 @@ std::string system_reason(int error) {
       // Greek. The number lets a reader look the reason up.
       return "σφάλμα συστήματος αριθμός " + std::to_string(error);
   }
-}
-
-std::string printable_text(std::string_view text, std::size_t max_columns) {
-  std::string out;
-  std::size_t pos = 0;
-  // An escape takes as many columns as it has characters, anything else one.
-  for (std::size_t columns = 0; pos < text.size() && columns < max_columns;) {
-    const std::size_t start = pos;
-    const std::size_t size_before = out.size();
-    const char32_t cp = decode_utf8(text, pos);
-    if (cp == not_well_formed) {
-      append_escape(out, 'x', static_cast<unsigned char>(text[pos++]), 2);
-    } else if (cp == '\\') {
-      out.append("\\\\");
-    } else if (cp == '\t') {
-      out.append("\\t");
-    } else if (cp == '\r') {
-      out.append("\\r");
-    } else if (cp < 0x80 && is_control(cp)) {
-      append_escape(out, 'x', static_cast<unsigned>(cp), 2);
-    } else if (is_control(cp)) {
-      if (cp <= 0xFFFF) {
-        append_escape(out, 'u', static_cast<unsigned>(cp), 4);
-      } else {
-        append_escape(out, 'U', static_cast<unsigned>(cp), 8);
-      }
-    } else {
-      out.append(text.substr(start, pos - start));
-      ++columns;
-      continue;
-    }
-    columns += out.size() - size_before;
-  }
-  if (pos < text.size()) {
-    out.append("… (");
-    out.append(std::to_string(text.size()));
-    out.append(" οκτάδες)");
-  }
-  return out;
 }
 
 }  // namespace quadratic::messages

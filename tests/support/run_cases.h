@@ -141,6 +141,11 @@ inline const std::vector<run_case>& shared_runs() {
                               "2\0",
                               3)),
        1, utf16_message},
+      // A first line of one character and a zero byte, and lines that are
+      // plainly not UTF-16 after it: too little to name UTF-16.
+      {"one_character_and_nul", std::string("1\0\n12\n3\n", 8),
+       until_echo(std::string("1\0", 2), "12", "3"), 1,
+       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\x00»\n"},
       {"two_commas", "1,000,5\n-3\n2\n", until_echo("1,000,5", "-3", "2"), 1,
        "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1,000,5»\n"},
       {"first_failing_text_only", "x\ny\n2\n", until_echo("x", "y", "2"), 1,

@@ -99,50 +99,11 @@ TEST(Dialogue, OutputThatCannotBeWrittenIsAFailure) {
             "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: δεν υπάρχει χώρος στη συσκευή\n");
 }
 
-TEST(PrintableText, EscapesWhatCouldDriveTheTerminal) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"1,5", "1,5"},
-      {"αβγ ١٢", "αβγ ١٢"},
-      {"\x1b[31mred", "\\x1B[31mred"},
-      {"a\tb\rc\x7f", "a\\tb\\rc\\x7F"},
-      {"\xC2\x9B"
-       "2J",
-       "\\u009B2J"},                  // the one-byte control sequence introducer
-      {"\u202Eevil", "\\u202Eevil"},  // right-to-left override
-      // Characters that do not show: a byte order mark as Notepad writes it,
-      // zero-width space, word joiner, soft hyphen, Arabic letter mark, a
-      // language tag.
-      {"\uFEFF1", "\\uFEFF1"},
-      {"1\u200B", "1\\u200B"},
-      {"1\u20602", "1\\u20602"},
-      {"1\u00AD5", "1\\u00AD5"},
-      {"\u061C-3", "\\u061C-3"},
-      {"2\U000E0001", "2\\U000E0001"},
-      {"back\\slash", "back\\\\slash"},
-      {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
-      {std::string("nul\0", 4), "nul\\x00"},
-      // Where UTF-8 ends: past U+10FFFF, overlong, a surrogate; and the
-      // code points just inside.
-      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
-      {"\xE0\x9F\xBF\xF0\x8F\xBF\xBF", "\\xE0\\x9F\\xBF\\xF0\\x8F\\xBF\\xBF"},
-      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
-      {"\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF", "\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF"},
-  };
-  for (const auto& [text, shown] : cases)
-    EXPECT_EQ(quadratic::messages::printable_text(text), shown);
-}
-
-TEST(PrintableText, CutsALongTextShort) {
-  const std::string text(1 << 20, '9');
-  EXPECT_EQ(quadratic::messages::printable_text(text + "x", 5), "99999… (1048577 οκτάδες)");
-  EXPECT_EQ(quadratic::messages::printable_text(std::string(5, '9'), 5), "99999");
-  // Escapes count by the room they take, so a message stays short whatever
-  // was typed.
-  EXPECT_EQ(quadratic::messages::printable_text(std::string(100, '\x1b'), 8),
-            "\\x1B\\x1B… (100 οκτάδες)");
-  // An escape after other characters counts its own columns only.
-  EXPECT_EQ(quadratic::messages::printable_text("a\x01" + std::string(70, 'a'), 64),
-            "a\\x01" + std::string(59, 'a') + "… (72 οκτάδες)");
+// A long text is cut in the message, which says how long it was.
+TEST(Messages, NameTheLengthOfACutText) {
+  EXPECT_EQ(quadratic::messages::not_a_number("b", std::string(1 << 20, '9') + "x", false, ""),
+            "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «" + std::string(64, '9') +
+                "… (1048577 οκτάδες)»\n");
 }
 
 }  // namespace
