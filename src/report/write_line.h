@@ -1,6 +1,7 @@
-// The report's one way out: a line of items, each in its text form,
-// separated by single blanks. A literal that ends in a blank of its own thus
-// shows two blanks before the value that follows it ("x1 =  2.0").
+// The one way out for every line the program writes, the report's and the
+// dialogue's alike: a line of items, each in its text form, separated by
+// single blanks. A literal that ends in a blank of its own thus shows two
+// blanks before the value that follows it ("x1 =  2.0").
 #pragma once
 
 #include <string_view>

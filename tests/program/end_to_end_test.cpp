@@ -142,7 +142,7 @@ TEST(Program, OutputThatCannotBeWrittenFails) {
     if (where == output_to::closed && under_node()) continue;
     const result got = run_program("1\n-3\n2\n", {.where = where});
     EXPECT_EQ(got.status, 2);
-    EXPECT_EQ(got.errors, "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: " + reason + "\n");
+    EXPECT_EQ(got.errors, message::output_failed(reason));
   }
 }
 
@@ -153,26 +153,27 @@ TEST(Program, MessageInAFileStartsAtOnce) {
   if (under_wine()) GTEST_SKIP() << "wine makes a console of a terminal";
   const result got = run_program("1\n", {.where = output_to::terminal});
   EXPECT_EQ(got.status, 1);
-  EXPECT_EQ(got.errors, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n");
+  EXPECT_EQ(got.errors, message::input_ended("b"));
 }
 
 // Standard input that is a directory, or closed: the reason in Greek. Under
 // wine the C runtime finds neither a stream it may read.
 TEST(Program, InputThatCannotBeReadFails) {
-  const std::string message = "quadratic: σφάλμα ανάγνωσης της τυπικής εισόδου: ";
-  const std::string not_readable = "η ροή δεν δέχεται αυτή τη λειτουργία\n";
+  const std::string not_readable = "η ροή δεν δέχεται αυτή τη λειτουργία";
   const int directory = open("/", O_RDONLY | O_DIRECTORY);
   const result from_directory = run_program("", {.input_descriptor = directory});
   close(directory);
   EXPECT_EQ(from_directory.output, greeting + prompt_a);
   EXPECT_EQ(from_directory.status, 2);
-  EXPECT_EQ(from_directory.errors, message + (under_wine() ? not_readable : "είναι κατάλογος\n"));
+  EXPECT_EQ(from_directory.errors,
+            message::input_failed(under_wine() ? not_readable : "είναι κατάλογος"));
 
   if (under_node()) return;  // node opens a closed one on /dev/null
   const result closed = run_program("", {.input_closed = true});
   EXPECT_EQ(closed.status, 2);
-  EXPECT_EQ(closed.errors,
-            message + (under_wine() ? not_readable : "η ροή δεν είναι ανοιχτή για ανάγνωση\n"));
+  EXPECT_EQ(
+      closed.errors,
+      message::input_failed(under_wine() ? not_readable : "η ροή δεν είναι ανοιχτή για ανάγνωση"));
 }
 
 // Standard utilities leave a shared input file just past what they used, so
@@ -190,7 +191,7 @@ TEST(Program, LeavesASharedInputFileAfterItsOwnLines) {
   EXPECT_EQ(third.status, 1);
   EXPECT_EQ(lseek(equations.descriptor(), 0, SEEK_CUR), 20);
   const result fourth = run_program("", {.input_descriptor = equations.descriptor()});
-  EXPECT_EQ(fourth.errors, "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n");
+  EXPECT_EQ(fourth.errors, message::input_ended("b"));
 }
 
 // Without memory for a line: a Greek message and status 2, no abort, no
@@ -213,16 +214,15 @@ TEST(Program, SaysWhenALineIsTooLongForTheMemory) {
   const std::string comma = "1," + std::string(70 << 20, '5');
   const result hinted = run_program("1\n-3\n" + comma + "\n", {.memory_limit = limit});
   EXPECT_EQ(hinted.status, 1);
-  EXPECT_EQ(hinted.errors, "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «1," +
-                               std::string(62, '5') + "… (" + std::to_string(comma.size()) +
-                               " οκτάδες)»\n");
+  EXPECT_EQ(hinted.errors,
+            message::not_a_number("c", "1," + std::string(62, '5') + "… (" +
+                                           std::to_string(comma.size()) + " οκτάδες)"));
 
   const result too_big =
       run_program("1\n" + std::string(150 << 20, '7') + "\n2\n", {.memory_limit = limit});
   EXPECT_EQ(too_big.output, greeting + prompt_a + prompt_b);
   EXPECT_EQ(too_big.status, 2);
-  EXPECT_EQ(too_big.errors,
-            "quadratic: η γραμμή του συντελεστή b είναι πολύ μεγάλη για τη διαθέσιμη μνήμη\n");
+  EXPECT_EQ(too_big.errors, message::line_too_long("b"));
 }
 
 // Pipes in non-blocking mode, as a parent may hand them over: the program
@@ -270,9 +270,7 @@ TEST(Program, EndsWhenTheReaderHasGone) {
     // Windows has no such signal, and node ignores it: the failed write is
     // told, with status 2.
     EXPECT_EQ(got.status, 2);
-    EXPECT_EQ(got.errors,
-              "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: ο αναγνώστης της σωλήνωσης έχει "
-              "κλείσει\n");
+    EXPECT_EQ(got.errors, message::output_failed("ο αναγνώστης της σωλήνωσης έχει κλείσει"));
   } else {
     // Killed by SIGPIPE, like any filter.
     EXPECT_EQ(got.status, 128 + SIGPIPE);
@@ -308,8 +306,7 @@ TEST(Program, ShortensALongTextInTheMessage) {
   const std::string junk = std::string(1 << 20, '7') + "x";
   const result got = run_program("1\n" + junk + "\n2\n");
   EXPECT_EQ(got.status, 1);
-  EXPECT_EQ(got.errors, "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «" +
-                            std::string(64, '7') + "… (1048577 οκτάδες)»\n");
+  EXPECT_EQ(got.errors, message::not_a_number("b", std::string(64, '7') + "… (1048577 οκτάδες)"));
 }
 
 }  // namespace

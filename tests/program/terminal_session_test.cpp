@@ -204,14 +204,13 @@ TEST_P(TypedRun, ShowsOnTheScreenAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminal, TypedRun,
-    testing::Values(session{"typical", "1", "-3", "2", typical_report + closing, 0},
-                    // Arabic-Indic one; a no-break space and minus three; fullwidth two.
-                    session{"other_scripts", "١", "\u00A0-٣", "２", typical_report + closing, 0},
-                    // The message on a line of its own, after the echo.
-                    session{"bad_text", "1", "1,5", "2",
-                            "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5» "
-                            "(η υποδιαστολή γράφεται με τελεία: 1.5)\n",
-                            1}),
+    testing::Values(
+        session{"typical", "1", "-3", "2", typical_report + closing, 0},
+        // Arabic-Indic one; a no-break space and minus three; fullwidth two.
+        session{"other_scripts", "١", "\u00A0-٣", "２", typical_report + closing, 0},
+        // The message on a line of its own, after the echo.
+        session{"bad_text", "1", "1,5", "2",
+                message::not_a_number("b", "1,5", "η υποδιαστολή γράφεται με τελεία: 1.5"), 1}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Terminal, EndOfInputAtAPromptIsTold) {
@@ -225,9 +224,8 @@ TEST(Terminal, EndOfInputAtAPromptIsTold) {
   ASSERT_TRUE(pane.wait_for(prompt_a));
   pane.answer("1", prompt_b);
   pane.press("C-d");
-  EXPECT_EQ(pane.finish(1), shown(greeting + prompt_a + "1\n" + prompt_b +
-                                      "\nquadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n",
-                                  1));
+  EXPECT_EQ(pane.finish(1),
+            shown(greeting + prompt_a + "1\n" + prompt_b + "\n" + message::input_ended("b"), 1));
 }
 
 // The longest line each terminal takes arrives whole. A Windows console

@@ -77,6 +77,46 @@ inline std::string until_echo(const std::string& a, const std::string& b, const 
          " )*x + ( " + c + " ) = 0\n";
 }
 
+// The messages on standard error: one line each, after the program's name.
+namespace message {
+
+inline std::string line(const std::string& text) { return "quadratic: " + text + "\n"; }
+
+// The text of a coefficient as the message shows it, and a hint after it
+// where there is one.
+inline std::string not_a_number(const std::string& name, const std::string& shown,
+                                const std::string& hint = "") {
+  return line("ο συντελεστής " + name + " δεν είναι πραγματικός αριθμός: «" + shown + "»" +
+              (hint.empty() ? "" : " (" + hint + ")"));
+}
+inline std::string input_ended(const std::string& name) {
+  return line("η είσοδος τελείωσε χωρίς τον συντελεστή " + name);
+}
+// Lines that end with CR alone, as in old Mac files: one line.
+inline std::string input_ended_in_cr_only_lines(const std::string& name) {
+  return line("η είσοδος τελείωσε χωρίς τον συντελεστή " + name +
+              ": οι γραμμές της τελειώνουν με σκέτο CR, όπως στα παλιά αρχεία Mac· "
+              "αποθηκεύστε το αρχείο με τέλη γραμμής LF ή CR LF");
+}
+inline std::string input_failed(const std::string& reason) {
+  return line("σφάλμα ανάγνωσης της τυπικής εισόδου: " + reason);
+}
+inline std::string output_failed(const std::string& reason) {
+  return line("σφάλμα εγγραφής στην τυπική έξοδο: " + reason);
+}
+inline std::string line_too_long(const std::string& name) {
+  return line("η γραμμή του συντελεστή " + name + " είναι πολύ μεγάλη για τη διαθέσιμη μνήμη");
+}
+inline const std::string no_memory = line("δεν υπάρχει αρκετή μνήμη");
+inline const std::string byte_order_mark = line(
+    "η είσοδος αρχίζει με το σημάδι BOM (U+FEFF) του UTF-8, που δεν είναι μέρος αριθμού· "
+    "αποθηκεύστε το αρχείο ως UTF-8 χωρίς BOM");
+inline const std::string utf16 = line(
+    "η είσοδος είναι σε UTF-16, ενώ το πρόγραμμα διαβάζει UTF-8· "
+    "αποθηκεύστε το αρχείο ως UTF-8");
+
+}  // namespace message
+
 // A complete run: echo, report, closing line.
 inline std::string run(const std::string& a, const std::string& b, const std::string& c,
                        const std::string& report) {

@@ -19,10 +19,6 @@ struct run_case {
 
 inline void PrintTo(const run_case& c, std::ostream* out) { *out << c.what; }
 
-inline const std::string utf16_message =
-    "quadratic: η είσοδος είναι σε UTF-16, ενώ το πρόγραμμα διαβάζει UTF-8· "
-    "αποθηκεύστε το αρχείο ως UTF-8\n";
-
 inline const std::vector<run_case>& shared_runs() {
   using namespace dialogue_text;
   static const std::vector<run_case> runs = {
@@ -61,41 +57,39 @@ inline const std::vector<run_case>& shared_runs() {
       // A decimal comma, as Greek writes it, is not read; the message shows
       // the text with a point.
       {"decimal_comma", "1\n1,5\n2\n", until_echo("1", "1,5", "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «1,5» "
-       "(η υποδιαστολή γράφεται με τελεία: 1.5)\n"},
+       message::not_a_number("b", "1,5", "η υποδιαστολή γράφεται με τελεία: 1.5")},
       {"decimal_comma_in_other_digits", "1\n-3\n\u00A0٢,٥\n", until_echo("1", "-3", "\u00A0٢,٥"), 1,
-       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\u00A0٢,٥» "
-       "(η υποδιαστολή γράφεται με τελεία: \u00A0٢.٥)\n"},
+       message::not_a_number("c", "\u00A0٢,٥", "η υποδιαστολή γράφεται με τελεία: \u00A0٢.٥")},
       // Other characters that look like the ones the grammar reads: named,
       // with the text as it would read. Only a text that one replaced
       // character makes a number gets the hint.
       {"minus_sign", "1\n\u22123\n2\n", until_echo("1", "\u22123", "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\u22123» "
-       "(το πλην γράφεται με «-», όχι με το μαθηματικό πλην U+2212: -3)\n"},
+       message::not_a_number("b", "\u22123",
+                             "το πλην γράφεται με «-», όχι με το μαθηματικό πλην U+2212: -3")},
       {"en_dash_in_the_exponent", "1e\u20135\n-3\n2\n", until_echo("1e\u20135", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1e\u20135» "
-       "(το πλην γράφεται με «-», όχι με τη μικρή παύλα U+2013: 1e-5)\n"},
+       message::not_a_number("a", "1e\u20135",
+                             "το πλην γράφεται με «-», όχι με τη μικρή παύλα U+2013: 1e-5")},
       {"fullwidth_sign_and_point", "\uFF0B１\n-3\n１\uFF0E５\n",
        until_echo("\uFF0B１", "-3", "１\uFF0E５"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\uFF0B１» "
-       "(το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B: +１)\n"},
+       message::not_a_number("a", "\uFF0B１",
+                             "το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B: +１")},
       {"fullwidth_minus", "1\n\uFF0D３\n2\n", until_echo("1", "\uFF0D３", "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\uFF0D３» "
-       "(το πλην γράφεται με «-», όχι με το πλην πλήρους πλάτους U+FF0D: -３)\n"},
+       message::not_a_number(
+           "b", "\uFF0D３", "το πλην γράφεται με «-», όχι με το πλην πλήρους πλάτους U+FF0D: -３")},
       {"arabic_decimal_separator", "1\n-3\n١٫٥\n", until_echo("1", "-3", "١٫٥"), 1,
-       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «١٫٥» "
-       "(η υποδιαστολή γράφεται με τελεία «.», όχι με την αραβική υποδιαστολή U+066B: "
-       "١.٥)\n"},
+       message::not_a_number(
+           "c", "١٫٥",
+           "η υποδιαστολή γράφεται με τελεία «.», όχι με την αραβική υποδιαστολή U+066B: "
+           "١.٥")},
       {"two_look_alikes", "\u22121e\u22125\n-3\n2\n", until_echo("\u22121e\u22125", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\u22121e\u22125»\n"},
+       message::not_a_number("a", "\u22121e\u22125")},
       {"dash_that_makes_no_number", "1\u20135\n-3\n2\n", until_echo("1\u20135", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\u20135»\n"},
+       message::not_a_number("a", "1\u20135")},
       // Files that Windows editors and shells write: UTF-8 with a byte order
       // mark (Notepad), UTF-16 (Windows PowerShell's `>`), with or without
       // its mark.
       {"byte_order_mark", "\uFEFF1\n-3\n2\n", until_echo("\uFEFF1", "-3", "2"), 1,
-       "quadratic: η είσοδος αρχίζει με το σημάδι BOM (U+FEFF) του UTF-8, που δεν είναι μέρος "
-       "αριθμού· αποθηκεύστε το αρχείο ως UTF-8 χωρίς BOM\n"},
+       message::byte_order_mark},
       {"utf16_with_its_mark",
        std::string("\xFF\xFE"
                    "1\0\r\0\n\0-\0"
@@ -111,7 +105,7 @@ inline const std::vector<run_case>& shared_runs() {
                   std::string("\0"
                               "2\0\r\0",
                               5)),
-       1, utf16_message},
+       1, message::utf16},
       {"utf16_without_a_mark",
        std::string("1\0\n\0-\0"
                    "3\0\n\0"
@@ -124,7 +118,7 @@ inline const std::vector<run_case>& shared_runs() {
                   std::string("\0"
                               "2\0",
                               3)),
-       1, utf16_message},
+       1, message::utf16},
       {"utf16_big_endian_without_a_mark",
        std::string("\0"
                    "1\0\n\0-\0"
@@ -140,66 +134,60 @@ inline const std::vector<run_case>& shared_runs() {
                   std::string("\0"
                               "2\0",
                               3)),
-       1, utf16_message},
+       1, message::utf16},
       // A first line of one character and a zero byte, and lines that are
       // plainly not UTF-16 after it: too little to name UTF-16.
       {"one_character_and_nul", std::string("1\0\n12\n3\n", 8),
-       until_echo(std::string("1\0", 2), "12", "3"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\x00»\n"},
+       until_echo(std::string("1\0", 2), "12", "3"), 1, message::not_a_number("a", "1\\x00")},
       {"two_commas", "1,000,5\n-3\n2\n", until_echo("1,000,5", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1,000,5»\n"},
+       message::not_a_number("a", "1,000,5")},
       {"first_failing_text_only", "x\ny\n2\n", until_echo("x", "y", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «x»\n"},
-      {"empty_line", "1\n2\n\n", until_echo("1", "2", ""), 1,
-       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «»\n"},
+       message::not_a_number("a", "x")},
+      {"empty_line", "1\n2\n\n", until_echo("1", "2", ""), 1, message::not_a_number("c", "")},
       // Input cut short.
-      {"no_input", "", greeting + prompt_a, 1,
-       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή a\n"},
-      {"ends_before_b", "1\n", greeting + prompt_a + prompt_b, 1,
-       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n"},
+      {"no_input", "", greeting + prompt_a, 1, message::input_ended("a")},
+      {"ends_before_b", "1\n", greeting + prompt_a + prompt_b, 1, message::input_ended("b")},
       {"ends_after_a_without_line_end", "1", greeting + prompt_a + prompt_b, 1,
-       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n"},
+       message::input_ended("b")},
       {"ends_before_c", "1\n2\n", greeting + prompt_a + prompt_b + prompt_c, 1,
-       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
+       message::input_ended("c")},
       {"ends_after_b_without_line_end", "1\n2", greeting + prompt_a + prompt_b + prompt_c, 1,
-       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή c\n"},
+       message::input_ended("c")},
       // Old Mac files end lines with CR alone: the whole input is one line.
       {"cr_only_line_ends", "1\r-3\r2\r", greeting + prompt_a + prompt_b, 1,
-       "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b: οι γραμμές της τελειώνουν με σκέτο "
-       "CR, όπως στα παλιά αρχεία Mac· αποθηκεύστε το αρχείο με τέλη γραμμής LF ή CR LF\n"},
+       message::input_ended_in_cr_only_lines("b")},
       // Bytes that are not UTF-8 and control characters: no typed byte
       // reaches the message raw.
       {"ends_inside_a_character", "1\n-3\n\xCE", until_echo("1", "-3", "\xCE"), 1,
-       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\xCE»\n"},
+       message::not_a_number("c", "\\xCE")},
       {"cut_sequence_before_line_end", "1\xE2\x80\n-3\n2\n", until_echo("1\xE2\x80", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\xE2\\x80»\n"},
+       message::not_a_number("a", "1\\xE2\\x80")},
       {"stray_continuation_byte", "\x80\n-3\n2\n", until_echo("\x80", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\x80»\n"},
+       message::not_a_number("a", "\\x80")},
       {"overlong_form", "1\n\xC0\xB3\n2\n", until_echo("1", "\xC0\xB3", "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\xC0\\xB3»\n"},
+       message::not_a_number("b", "\\xC0\\xB3")},
       {"encoded_surrogate", "1\n\xED\xA0\x80\n2\n", until_echo("1", "\xED\xA0\x80", "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\xED\\xA0\\x80»\n"},
+       message::not_a_number("b", "\\xED\\xA0\\x80")},
       {"nul_byte", std::string("1\n-3\0\n2\n", 8), until_echo("1", std::string("-3\0", 3), "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x00»\n"},
+       message::not_a_number("b", "-3\\x00")},
       {"delete", "1\n-3\x7F\n2\n", until_echo("1", "-3\x7F", "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «-3\\x7F»\n"},
+       message::not_a_number("b", "-3\\x7F")},
       {"lone_cr_inside_a_line", "1\r2\n-3\n2\n", until_echo("1\r2", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «1\\r2»\n"},
+       message::not_a_number("a", "1\\r2")},
       // What starts a new line or paragraph where a terminal shows it.
       {"line_and_paragraph_separators", "1\n2\u20285\u2029\n3\n",
-       until_echo("1", "2\u20285\u2029", "3"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «2\\u20285\\u2029»\n"},
+       until_echo("1", "2\u20285\u2029", "3"), 1, message::not_a_number("b", "2\\u20285\\u2029")},
       // The C1 controls, U+0080 to U+009F, next line (U+0085) among them:
       // as code points, never as the bytes \x80 they are not.
       {"c1_controls", "1\n\u00802\u00855\u009F\n3\n", until_echo("1", "\u00802\u00855\u009F", "3"),
-       1, "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\u00802\\u00855\\u009F»\n"},
+       1, message::not_a_number("b", "\\u00802\\u00855\\u009F")},
       {"byte_order_mark_inside", "1\n\uFEFF-3\n2\n", until_echo("1", "\uFEFF-3", "2"), 1,
-       "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «\\uFEFF-3»\n"},
+       message::not_a_number("b", "\\uFEFF-3")},
       {"erase_screen_sequence", "1\n2\n\x1b[2Jx\n", until_echo("1", "2", "\x1b[2Jx"), 1,
-       "quadratic: ο συντελεστής c δεν είναι πραγματικός αριθμός: «\\x1B[2Jx»\n"},
+       message::not_a_number("c", "\\x1B[2Jx")},
       {"terminal_title_sequence", "\x1b]0;owned\x07\n-3\n2\n",
        until_echo("\x1b]0;owned\x07", "-3", "2"), 1,
-       "quadratic: ο συντελεστής a δεν είναι πραγματικός αριθμός: «\\x1B]0;owned\\x07»\n"},
+       message::not_a_number("a", "\\x1B]0;owned\\x07")},
   };
   return runs;
 }

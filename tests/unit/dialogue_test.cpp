@@ -50,13 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Runs, Dialogue, testing::ValuesIn(shared_runs()),
 // message meet a prompt that stands unanswered; anywhere else it starts at
 // once.
 TEST(Dialogue, MessageStartsOnALineOfItsOwnOnlyAfterAPromptOnTheScreen) {
-  const std::string message = "quadratic: η είσοδος τελείωσε χωρίς τον συντελεστή b\n";
+  const std::string message = message::input_ended("b");
   EXPECT_EQ(run_with("1\n", true, true).errors, "\n" + message);
   EXPECT_EQ(run_with("1\n", false, true).errors, message);  // the prompts went to a file
   EXPECT_EQ(run_with("1\n", true, false).errors, message);
   // After the echo line no prompt stands: no empty line.
-  EXPECT_EQ(run_with("1\nx\n2\n", true, true).errors,
-            "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «x»\n");
+  EXPECT_EQ(run_with("1\nx\n2\n", true, true).errors, message::not_a_number("b", "x"));
 }
 
 // Ctrl+C at a Windows console: the run ends at once, with no message, as a
@@ -95,15 +94,13 @@ TEST(Dialogue, OutputThatCannotBeWrittenIsAFailure) {
   failing_sink output;
   quadratic::string_sink errors;
   EXPECT_EQ(quadratic::run_dialogue(source, output, errors), quadratic::exit_io_error);
-  EXPECT_EQ(errors.text(),
-            "quadratic: σφάλμα εγγραφής στην τυπική έξοδο: δεν υπάρχει χώρος στη συσκευή\n");
+  EXPECT_EQ(errors.text(), message::output_failed("δεν υπάρχει χώρος στη συσκευή"));
 }
 
 // A long text is cut in the message, which says how long it was.
 TEST(Messages, NameTheLengthOfACutText) {
   EXPECT_EQ(quadratic::messages::not_a_number("b", std::string(1 << 20, '9') + "x", false, ""),
-            "quadratic: ο συντελεστής b δεν είναι πραγματικός αριθμός: «" + std::string(64, '9') +
-                "… (1048577 οκτάδες)»\n");
+            message::not_a_number("b", std::string(64, '9') + "… (1048577 οκτάδες)"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "dialogue/dialogue.h"
-#include "dialogue/messages.h"
+#include "dialogue_text.h"
 #include "string_streams.h"
 
 namespace {
@@ -85,7 +85,7 @@ int run_without_memory() {
 TEST(OutOfMemory, UnwindsToTheMessageAndStatusTwo) {
   testing::internal::CaptureStderr();
   const int status = run_without_memory();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), quadratic::messages::no_memory);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), dialogue_text::message::no_memory);
   EXPECT_EQ(status, quadratic::exit_io_error);
 }
 
@@ -93,7 +93,7 @@ TEST(OutOfMemory, UnwindsToTheMessageAndStatusTwo) {
 
 TEST(OutOfMemoryWithoutExceptions, NewHandlerEndsWithTheMessageAndStatusTwo) {
   EXPECT_EXIT(run_without_memory(), testing::ExitedWithCode(quadratic::exit_io_error),
-              "^quadratic: δεν υπάρχει αρκετή μνήμη\n$");
+              "^" + dialogue_text::message::no_memory + "$");
 }
 
 #endif
