@@ -2,19 +2,26 @@
 // greeting, a run that writes the closing line succeeds, and one that does
 // not fails with a message. The same run through descriptors whose reads
 // and writes come in pieces, interrupted or would-block (steps taken from
-// the first bytes), writes the very same bytes with the same status.
+// the first bytes), writes the very same bytes with the same status; and so
+// does a run typed at a Windows console, in UTF-16 pieces that split
+// surrogate pairs, when the bytes are UTF-8 a console can deliver.
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/line_source.h"
 #include "console/text_sink.h"
+#include "console/utf16_console.h"
 #include "dialogue/dialogue.h"
 #include "dialogue_text.h"
 #include "fuzz_check.h"
 #include "scripted_calls.h"
 #include "string_streams.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -29,6 +36,31 @@ long step_from(std::uint8_t byte) {
     default:
       return 1 + byte / 8;
   }
+}
+
+// The bytes as a console delivers them, in pieces of UTF-16 units sized by
+// `sizes`; nothing when they are not UTF-8, or hold what a console reads as
+// a key of its own (Ctrl+Z ends the input, a lone NUL is Ctrl+C).
+std::vector<std::u16string> console_pieces(std::string_view bytes, const std::uint8_t* sizes,
+                                           std::size_t size_count) {
+  std::u16string units;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const char32_t cp = quadratic::decode_utf8(bytes, pos);
+    if (cp == quadratic::not_well_formed || cp == 0 || cp == 0x1A) return {};
+    if (cp >= 0x10000) {
+      units += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(cp);
+    }
+  }
+  std::vector<std::u16string> pieces;
+  for (std::size_t at = 0, i = 0; at < units.size(); ++i) {
+    const std::size_t take = size_count == 0 ? units.size() : 1 + sizes[i % size_count] % 32;
+    pieces.push_back(units.substr(at, take));
+    at += take;
+  }
+  return pieces;
 }
 
 }  // namespace
@@ -79,5 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(run_dialogue(descriptor_input, descriptor_output, descriptor_errors) == status);
   FUZZ_CHECK(calls.written == text);
   FUZZ_CHECK(descriptor_errors.text() == errors.text());
+
+  auto pieces = console_pieces(bytes, data, std::min<std::size_t>(size, 8));
+  if (pieces.empty()) return 0;
+  scripted_console keys(std::move(pieces));
+  utf16_console_source console_input(keys);
+  string_sink console_output(size % 2 == 0), console_errors(errors_on_terminal);
+  FUZZ_CHECK(run_dialogue(console_input, console_output, console_errors) == status);
+  FUZZ_CHECK(console_output.text() == text);
+  FUZZ_CHECK(console_errors.text() == errors.text());
   return 0;
 }
