@@ -2,12 +2,19 @@
 // to the same real, and where the decimal point goes.
 #pragma once
 
-#include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <version>
+
+// {fmt}, header-only, where the C++ library has no std::to_chars for reals;
+// without std::locale, which that library leaves out.
+#if !defined(__cpp_lib_to_chars) && !defined(QUADRATIC_SHORTEST_WITH_FMT)
+#define QUADRATIC_SHORTEST_WITH_FMT 1
+#endif
+#if defined(QUADRATIC_SHORTEST_WITH_FMT)
+#define FMT_HEADER_ONLY 1
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
+#include <fmt/format.h>
+#endif
 
 #include "number/real.h"
 
@@ -21,71 +28,65 @@ struct shortest_digits {
   int p;
 };
 
-// The digits and exponent of a text in the scientific form d[.ddd]e±dd,
-// trailing zeros of the digits dropped.
-inline shortest_digits digits_of_scientific(const char* text, const char* end) {
-  const char* e = std::find(text + 1, end, 'e');
+// The digits and exponent of a decimal text with or without a point and an
+// exponent ("1.5e+300", "0.001", "1e-05", "120"), leading and trailing zeros
+// of the digits dropped.
+inline shortest_digits digits_of_text(const char* text, const char* end) {
   shortest_digits out{};
-  out.digits[0] = text[0];
-  out.count = 1;
-  if (text[1] == '.') {
-    out.count = static_cast<int>(e - text) - 1;
-    std::copy(text + 2, e, out.digits + 1);
+  int before_point = 0;  // digits kept before the point
+  bool point = false;
+  const char* c = text;
+  for (; c < end && *c != 'e' && *c != 'E'; ++c) {
+    if (*c == '.') {
+      point = true;
+    } else if (out.count == 0 && *c == '0') {
+      if (point) --before_point;  // a leading zero after the point
+    } else {
+      out.digits[out.count++] = *c;
+      if (!point) ++before_point;
+    }
   }
-  while (out.count > 1 && out.digits[out.count - 1] == '0') --out.count;
   int exponent = 0;
-  for (const char* c = e + 2; c < end; ++c) exponent = exponent * 10 + (*c - '0');
-  out.p = (e[1] == '-' ? -exponent : exponent) + 1;
+  if (c < end) {
+    const bool negative = c[1] == '-';
+    for (c += (c[1] == '-' || c[1] == '+') ? 2 : 1; c < end; ++c)
+      exponent = exponent * 10 + (*c - '0');
+    if (negative) exponent = -exponent;
+  }
+  if (out.count == 0) return {{'0'}, 1, 1};
+  while (out.count > 1 && out.digits[out.count - 1] == '0') --out.count;
+  out.p = before_point + exponent;
   return out;
 }
 
-// Where the C++ library has no std::to_chars for reals (libc++ 14, the
-// WebAssembly build): the same digits, found by trying 1 to 17 significant
-// digits. At each length printf gives the nearest decimal, correctly
-// rounded; when it does not read back to x, the decimal on x's other side
-// may (just above a power of two, where fewer reals lie below x than above).
-// The first that reads back is the shortest, and of the shortest the one
-// nearest x, as std::to_chars chooses. Tested against std::to_chars.
-inline shortest_digits shortest_digits_by_search(real magnitude) {
-  char text[40];
-  for (int n = 1;; ++n) {
-    const int length = std::snprintf(text, sizeof text, "%.*e", n - 1, magnitude);
-    const real nearest = std::strtod(text, nullptr);
-    if (nearest == magnitude || n == 17) return digits_of_scientific(text, text + length);
-    // The other side: one unit more or less in the last of the n digits.
-    shortest_digits other = digits_of_scientific(text, text + length);
-    std::uint64_t units = 0;
-    for (int i = 0; i < n; ++i) units = units * 10 + (i < other.count ? other.digits[i] - '0' : 0);
-    units = nearest < magnitude ? units + 1 : units - 1;
-    // units × 10^(p - n), which a carry or a borrow may give one digit more
-    // or less.
-    const int exponent = other.p - n;
-    std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(units), exponent);
-    if (std::strtod(text, nullptr) == magnitude) {
-      const int count =
-          std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(units));
-      shortest_digits out{};
-      out.count = count;
-      std::copy(text, text + count, out.digits);
-      while (out.count > 1 && out.digits[out.count - 1] == '0') --out.count;
-      out.p = exponent + count;
-      return out;
-    }
-  }
-}
-
-// std::to_chars is the standard library's one source of shortest round-trip
-// digits, and it hands them out only as text. Its scientific form is fixed,
-// d[.ddd]e±dd, so taking the digits and the exponent back out of it is a
-// few lines; a digit generator of our own would be far more.
-inline shortest_digits shortest_digits_of(real magnitude) {
 #if defined(__cpp_lib_to_chars)
+// std::to_chars is the standard library's one source of shortest round-trip
+// digits, and it hands them out only as text, d[.ddd]e±dd; taking the digits
+// and the exponent back out of it is a few lines.
+inline shortest_digits shortest_digits_by_to_chars(real magnitude) {
   char text[32];
   const char* end =
       std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
-  return digits_of_scientific(text, end);
+  return digits_of_text(text, end);
+}
+#endif
+
+#if defined(QUADRATIC_SHORTEST_WITH_FMT)
+// Where the C++ library has no std::to_chars for reals (libc++ 14, the
+// WebAssembly build): {fmt}'s shortest form, from its Dragonbox, the same
+// digits (tested against std::to_chars where both are).
+inline shortest_digits shortest_digits_by_fmt(real magnitude) {
+  char text[40];
+  const char* end = fmt::format_to_n(text, sizeof text, "{}", magnitude).out;
+  return digits_of_text(text, end);
+}
+#endif
+
+inline shortest_digits shortest_digits_of(real magnitude) {
+#if defined(__cpp_lib_to_chars)
+  return shortest_digits_by_to_chars(magnitude);
 #else
-  return shortest_digits_by_search(magnitude);
+  return shortest_digits_by_fmt(magnitude);
 #endif
 }
 

@@ -262,19 +262,16 @@ TEST(FormatReal, EveryFormReadsBackToTheSameBits) {
 // digits std::to_chars gives: on random bit patterns, and on every power of
 // two and its neighbours, where the reals that read back are fewer below
 // than above.
-TEST(ShortestDigits, SearchFindsWhatToCharsFinds) {
-#if defined(_WIN32)
-  // The search serves only where the C++ library writes no reals (the
-  // WebAssembly build), and it leans on the C library's printf and strtod
-  // being correctly rounded, which mingw-w64's are not (2^-792 differs).
-  GTEST_SKIP() << "the C library here does not round printf and strtod correctly";
-#elif !defined(__cpp_lib_to_chars)
-  // The search is all there is here: nothing to hold it against.
-  GTEST_SKIP() << "no std::to_chars for reals in this C++ library";
-#endif
+// Where the C++ library writes no reals (the WebAssembly build), {fmt}'s
+// digits serve; they must be std::to_chars's, wherever both are (the
+// host's test build has both).
+TEST(ShortestDigits, FmtFindsWhatToCharsFinds) {
+#if !defined(__cpp_lib_to_chars) || !defined(QUADRATIC_SHORTEST_WITH_FMT)
+  GTEST_SKIP() << "std::to_chars and {fmt} are not both in this build";
+#else
   const auto same = [](double x) {
-    const auto expected = quadratic::shortest_digits_of(x);
-    const auto found = quadratic::shortest_digits_by_search(x);
+    const auto expected = quadratic::shortest_digits_by_to_chars(x);
+    const auto found = quadratic::shortest_digits_by_fmt(x);
     return std::string(expected.digits, expected.count) == std::string(found.digits, found.count) &&
            expected.p == found.p;
   };
@@ -297,6 +294,7 @@ TEST(ShortestDigits, SearchFindsWhatToCharsFinds) {
        {0.0, min_subnormal, max_finite, 0.1, 0.3, 1e23, 5e-324, 9007199254740993.0}) {
     ASSERT_TRUE(same(x)) << x;
   }
+#endif
 }
 
 // Test vectors gathered from other number parsers' suites (tests/data/):
