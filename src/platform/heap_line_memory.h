@@ -1,5 +1,7 @@
-// Line memory on the heap: what every system gives, and all a short line
-// needs. Each system's file builds on it.
+// Line memory on the heap: all a short line needs, and where a long one
+// lives too on the systems without mappings of their own
+// (heap_line_memory.cpp: Windows, WASI, POSIX systems other than Linux).
+// On Linux, posix.cpp keeps a line here until it is long.
 #pragma once
 
 #include <algorithm>

@@ -15,7 +15,7 @@ set(CMAKE_SYSROOT /usr)
 # That libc++ is built without exceptions.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")
-get_filename_component(source_tree ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+get_filename_component(source_tree ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR node ${source_tree}/web/wasi-run.mjs --dir ${source_tree})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
