@@ -1,3 +1,4 @@
+// @ts-check
 // Runs quadratic.wasm to its end, letting it wait. A WebAssembly call cannot
 // wait for a promise, so the module is built with binaryen's Asyncify: when
 // a call must wait (a read with nothing typed yet), the program's stack is
@@ -8,6 +9,11 @@
 import { ProgramExit } from "./wasi.mjs";
 
 // At once where the browser allows, else in the background.
+/**
+ * @param {WebAssembly.Module} module
+ * @param {WebAssembly.Imports} imports
+ * @returns {Promise<WebAssembly.Instance>}
+ */
 async function instantiate(module, imports) {
   try {
     return new WebAssembly.Instance(module, imports);
@@ -21,6 +27,7 @@ async function instantiate(module, imports) {
 // exports })` makes; the program's exit status. `exports()` gives the
 // module's exports, which stay usable after the program has ended.
 export async function runProgram(module, makeImports) {
+  /** @type {any} */
   let instance = null;
   let unwinding = false;
   let rewinding = false;

@@ -1,3 +1,4 @@
+// @ts-check
 // What the page's test and benchmark share: a static server for a folder of
 // the page's files, and Debian's chromium, headless, through playwright-core.
 import { readFileSync } from "node:fs";
@@ -32,13 +33,14 @@ export async function serve(folder, extra = {}) {
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
+  const { port } = /** @type {import("node:net").AddressInfo} */ (server.address());
   // Closed, it answers nothing more, on open connections either.
   const close = () => {
     server.close();
     server.closeAllConnections();
   };
-  return { url: `http://127.0.0.1:${server.address().port}/`, close };
+  return { url: `http://127.0.0.1:${port}/`, close };
 }
 
 // Without the background services, which this machine's closed network

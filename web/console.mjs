@@ -1,3 +1,4 @@
+// @ts-check
 // The page's console: runs quadratic.wasm, the same program as on every
 // other system, through the page's runtime (wasi.mjs, asyncify.mjs). The
 // console keeps typed lines as a terminal does: Enter, or a line end in
@@ -16,7 +17,7 @@ import { errno, fileType, wasiImports } from "./wasi.mjs";
 
 const view = document.getElementById("console");
 const screen = document.getElementById("screen");
-const typed = document.getElementById("typed");
+const typed = /** @type {HTMLInputElement} */ (document.getElementById("typed"));
 const actions = document.getElementById("actions");
 const again = document.getElementById("again");
 const mend = document.getElementById("mend");
@@ -26,7 +27,7 @@ const trouble = document.getElementById("trouble");
 const plot = document.getElementById("plot");
 const picture = document.getElementById("plot-picture");
 const plotCaption = document.getElementById("plot-caption");
-const typing = window.pageTyping;
+const typing = /** @type {any} */ (window).pageTyping;
 
 const coefficients = ["a", "b", "c"];
 const encoder = new TextEncoder();
@@ -72,7 +73,8 @@ async function loadModule() {
 }
 
 function fromBase64(text) {
-  if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(text.trim());
+  const withBase64 = /** @type {any} */ (Uint8Array);
+  if (typeof withBase64.fromBase64 === "function") return withBase64.fromBase64(text.trim());
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
@@ -305,7 +307,8 @@ async function run({ lines = [], ready = [] } = {}) {
   setState("running");
   let status = null;
   try {
-    let exports = null;
+    /** @type {() => any} */
+    let exports = () => null;
     compiled ??= loadModule();
     status = await runProgram(await compiled, (host) => {
       exports = host.exports;

@@ -1,3 +1,4 @@
+// @ts-check
 // Makes the page as one file: the page's modules (console.mjs and what it
 // imports) inlined into index.html as one script, the WebAssembly module
 // inside it in base64, and its icon as a data address. It opens from a

@@ -1,3 +1,4 @@
+// @ts-check
 // The parabola y = a·x² + b·x + c drawn under the console, from the
 // program's own numbers (values.mjs): a, b and c as its reader read them,
 // the roots and the vertex as it computes them, and every number shown in

@@ -1,3 +1,4 @@
+// @ts-check
 // The values the page draws and names, from the program's own code: the
 // module's exports page_solution (the case, a, b and c as read, the roots
 // and the vertex, computed as the report computes them) and format_number

@@ -1,3 +1,4 @@
+// @ts-check
 // Runs the page's quadratic.wasm on this process's standard streams under
 // node, through the page's own runtime (wasi.mjs, asyncify.mjs), and ends
 // with the program's exit status:

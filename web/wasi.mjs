@@ -1,3 +1,4 @@
+// @ts-check
 // The WASI calls that quadratic.wasm makes, answered over a host's streams:
 // the page's console in a browser (console.mjs), the process's descriptors
 // under node (wasi-run.mjs). The program reads and writes its standard
