@@ -60,7 +60,14 @@ bool looks_like_utf16(std::string_view first_line, std::string_view next_line) {
   std::size_t zeros[2] = {0, 0}, characters[2] = {0, 0};
   std::size_t at = 0;
   const auto count = [&](std::string_view bytes) {
-    for (const char byte : bytes) ++(byte == 0 ? zeros : characters)[at++ % 2];
+    for (const char byte : bytes) {
+      if (byte == 0) {
+        ++zeros[at % 2];
+      } else {
+        ++characters[at % 2];
+      }
+      ++at;
+    }
   };
   count(first_line);
   if (!next_line.empty()) {

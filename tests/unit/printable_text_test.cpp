@@ -80,7 +80,8 @@ TEST(LooksLikeUtf16, OnlyOnEvidence) {
        "\0-\0"
        "3\0"s,
        true},
-      {"\x001\0"s,
+      {"\0"
+       "1\0"s,
        "\0-\0"
        "3\0"s,
        true},
