@@ -79,7 +79,8 @@ for (let i = 0; i < zeros.length; i += 8) {
 
 const unicode = data.replace("@unicode/unicode-", "");
 const text =
-  `// Made by tools/make_unicode_tables.mjs from ${data} ${version} (Unicode ${unicode}). Do not edit.\n` +
+  `// Made by tools/make_unicode_tables.mjs from ${data} ${version}\n` +
+  `// (Unicode ${unicode}). Do not edit.\n` +
   "// clang-format off\n" +
   "#pragma once\n\n" +
   "namespace quadratic::unicode_tables {\n\n" +
