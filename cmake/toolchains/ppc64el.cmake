@@ -1,6 +1,4 @@
 # 64-bit little-endian POWER Linux (Debian's ppc64el), which has fused
 # multiply-add instructions too.
-set(CMAKE_SYSTEM_PROCESSOR ppc64le)
-set(cross_triple powerpc64le-linux-gnu)
-set(cross_emulator qemu-ppc64le)
+set(cross_target ppc64el)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
