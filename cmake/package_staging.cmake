@@ -2,13 +2,6 @@
 #
 # Every staged file and folder gets the time of the commit
 # (SOURCE_DATE_EPOCH), so that two builds of one commit pack the same bytes.
-# The Debian package alone gets its lintian overrides: users of the .tar.gz
-# and of `cmake --install` have no use for them.
-if(CPACK_GENERATOR STREQUAL "DEB")
-  set(overrides ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/share/lintian/overrides)
-  file(MAKE_DIRECTORY ${overrides})
-  file(COPY_FILE ${CPACK_QUADRATIC_SOURCE_DIR}/packaging/lintian-overrides ${overrides}/quadratic)
-endif()
 # The source package carries the time, for the packages built from it.
 if(CPACK_PACKAGE_FILE_NAME STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
   file(WRITE ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}\n")

@@ -1,5 +1,6 @@
 # What `cmake --install` puts where, and the packages `cpack` makes of it:
-# a .tar.gz and a Debian package for Linux, a .zip for Windows. Every
+# a .tar.gz for Linux, a .zip for Windows and for the web page (the Debian
+# package is built from debian/). Every
 # package carries the licence (LICENSE, or the Debian copyright that holds
 # it) and NOTICES, what the program contains from others.
 include(GNUInstallDirs)
@@ -44,7 +45,7 @@ else()
   # Manual pages and documents past a few kilobytes go in compressed, as
   # Debian's policy has them.
   set(compressed)
-  foreach(pair man/quadratic.1:quadratic.1.gz packaging/changelog:changelog.gz
+  foreach(pair man/quadratic.1:quadratic.1.gz debian/changelog:changelog.gz
                NOTICES:NOTICES.gz README.md:README.md.gz)
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 source)
@@ -55,7 +56,7 @@ else()
   add_custom_target(compressed_docs ALL DEPENDS ${compressed})
   install(TARGETS quadratic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quadratic.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+  install(FILES debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
                 ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.gz ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
@@ -64,10 +65,8 @@ set(CPACK_PACKAGE_NAME quadratic)
 set(CPACK_PACKAGE_VENDOR "the quadratic developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solve a second-degree equation in a Greek console dialogue")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(QUADRATIC_MAINTAINER "quadratic developers <quadratic@example.org>"
-    CACHE STRING "Maintainer named in the Debian package")
-# Staged files get the commit's time before they are packed, and the Debian
-# package its lintian overrides (cmake/package_staging.cmake).
+# Staged files get the commit's time before they are packed
+# (cmake/package_staging.cmake).
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
 set(CPACK_QUADRATIC_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # The time the packed files carry (cmake/cpack_project.cmake).
@@ -77,7 +76,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_project.cmake)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/\\\\.cache/" "/node_modules/")
 # The .tar.gz and the .zip are packed by cmake/pack_archive.cmake, in name
-# order; the .deb by CPack's own generator, which already fixes its order.
+# order.
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/pack_archive.cmake)
 if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
@@ -89,23 +88,9 @@ elseif(WIN32)
   set(CPACK_QUADRATIC_ARCHIVE zip)
   set(CPACK_SYSTEM_NAME windows-x86_64)
 else()
-  set(CPACK_GENERATOR External DEB)
+  # The .tar.gz for other distributions; the Debian package is built the
+  # Debian way, from debian/ (dpkg-buildpackage, .ci/debian).
+  set(CPACK_GENERATOR External)
   set(CPACK_QUADRATIC_ARCHIVE tgz)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUADRATIC_MAINTAINER}")
-  set(CPACK_DEBIAN_PACKAGE_SECTION math)
-  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # The program is static: it depends on no package.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
-  # The synopsis is the summary above; CPack indents these lines and marks
-  # the empty one as Debian's paragraph break.
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-      "quadratic solves one equation a*x^2 + b*x + c = 0 with real coefficients.
-It greets in Greek, asks for a, b and c one line each, echoes the equation
-as typed and reports the case: indeterminate, impossible, one solution, a
-double root, two real roots or two complex conjugate roots.
-
-Numbers may be typed with the decimal digits of any script, and every
-number is printed in its shortest exact form. Free software (MIT licence).")
 endif()
 include(CPack)
