@@ -10,6 +10,7 @@ import { pathToFileURL } from "node:url";
 import {
   audit,
   check,
+  checkAtWidths,
   expectRun,
   fillLines,
   fromDisk,
@@ -189,7 +190,7 @@ await check("opened from the disk, as the unpacked zip holds it", async (page) =
   await expectRun(page, "from the disk", typical, native(typical));
 });
 
-await check("one more Enter after the last line keeps the run", async (page) => {
+await checkAtWidths("one more Enter after the last line keeps the run", async (page) => {
   await page.goto(server.url);
   for (const delay of [0, 30, 120, 300]) {
     if (delay > 0) {
@@ -205,7 +206,7 @@ await check("one more Enter after the last line keeps the run", async (page) => 
   }
 });
 
-await check("lines pasted while the page loads stay lines", async (page) => {
+await checkAtWidths("lines pasted while the page loads stay lines", async (page) => {
   await page.goto(`${server.url}slow`, { waitUntil: "commit" });
   await page.locator("#typed").waitFor();
   assert.equal(await state(page), "loading");
@@ -225,7 +226,7 @@ await check("the first screen in the page is the program's own", async () => {
   assert.equal(text, native([]).output);
 });
 
-await check("ArrowUp and ArrowDown walk through the lines typed before", async (page) => {
+await checkAtWidths("ArrowUp and ArrowDown walk through the lines typed before", async (page) => {
   await page.goto(server.url);
   await typeLines(page, typical);
   await expectRun(page, "first", typical, native(typical));
@@ -252,29 +253,33 @@ await check("ArrowUp and ArrowDown walk through the lines typed before", async (
   await expectRun(page, "recalled", ["2", "0", "-4"], native(["2", "0", "-4"]));
 });
 
-await check("after a text that is not a number, the lines come back to mend", async (page) => {
-  await page.goto(server.url);
-  const bad = ["1", "2,5", "-3"];
-  await typeLines(page, bad);
-  await expectRun(page, "a comma", bad, native(bad));
-  // One action: the first button, a Tab away from the console.
-  await page.keyboard.press("Tab");
-  assert.equal(
-    await page.evaluate(() => document.activeElement?.textContent),
-    "Διόρθωση των συντελεστών",
-  );
-  await page.keyboard.press("Enter");
-  const input = page.locator("#typed");
-  const mended = ["1", "2.5", "-3"];
-  for (const [i, line] of bad.entries()) {
-    await page.locator('#console[data-state="reading"]').waitFor();
-    assert.equal(await input.inputValue(), line, `${"abc"[i]} ready to edit`);
-    if (line !== mended[i]) await input.fill(mended[i]);
+await checkAtWidths(
+  "after a text that is not a number, the lines come back to mend",
+  async (page) => {
+    await page.goto(server.url);
+    const bad = ["1", "2,5", "-3"];
+    await typeLines(page, bad);
+    await expectRun(page, "a comma", bad, native(bad));
+    await audit(page, "after a comma, the lines to mend");
+    // One action: the first button, a Tab away from the console.
+    await page.keyboard.press("Tab");
+    assert.equal(
+      await page.evaluate(() => document.activeElement?.textContent),
+      "Διόρθωση των συντελεστών",
+    );
     await page.keyboard.press("Enter");
-  }
-  await expectRun(page, "mended", mended, native(mended));
-  assert.ok(await page.locator("#mend").isHidden(), "no mending after a good run");
-});
+    const input = page.locator("#typed");
+    const mended = ["1", "2.5", "-3"];
+    for (const [i, line] of bad.entries()) {
+      await page.locator('#console[data-state="reading"]').waitFor();
+      assert.equal(await input.inputValue(), line, `${"abc"[i]} ready to edit`);
+      if (line !== mended[i]) await input.fill(mended[i]);
+      await page.keyboard.press("Enter");
+    }
+    await expectRun(page, "mended", mended, native(mended));
+    assert.ok(await page.locator("#mend").isHidden(), "no mending after a good run");
+  },
+);
 
 await check("the page's own files hold none of the program's report lines", async () => {
   // Each line the program writes after the prompts (the echo of the

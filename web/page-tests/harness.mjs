@@ -214,6 +214,18 @@ export async function check(what, body, contextOptions = {}, { consoleErrors = f
 
 export const typical = ["1", "-3", "2"];
 
+// A check at a narrow phone's, a phone's and a desktop's width, each in a
+// fresh page.
+export async function checkAtWidths(what, body) {
+  for (const [width, height] of [
+    [320, 640],
+    [390, 844],
+    [900, 700],
+  ]) {
+    await check(`${what}, ${width} px wide`, body, { viewport: { width, height } });
+  }
+}
+
 // Ends the checks: the browser and server closed, the status set.
 export async function finish() {
   await browser.close();

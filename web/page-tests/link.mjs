@@ -3,11 +3,21 @@
 // a hostile hash is only typed text.
 import assert from "node:assert/strict";
 
-import { check, expectRun, native, server, state, typeLines, typical } from "./harness.mjs";
+import {
+  audit,
+  check,
+  checkAtWidths,
+  expectRun,
+  native,
+  server,
+  state,
+  typeLines,
+  typical,
+} from "./harness.mjs";
 
 const linkOf = (lines) => `#${new URLSearchParams(lines.map((line, i) => ["abc"[i], line]))}`;
 
-await check("a link runs its equation, and a run leaves its link", async (page) => {
+await checkAtWidths("a link runs its equation, and a run leaves its link", async (page) => {
   await page.goto(`${server.url}#a=1&b=-3&c=2`);
   await expectRun(page, "opened by its link", typical, native(typical));
   assert.ok(await page.locator("#plot svg").isVisible(), "the picture");
@@ -22,6 +32,7 @@ await check("a link runs its equation, and a run leaves its link", async (page) 
   await page.getByRole("button", { name: "Αντιγραφή συνδέσμου" }).click();
   await page.getByRole("status").filter({ hasText: "Ο σύνδεσμος αντιγράφηκε." }).waitFor();
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), url);
+  await audit(page, "the link copied");
   await page.goto("about:blank");
   await page.goto(url);
   await expectRun(page, "the copied link", lines, native(lines));
@@ -54,4 +65,15 @@ await check("a hostile link is only typed text", async (page) => {
   assert.equal(await page.locator("#typed").getAttribute("aria-label"), "Συντελεστής a");
   assert.match(await page.locator("#trouble").textContent(), /^Ο σύνδεσμος είναι πολύ μεγάλος/);
   assert.equal(await state(page), "reading");
+});
+
+await check("a link opened in the same tab, its hash changed, runs too", async (page) => {
+  await page.goto(`${server.url}#a=1&b=-3&c=2`);
+  await expectRun(page, "first", typical, native(typical));
+  const reloaded = page.waitForEvent("load");
+  await page.evaluate(() => {
+    location.hash = "a=1&b=2&c=1";
+  });
+  await reloaded;
+  await expectRun(page, "the new hash", ["1", "2", "1"], native(["1", "2", "1"]));
 });
