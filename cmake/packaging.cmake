@@ -14,9 +14,10 @@ function(quadratic_gzip source output)
     DEPENDS ${source} VERBATIM)
 endfunction()
 
-# The WebAssembly build's zip holds the page and the module, whose install
-# rules are with the page (cmake/web_page.cmake).
-if(WIN32)
+if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  # The WebAssembly build's zip holds the page and the module, whose install
+  # rules are with the page (cmake/web_page.cmake).
+elseif(WIN32)
   # What a Windows user opens: the program at the top of the zip, the manual
   # as a web page with its examples as cmd and PowerShell take them, the
   # licence and notices as text files with Windows' line ends.
