@@ -87,8 +87,8 @@ function fromBase64(text) {
 let pending = typing.ahead;
 let reading = new Uint8Array(0);
 let wake = null;
-// This run's lines as the program took them, what it wrote on standard
-// output, and the lines to offer at its prompts, ready to edit.
+// This run's lines as the program took them, and the lines to offer at its
+// prompts, ready to edit.
 let given = [];
 let offered = [];
 
