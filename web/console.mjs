@@ -354,26 +354,23 @@ mend.addEventListener("click", () => {
 // it opens any link.
 addEventListener("hashchange", () => location.reload());
 
-// The first screen is in the page already: the first run starts after it
-// has been shown, so that compiling and starting the program do not hold
-// back the first frame (at once where no frame comes, in a hidden tab). It
-// leaves the focus to the input's autofocus.
-const start = () => run({ lines: linkedLines(location.hash) });
-if (document.visibilityState === "visible") {
-  requestAnimationFrame(() => setTimeout(start));
-} else {
-  start();
-}
+// The first screen is in the page already, and this code runs after it has
+// been shown (web/make-page.mjs). The first run leaves the focus to the
+// input's autofocus.
+run({ lines: linkedLines(location.hash) });
 
 // Served over HTTP(S), the page can be installed and works offline after
 // the first visit (a manifest and a service worker beside it); opened from
 // the disk, it needs neither.
+// Once the page has loaded, which may be before this code runs.
+function offerInstall() {
+  const manifest = document.createElement("link");
+  manifest.rel = "manifest";
+  manifest.href = "manifest.webmanifest";
+  document.head.append(manifest);
+  navigator.serviceWorker?.register("service-worker.js").catch(() => {});
+}
 if (location.protocol === "http:" || location.protocol === "https:") {
-  addEventListener("load", () => {
-    const manifest = document.createElement("link");
-    manifest.rel = "manifest";
-    manifest.href = "manifest.webmanifest";
-    document.head.append(manifest);
-    navigator.serviceWorker?.register("service-worker.js").catch(() => {});
-  });
+  if (document.readyState === "complete") offerInstall();
+  else addEventListener("load", offerInstall);
 }

@@ -9,9 +9,8 @@
 // work offline when it is served: the manifest, the service worker and the
 // icon.
 // The script is a classic one, in a strict function of its own (the scope
-// a module has): it runs as the parser reaches it, so that the program
-// writes its first prompt before the first frame, where a module script
-// would wait for the parse to end and a frame to pass.
+// a module has), kept as text in the page and run after the first frame:
+// the program's first screen is in the page already.
 //   node web/make-page.mjs quadratic.wasm OUT.html
 import { copyFileSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -116,7 +115,21 @@ const inside = `<script type="application/wasm" id="module">${base64}</script>\n
 for (const file of ["manifest.webmanifest", "service-worker.js", "icon.svg"]) {
   copyFileSync(join(here, file), join(dirname(out), file));
 }
+// The console's code is kept as text and run once the first screen has been
+// shown, so that compiling it does not hold back the first frame; at once in
+// a hidden tab, where no frame comes.
+const code = `<script type="text/plain" id="console-code">\n(() => {\n"use strict";\n${script}})();\n</script>\n`;
+const loader =
+  "<script>\n(() => {\n" +
+  "  const run = () => {\n" +
+  '    const code = document.createElement("script");\n' +
+  '    code.textContent = document.getElementById("console-code").textContent;\n' +
+  "    document.body.append(code);\n" +
+  "  };\n" +
+  '  if (document.visibilityState === "visible") requestAnimationFrame(() => setTimeout(run));\n' +
+  "  else run();\n" +
+  "})();\n</script>";
 writeFileSync(
   out,
-  page.replace(tag, () => `${inside}<script>\n(() => {\n"use strict";\n${script}})();\n</script>`),
+  page.replace(tag, () => `${inside}${code}${loader}`),
 );
