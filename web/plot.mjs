@@ -259,31 +259,28 @@ function plotPicture({ kind, a, b, c, vertex }, roots, width, format) {
     const short = format(Number(root.value.toPrecision(6)));
     if (short !== root.text) texts.push(`${root.name} ≈ ${short}`);
     const x = Math.min(Math.max(px(root.value), area.left), area.right);
-    // Near its root first: shifted by at most a quarter of its width.
-    const candidates = [true, false].flatMap((near) =>
-      texts
-        .flatMap((text) =>
-          [20, -10, 36, -26].map((offset) => {
-            const half = textWidth(text) / 2;
-            const centre = Math.min(Math.max(x, half + 2), width - half - 2);
-            return {
-              text,
-              x: centre,
-              baseline: axisY + offset,
-              near: Math.abs(centre - x) <= half / 2,
-            };
-          }),
-        )
-        .filter((place) => place.near === near),
-    );
-    const boxed = candidates.map((place) => ({
-      ...place,
-      box: textBox(place.text, place.x, place.baseline, "middle"),
-    }));
+    // Each text at each offset, those near their root first (shifted by at
+    // most a quarter of their width); the sort keeps the order otherwise.
+    const candidates = texts
+      .flatMap((text) =>
+        [20, -10, 36, -26].map((offset) => {
+          const half = textWidth(text) / 2;
+          const centre = Math.min(Math.max(x, half + 2), width - half - 2);
+          const baseline = axisY + offset;
+          return {
+            text,
+            x: centre,
+            baseline,
+            near: Math.abs(centre - x) <= half / 2,
+            box: textBox(text, centre, baseline, "middle"),
+          };
+        }),
+      )
+      .sort((p, q) => Number(q.near) - Number(p.near));
     const ticksToo = [...yLabels, ...xLabels];
     const chosen =
-      boxed.find((place) => free(place.box, [...rootLabels, ...ticksToo])) ??
-      boxed.find((place) => free(place.box, rootLabels));
+      candidates.find((place) => free(place.box, [...rootLabels, ...ticksToo])) ??
+      candidates.find((place) => free(place.box, rootLabels));
     if (chosen === undefined) continue;
     rootLabels.push({
       box: chosen.box,

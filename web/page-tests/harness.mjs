@@ -70,8 +70,8 @@ export function typeableRows() {
 }
 
 // What a terminal shows: each typed line after the prompt that read it.
-export const promptEnds = ["α = ", "b = ", "c =  "];
-export function onScreen(lines, output) {
+const promptEnds = ["α = ", "b = ", "c =  "];
+function onScreen(lines, output) {
   let screen = "";
   let rest = output;
   lines.slice(0, 3).forEach((line, i) => {
@@ -82,7 +82,7 @@ export function onScreen(lines, output) {
   return screen + rest;
 }
 
-export const console_ = (page) => page.locator("#console");
+const console_ = (page) => page.locator("#console");
 export const state = (page) => console_(page).getAttribute("data-state");
 
 export async function ended(page) {
