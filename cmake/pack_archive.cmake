@@ -8,15 +8,14 @@ set(staged ${CPACK_TEMPORARY_DIRECTORY})
 file(GLOB_RECURSE members RELATIVE ${staged} ${staged}/*)
 list(SORT members)
 if(CPACK_QUADRATIC_ARCHIVE STREQUAL "zip")
-  # The program at the top of the zip. Info-ZIP's zip, since CMake's own zip
-  # writer keeps each file's access and change times: -X leaves out every
-  # extra field, and the staged files already carry the commit's time, which
-  # a zip holds as local time, here UTC.
-  find_program(ZIP zip REQUIRED)
+  # The program at the top of the zip, packed by cmake/pack_zip.py: CMake's
+  # own zip writer keeps each file's access and change times, and Info-ZIP's
+  # zip writes a Greek file name without the flag that says it is UTF-8.
+  find_program(PYTHON3 python3 REQUIRED)
   set(archive ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.zip)
   file(REMOVE ${archive})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -q -9 ${archive} -- ${members}
-                  WORKING_DIRECTORY ${staged} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${PYTHON3} ${CPACK_QUADRATIC_SOURCE_DIR}/cmake/pack_zip.py ${archive} ${staged} ${members}
+                  COMMAND_ERROR_IS_FATAL ANY)
 else()
   # The .tar.gz unpacks into a folder of the package's name.
   set(archive ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.tar.gz)

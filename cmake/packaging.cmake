@@ -20,7 +20,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
 elseif(WIN32)
   # What a Windows user opens: the program at the top of the zip, the manual
   # as a web page with its examples as cmd and PowerShell take them, the
-  # licence and notices as text files with Windows' line ends.
+  # licence and notices as text files with Windows' line ends, and a Greek
+  # text to read first.
   find_program(MANDOC mandoc REQUIRED)
   set(manual_source ${CMAKE_CURRENT_BINARY_DIR}/quadratic-windows.1)
   set(manual_html ${CMAKE_CURRENT_BINARY_DIR}/quadratic.html)
@@ -42,6 +43,15 @@ elseif(WIN32)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${text})
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${text}.txt DESTINATION .)
   endforeach()
+  # A short Greek text on what the program is, how to start it, how to type
+  # numbers and what its exit statuses mean, with the version put in.
+  set(readme "ΔΙΑΒΑΣΤΕ.txt")
+  file(READ packaging/windows/${readme} content)
+  string(CONFIGURE "${content}" content @ONLY)
+  string(REPLACE "\n" "\r\n" content "${content}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${readme} "${content}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/windows/${readme})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${readme} DESTINATION .)
 else()
   # Manual pages and documents past a few kilobytes go in compressed, as
   # Debian's policy has them.
