@@ -1,0 +1,240 @@
+// @ts-check
+// The release's bill of materials (CycloneDX 1.5 JSON), made from the same
+// rows as NOTICES (packaging/third-party.txt), validated by the CycloneDX
+// project's own library against the 1.5 schema before it is written.
+//
+//   node tools/make_sbom.mjs --check-notices SOURCE_FOLDER
+//     NOTICES has one section per row, in the rows' order, each headed by
+//     the row's heading.
+//   node tools/make_sbom.mjs --out FILE --version V KIND=FILE...
+//     The bill for the release files given (KIND: tar, deb, exe or web, the
+//     keys of the rows' files column): each file with its SHA-256, and each
+//     component from others with its version, licence and the files that
+//     contain it. Versions of Debian packages are read with dpkg-query on
+//     this machine, the one that built the files.
+import { createHash } from "node:crypto";
+import { execFileSync } from "node:child_process";
+import { readFileSync, writeFileSync } from "node:fs";
+import { basename, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { Spec, Validation } from "@cyclonedx/cyclonedx-library";
+
+const root = join(fileURLToPath(import.meta.url), "..", "..");
+const kinds = ["tar", "deb", "exe", "web"];
+
+/** The rows of packaging/third-party.txt. */
+export function thirdParty(folder = root) {
+  const text = readFileSync(
+    join(folder, "packaging", "third-party.txt"),
+    "utf8",
+  );
+  return text
+    .split("\n")
+    .filter((line) => line.trim() && !line.startsWith("#"))
+    .map((line) => {
+      const cells = line.split(" | ").map((cell) => cell.trim());
+      if (cells.length !== 6)
+        throw new Error(`packaging/third-party.txt: not six columns: ${line}`);
+      const [heading, name, version, licence, files, site] = cells;
+      const unknown = files.split(" ").filter((kind) => !kinds.includes(kind));
+      if (unknown.length)
+        throw new Error(
+          `packaging/third-party.txt: unknown files ${unknown} in: ${line}`,
+        );
+      return { heading, name, version, licence, files: files.split(" "), site };
+    });
+}
+
+/** The names of NOTICES' numbered sections, in order: "N. NAME, in WHERE". */
+export function noticeSections(text) {
+  const lines = text.split("\n");
+  const sections = [];
+  lines.forEach((line, i) => {
+    if (!/^-{3,}$/.test(line)) return;
+    let first = i;
+    while (first > 0 && lines[first - 1].trim()) first -= 1;
+    const heading = lines.slice(first, i).join(" ").replace(/\s+/g, " ");
+    const match = /^(\d+)\. (.*), in (.*)$/.exec(heading);
+    if (match) sections.push({ number: Number(match[1]), name: match[2] });
+  });
+  return sections;
+}
+
+function checkNotices(folder) {
+  const rows = thirdParty(folder);
+  const sections = noticeSections(
+    readFileSync(join(folder, "NOTICES"), "utf8"),
+  );
+  const problems = [];
+  for (let i = 0; i < Math.max(rows.length, sections.length); i += 1) {
+    const row = rows[i]?.heading;
+    const section = sections[i];
+    if (!section)
+      problems.push(`NOTICES has no section ${i + 1} for the row "${row}"`);
+    else if (!row)
+      problems.push(
+        `NOTICES section ${section.number} "${section.name}" has no row`,
+      );
+    else if (section.number !== i + 1 || section.name !== row)
+      problems.push(
+        `NOTICES section ${section.number} is "${section.name}", the row ${i + 1} says "${row}"`,
+      );
+  }
+  if (problems.length) {
+    console.error(problems.join("\n"));
+    process.exit(1);
+  }
+  console.log(
+    `NOTICES: ${sections.length} sections, as packaging/third-party.txt has them`,
+  );
+}
+
+function versionOf(source) {
+  const [where, name] = source.split(/:(.*)/);
+  if (where === "deb") {
+    return execFileSync("dpkg-query", ["-W", "-f=${Version}", name], {
+      encoding: "utf8",
+    }).trim();
+  }
+  if (where === "npm") {
+    const pins = JSON.parse(
+      readFileSync(join(root, "tools", "package.json"), "utf8"),
+    ).devDependencies;
+    if (!pins[name]) throw new Error(`tools/package.json pins no ${name}`);
+    return pins[name];
+  }
+  throw new Error(`no way to read a version from ${source}`);
+}
+
+function packageUrl(source, version) {
+  const [where, name] = source.split(/:(.*)/);
+  if (where === "deb")
+    return `pkg:deb/debian/${name}@${encodeURIComponent(version)}`;
+  return `pkg:npm/${name.replace("@", "%40")}@${version}`;
+}
+
+/** A UUID (version 5 form) from a digest, so that one release gives one serial number. */
+function uuidOf(digest) {
+  const hex = digest.slice(0, 32).split("");
+  hex[12] = "5";
+  hex[16] = "89ab"[parseInt(hex[16], 16) % 4];
+  const text = hex.join("");
+  return `${text.slice(0, 8)}-${text.slice(8, 12)}-${text.slice(12, 16)}-${text.slice(16, 20)}-${text.slice(20)}`;
+}
+
+export function billOfMaterials({ version, epoch, files, rows }) {
+  const fileComponents = files.map(({ kind, path, sha256 }) => ({
+    type: "file",
+    "bom-ref": `file:${kind}`,
+    name: basename(path),
+    version,
+    hashes: [{ alg: "SHA-256", content: sha256 }],
+  }));
+  const present = new Set(files.map((file) => file.kind));
+  const libraries = rows
+    .filter((row) => row.files.some((kind) => present.has(kind)))
+    .map((row, i) => {
+      const libraryVersion = versionOf(row.version);
+      return {
+        row,
+        component: {
+          type: "library",
+          "bom-ref": `component:${i + 1}`,
+          name: row.name,
+          version: libraryVersion,
+          licenses: [{ expression: row.licence }],
+          purl: packageUrl(row.version, libraryVersion),
+          externalReferences: [{ type: "website", url: row.site }],
+        },
+      };
+    });
+  const digest = createHash("sha256")
+    .update(
+      files.map((file) => `${file.sha256}  ${basename(file.path)}\n`).join(""),
+    )
+    .digest("hex");
+  return {
+    $schema: "http://cyclonedx.org/schema/bom-1.5.schema.json",
+    bomFormat: "CycloneDX",
+    specVersion: "1.5",
+    serialNumber: `urn:uuid:${uuidOf(digest)}`,
+    version: 1,
+    metadata: {
+      timestamp: new Date(epoch * 1000).toISOString().replace(/\.000Z$/, "Z"),
+      component: {
+        type: "application",
+        "bom-ref": "quadratic",
+        name: "quadratic",
+        version,
+        description:
+          "solve a second-degree equation in a Greek console dialogue",
+        licenses: [{ license: { id: "MIT" } }],
+      },
+    },
+    components: [
+      ...fileComponents,
+      ...libraries.map((library) => library.component),
+    ],
+    dependencies: [
+      {
+        ref: "quadratic",
+        dependsOn: fileComponents.map((file) => file["bom-ref"]),
+      },
+      ...files.map((file) => ({
+        ref: `file:${file.kind}`,
+        dependsOn: libraries
+          .filter((library) => library.row.files.includes(file.kind))
+          .map((library) => library.component["bom-ref"]),
+      })),
+      ...libraries.map((library) => ({
+        ref: library.component["bom-ref"],
+        dependsOn: [],
+      })),
+    ],
+  };
+}
+
+async function writeBill(args) {
+  const option = (name) => {
+    const at = args.indexOf(name);
+    if (at < 0 || at + 1 >= args.length) throw new Error(`missing ${name}`);
+    return args.splice(at, 2)[1];
+  };
+  const out = option("--out");
+  const version = option("--version");
+  const epoch = Number(process.env.SOURCE_DATE_EPOCH);
+  if (!Number.isInteger(epoch))
+    throw new Error("SOURCE_DATE_EPOCH is not set to whole seconds");
+  const files = args.map((arg) => {
+    const [kind, path] = arg.split(/=(.*)/);
+    if (!kinds.includes(kind) || !path)
+      throw new Error(`not KIND=FILE with KIND one of ${kinds}: ${arg}`);
+    return {
+      kind,
+      path,
+      sha256: createHash("sha256").update(readFileSync(path)).digest("hex"),
+    };
+  });
+  const text = `${JSON.stringify(billOfMaterials({ version, epoch, files, rows: thirdParty() }), null, 2)}\n`;
+  const error = await new Validation.JsonStrictValidator(
+    Spec.Version.v1dot5,
+  ).validate(text);
+  if (error) {
+    console.error(
+      `the bill of materials is not valid CycloneDX 1.5: ${JSON.stringify(error, null, 2)}`,
+    );
+    process.exit(1);
+  }
+  writeFileSync(out, text);
+  console.log(`${out}: CycloneDX 1.5, valid; ${files.length} files`);
+}
+
+const args = process.argv.slice(2);
+if (args[0] === "--check-notices") checkNotices(args[1] ?? root);
+else if (args.includes("--out")) await writeBill(args);
+else {
+  console.error(
+    "usage: make_sbom.mjs --check-notices FOLDER | --out FILE --version V KIND=FILE...",
+  );
+  process.exit(2);
+}
