@@ -93,6 +93,11 @@ extern "C" __attribute__((export_name("page_solution"))) const char* page_soluti
   add(json, "a", text_of(*a));
   add(json, "b", text_of(*b));
   add(json, "c", text_of(*c));
+  // The coefficients as read, for the page's exact working. A text the
+  // reader took holds only ASCII letters, digits, signs and a point here.
+  add(json, "a_text", quadratic::plain_decimal_text(texts.substr(0, a_size)));
+  add(json, "b_text", quadratic::plain_decimal_text(texts.substr(a_size, b_size)));
+  add(json, "c_text", quadratic::plain_decimal_text(texts.substr(a_size + b_size)));
   if (*a != 0) {
     add(json, "d", text_of(s.d));
     const real x = (-*b) / (2 * *a);
@@ -103,8 +108,13 @@ extern "C" __attribute__((export_name("page_solution"))) const char* page_soluti
   const char* names[2][2] = {{"x", ""}, {"x1", "x2"}};
   for (int i = 0; i < s.count; ++i) {
     const auto& root = s.roots[i];
-    add(json, names[s.count - 1][i],
+    const std::string name = names[s.count - 1][i];
+    add(json, name,
         root.is_complex ? quadratic::format_complex(root.value) : text_of(root.value.re));
+    if (root.is_complex) {
+      add(json, name + "_re", text_of(root.value.re));
+      add(json, name + "_im", text_of(root.value.im));
+    }
   }
   if (s.count > 0 && s.roots[0].is_complex) add(json, "complex", "yes");
   json += "}";

@@ -68,6 +68,19 @@ std::optional<real> parse_real(std::string_view text) {
   return read_any_text(text);
 }
 
+std::string plain_decimal_text(std::string_view text) {
+  std::string plain;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t cp = decode_utf8(text, pos);
+    if (cp == not_well_formed) break;
+    const char folded = fold_to_ascii(cp);
+    if (folded == '_' || folded == ' ' || (folded >= '\t' && folded <= '\r')) continue;
+    plain += folded;
+  }
+  return plain;
+}
+
 std::string format_real(real x, point_zero zero_option, forced_sign sign_option) {
   char out[40];
   char* end = out;

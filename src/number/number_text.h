@@ -17,6 +17,11 @@ namespace quadratic {
 // a failure.
 std::optional<real> parse_real(std::string_view text);
 
+// A text that parse_real reads, as its reader sees it: every script's digits
+// folded to ASCII, underscores and blanks dropped ("-١_٢.5e3" gives
+// "-12.5e3"). The web page works exactly with it.
+std::string plain_decimal_text(std::string_view text);
+
 enum class point_zero : bool { off, on };
 enum class forced_sign : bool { off, on };
 

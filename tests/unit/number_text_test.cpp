@@ -79,6 +79,26 @@ TEST(ParseReal, ReadsTheAcceptedForms) {
   for (const auto& c : cases) EXPECT_TRUE(reads_as(parse_real(c.text), c.value)) << c.text;
 }
 
+// The text the page works exactly with: what the reader saw, folded.
+TEST(PlainDecimalText, FoldsDigitsAndDropsUnderscoresAndBlanks) {
+  const struct {
+    const char* typed;
+    const char* plain;
+  } cases[] = {
+      {"-3", "-3"},
+      {" +1_000.5e-3\t", "+1000.5e-3"},
+      {"\u0661\u0662.\u0665", "12.5"},            // Arabic-Indic
+      {"\uFF11\uFF12_\uFF13E+\uFF14", "123E+4"},  // fullwidth
+      {"\u00A0\u2003-0.1\u3000", "-0.1"},         // Unicode blanks
+      {"-Infinity", "-Infinity"},
+      {"NaN", "NaN"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(parse_real(c.typed)) << c.typed;
+    EXPECT_EQ(quadratic::plain_decimal_text(c.typed), c.plain) << c.typed;
+  }
+}
+
 TEST(ParseReal, RefusesWhatIsNotANumber) {
   const std::string cases[] = {
       "",
