@@ -14,6 +14,7 @@ import { runProgram } from "./asyncify.mjs";
 import { plotEquation } from "./plot.mjs";
 import { formatterOf, solutionOf } from "./values.mjs";
 import { errno, fileType, wasiImports } from "./wasi.mjs";
+import { renderWorking, workingOf } from "./working.mjs";
 
 const view = document.getElementById("console");
 const screen = document.getElementById("screen");
@@ -27,6 +28,8 @@ const trouble = document.getElementById("trouble");
 const plot = document.getElementById("plot");
 const picture = document.getElementById("plot-picture");
 const plotCaption = document.getElementById("plot-caption");
+const working = document.getElementById("working");
+const workingBody = document.getElementById("working-body");
 const typing = /** @type {any} */ (window).pageTyping;
 
 const coefficients = ["a", "b", "c"];
@@ -235,6 +238,8 @@ function plotRun(exports) {
   drawn = { solution, format: formatterOf(exports) };
   plot.hidden = false;
   draw();
+  workingBody.replaceChildren(...renderWorking(document, workingOf(solution, drawn.format)));
+  working.hidden = false;
 }
 
 let lastWidth = 0;
@@ -298,6 +303,8 @@ async function run({ lines = [], ready = [] } = {}) {
   delete view.dataset.exitStatus;
   plot.hidden = true;
   picture.textContent = "";
+  working.hidden = true;
+  workingBody.textContent = "";
   drawn = null;
   reading = new Uint8Array(0);
   given = [];

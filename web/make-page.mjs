@@ -37,7 +37,12 @@ function inline(file, done = new Set()) {
   done.add(file);
   let before = "";
   const body = [];
-  for (const line of readFileSync(join(here, file), "utf8").split("\n")) {
+  // An import that Prettier wraps over lines is read as one line.
+  const source = readFileSync(join(here, file), "utf8").replace(
+    /^import \{([^}]*)\} from/gm,
+    (_, names) => `import {${names.replace(/\s+/g, " ")}} from`,
+  );
+  for (const line of source.split("\n")) {
     const imported = importLine.exec(line);
     if (imported) {
       before += inline(imported[1], done);

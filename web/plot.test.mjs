@@ -6,36 +6,14 @@
 // every coordinate is finite and every mark inside it.
 //   node --test web/plot.test.mjs        (after cmake --build --preset wasm)
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { test } from "node:test";
 
-import { runProgram } from "./asyncify.mjs";
+import { moduleExports } from "./page-tests/module.mjs";
 import { randomEquations } from "./page-tests/equations.mjs";
 import { plotEquation, tickLabel, ticks } from "./plot.mjs";
 import { formatterOf, solutionOf } from "./values.mjs";
-import { errno, fileType, wasiImports } from "./wasi.mjs";
 
-const wasm =
-  process.env.QUADRATIC_WASM ?? join(import.meta.dirname, "../build/wasm/web/quadratic.wasm");
-
-// The module's exports after a run with no input, as the page has them
-// after a run.
-async function program() {
-  let exports = null;
-  const streams = {
-    read: () => new Uint8Array(0),
-    write: () => errno.success,
-    kind: () => ({ type: fileType.characterDevice, seekable: false }),
-  };
-  const status = await runProgram(new WebAssembly.Module(readFileSync(wasm)), (host) => {
-    exports = host.exports;
-    return wasiImports(streams, host);
-  });
-  assert.equal(status, 1, "a run with no input ends with status 1");
-  return exports();
-}
-const exports = await program();
+const exports = await moduleExports();
 const format = formatterOf(exports);
 const solve = (lines) => solutionOf(exports, lines);
 

@@ -33,7 +33,8 @@ export function formatterOf(exports) {
 // The equation whose coefficients are the three lines, as the program
 // solves it, or null when it cannot be asked (a line is not a number, or
 // the module has no memory for them):
-//   { kind, a, b, c, d, roots: [{ name, text, value }], complex, vertex }
+//   { kind, a, b, c, d, dText, texts, roots: [{ name, text, value, re, im }],
+//     complex, vertex }
 // kind: indeterminate, impossible, linear, discriminant (a nan discriminant,
 // no roots), double, two or complex; each number as a value and, where the
 // page names it, as the program writes it (text); vertex { x, y, xText,
@@ -52,13 +53,24 @@ export function solutionOf(exports, lines) {
   const fields = JSON.parse(textAt(exports, pointer));
   const roots = ["x", "x1", "x2"]
     .filter((name) => name in fields)
-    .map((name) => ({ name, text: fields[name], value: realOf(fields[name]) }));
+    .map((name) => ({
+      name,
+      text: fields[name],
+      value: realOf(fields[name]),
+      // A complex root's parts.
+      re: realOf(fields[`${name}_re`] ?? "nan"),
+      im: realOf(fields[`${name}_im`] ?? "nan"),
+    }));
   return {
     kind: fields.case,
     a: realOf(fields.a),
     b: realOf(fields.b),
     c: realOf(fields.c),
     d: "d" in fields ? realOf(fields.d) : NaN,
+    dText: fields.d ?? "nan",
+    // The coefficients as the reader saw them: digits folded, underscores
+    // and blanks dropped.
+    texts: { a: fields.a_text, b: fields.b_text, c: fields.c_text },
     roots,
     complex: fields.complex === "yes",
     vertex:

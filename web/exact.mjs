@@ -1,0 +1,334 @@
+// @ts-check
+// Exact arithmetic for the working on the page: rationals of BigInts, the
+// numbers p + q·√r that a quadratic's roots are, square roots taken apart
+// into k·√r with r free of squares, and the double nearest to such a
+// number, found by exact comparison with the midpoints between doubles.
+//
+// Every coefficient the program reads is a decimal, so an exact rational.
+// Their sizes are bounded (`exactDecimal`), so that all of this finishes
+// well within a frame.
+
+/** @typedef {{ n: bigint, d: bigint }} Rational  n/d, d > 0, in lowest terms */
+/** @typedef {{ p: Rational, q: Rational, r: bigint }} Surd  p + q·√r, r ≥ 1 and free of squares */
+
+// A coefficient is worked exactly while its numerator and denominator have
+// at most this many digits: 1e300 and a 300-digit coefficient have more.
+export const mostDigits = 40;
+
+const abs = (/** @type {bigint} */ x) => (x < 0n ? -x : x);
+
+function gcd(/** @type {bigint} */ a, /** @type {bigint} */ b) {
+  a = abs(a);
+  b = abs(b);
+  while (b) [a, b] = [b, a % b];
+  return a;
+}
+
+/** @returns {Rational} */
+export function rational(/** @type {bigint} */ n, /** @type {bigint} */ d = 1n) {
+  if (d === 0n) throw new RangeError("a rational with denominator zero");
+  if (d < 0n) [n, d] = [-n, -d];
+  const g = gcd(n, d) || 1n;
+  return { n: n / g, d: d / g };
+}
+
+/** @typedef {(x: Rational, y: Rational) => Rational} Operation */
+/** @type {Operation} */
+export const add = (x, y) => rational(x.n * y.d + y.n * x.d, x.d * y.d);
+/** @type {Operation} */
+export const sub = (x, y) => rational(x.n * y.d - y.n * x.d, x.d * y.d);
+/** @type {Operation} */
+export const mul = (x, y) => rational(x.n * y.n, x.d * y.d);
+/** @type {Operation} */
+export const div = (x, y) => rational(x.n * y.d, x.d * y.n);
+/** @returns {Rational} */
+export const neg = (/** @type {Rational} */ x) => ({ n: -x.n, d: x.d });
+export const isZero = (/** @type {Rational} */ x) => x.n === 0n;
+export const sign = (/** @type {Rational} */ x) => (x.n > 0n ? 1 : x.n < 0n ? -1 : 0);
+
+/**
+ * The exact value of a coefficient as the program's reader saw it ("-12.5e3"),
+ * with `negative` for a minus sign (so that -0 is told apart), or null for
+ * inf and nan, and "too big" past `mostDigits`.
+ * @returns {{ value: Rational, negative: boolean } | null | "too big"}
+ */
+export function exactDecimal(/** @type {string} */ text) {
+  const match = /^([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$/.exec(text);
+  if (!match || (!match[2] && !match[3])) return null;
+  const [, signText, whole, fraction = "", exponentText = "0"] = match;
+  const digits = (whole + fraction).replace(/^0+/, "");
+  // The exponent's size first: 1e999999999 is not turned into a BigInt.
+  const exponent = exponentText.replace(/^[+-]?0*/, "");
+  if (exponent.length > 6 || digits.length > mostDigits) return "too big";
+  const scale = Number(exponentText) - fraction.length;
+  if (digits.length + Math.max(scale, 0) > mostDigits || Math.max(-scale, 0) > mostDigits)
+    return "too big";
+  const n = BigInt(digits || "0") * 10n ** BigInt(Math.max(scale, 0));
+  const value = rational(signText === "-" ? -n : n, 10n ** BigInt(Math.max(-scale, 0)));
+  return { value, negative: signText === "-" };
+}
+
+/** The integer square root: the largest s with s² ≤ n. */
+export function isqrt(/** @type {bigint} */ n) {
+  if (n < 0n) throw new RangeError("isqrt of a negative number");
+  if (n < 2n) return n;
+  // Newton's steps from a start above √n come down to its floor.
+  let x = 1n << BigInt((n.toString(2).length >> 1) + 1);
+  for (;;) {
+    const y = (x + n / x) >> 1n;
+    if (y >= x) return x;
+    x = y;
+  }
+}
+
+const smallPrimes = (() => {
+  const limit = 8192;
+  const composite = new Uint8Array(limit);
+  const primes = [];
+  for (let i = 2; i < limit; i += 1) {
+    if (composite[i]) continue;
+    primes.push(BigInt(i));
+    for (let j = i * i; j < limit; j += i) composite[j] = 1;
+  }
+  return primes;
+})();
+const trialLimit = 8192n;
+// The steps of Pollard's rho for one square root: enough to split factors
+// of up to about 10¹⁰, and a few milliseconds at most (bench/working.mjs).
+export const factorSteps = 20_000;
+
+function powMod(
+  /** @type {bigint} */ base,
+  /** @type {bigint} */ exponent,
+  /** @type {bigint} */ modulus,
+) {
+  let result = 1n;
+  base %= modulus;
+  while (exponent > 0n) {
+    if (exponent & 1n) result = (result * base) % modulus;
+    base = (base * base) % modulus;
+    exponent >>= 1n;
+  }
+  return result;
+}
+
+// Miller–Rabin with the first twelve primes as bases: certain below 3.3·10²⁴,
+// and past that wrong with a chance below 4⁻¹².
+function isProbablePrime(/** @type {bigint} */ n) {
+  if (n < 2n) return false;
+  for (const p of smallPrimes.slice(0, 12)) if (n % p === 0n) return n === p;
+  let d = n - 1n;
+  let s = 0;
+  while ((d & 1n) === 0n) {
+    d >>= 1n;
+    s += 1;
+  }
+  next: for (const a of smallPrimes.slice(0, 12)) {
+    let x = powMod(a, d, n);
+    if (x === 1n || x === n - 1n) continue;
+    for (let i = 1; i < s; i += 1) {
+      x = (x * x) % n;
+      if (x === n - 1n) continue next;
+    }
+    return false;
+  }
+  return true;
+}
+
+// One factor of a composite n by Pollard's rho (Brent's cycle search, the
+// gcd taken every 64 steps), or null once the budget's steps run out.
+function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ budget) {
+  for (let c = 1n; c < 8n && budget.steps > 0; c += 1n) {
+    const f = (/** @type {bigint} */ v) => (v * v + c) % n;
+    let y = 2n;
+    let x = y;
+    let ys = y;
+    let g = 1n;
+    let q = 1n;
+    for (let r = 1; g === 1n && budget.steps > 0; r *= 2) {
+      x = y;
+      for (let i = 0; i < r; i += 1) y = f(y);
+      for (let k = 0; k < r && g === 1n; k += 64) {
+        ys = y;
+        const run = Math.min(64, r - k);
+        for (let i = 0; i < run; i += 1) {
+          y = f(y);
+          q = (q * abs(x - y)) % n;
+        }
+        budget.steps -= run + r;
+        g = gcd(q, n);
+      }
+    }
+    if (g === n) {
+      do {
+        ys = f(ys);
+        g = gcd(abs(x - ys), n);
+      } while (g === 1n);
+    }
+    if (g !== 1n && g !== n) return g;
+  }
+  return null;
+}
+
+/**
+ * √n = k·√r, n ≥ 0, with r free of squares: every square of a prime below
+ * 8192 is taken out, then the rest is split by Pollard's rho. A rest that a
+ * bounded search cannot split keeps its (then large) square factors under
+ * the root, which leaves the form exact, only not the simplest.
+ */
+export function splitSquare(/** @type {bigint} */ n) {
+  if (n < 0n) throw new RangeError("splitSquare of a negative number");
+  if (n === 0n) return { k: 0n, r: 1n };
+  let k = 1n;
+  let r = 1n;
+  for (const p of smallPrimes) {
+    if (p * p > n) break;
+    let count = 0;
+    while (n % p === 0n) {
+      n /= p;
+      count += 1;
+    }
+    k *= p ** BigInt(count >> 1);
+    if (count & 1) r *= p;
+  }
+  // What is left has no prime factor below the trial limit.
+  const pending = [n];
+  const primes = new Map();
+  const budget = { steps: factorSteps };
+  while (pending.length) {
+    const m = /** @type {bigint} */ (pending.pop());
+    if (m === 1n) continue;
+    const root = isqrt(m);
+    if (root * root === m) {
+      pending.push(root, root);
+      continue;
+    }
+    // Below the limit cubed, a composite m with no small factor is p·q or
+    // p², and p² is a square: m is free of squares.
+    if (m < trialLimit ** 3n || isProbablePrime(m)) {
+      primes.set(m, (primes.get(m) ?? 0) + 1);
+      continue;
+    }
+    const factor = rhoFactor(m, budget);
+    if (factor === null) primes.set(m, (primes.get(m) ?? 0) + 1);
+    else pending.push(factor, m / factor);
+  }
+  for (const [p, count] of primes) {
+    k *= p ** BigInt(count >> 1);
+    if (count & 1) r *= p;
+  }
+  return { k, r };
+}
+
+/** √x for a rational x ≥ 0 as q·√r: √(n/d) = √(n·d)/d. */
+export function sqrtRational(/** @type {Rational} */ x) {
+  const { k, r } = splitSquare(x.n * x.d);
+  return { q: rational(k, x.d), r };
+}
+
+// ---- Doubles, exactly ----
+
+const bits = new DataView(new ArrayBuffer(8));
+
+/** A finite double as the exact rational it is. */
+export function rationalOfDouble(/** @type {number} */ x) {
+  bits.setFloat64(0, x);
+  const word = bits.getBigUint64(0);
+  const exponent = Number((word >> 52n) & 0x7ffn);
+  let significand = word & ((1n << 52n) - 1n);
+  if (exponent) significand |= 1n << 52n;
+  const power = (exponent || 1) - 1075;
+  const n = word >> 63n ? -significand : significand;
+  return power >= 0 ? rational(n << BigInt(power)) : rational(n, 1n << BigInt(-power));
+}
+
+function nextDouble(/** @type {number} */ x, /** @type {1 | -1} */ direction) {
+  if (x === 0) return direction * Number.MIN_VALUE;
+  bits.setFloat64(0, x);
+  const word = bits.getBigUint64(0);
+  bits.setBigUint64(0, x > 0 === direction > 0 ? word + 1n : word - 1n);
+  return bits.getFloat64(0);
+}
+
+// The sign of p + q·√r − m, exactly.
+function compareSurd(/** @type {Surd} */ x, /** @type {Rational} */ m) {
+  const left = sub(x.p, m);
+  const sl = sign(left);
+  const sq = sign(x.q);
+  if (sq === 0 || x.r === 0n) return sl;
+  if (sl >= 0 && sq >= 0) return sl + sq > 0 ? 1 : 0;
+  if (sl <= 0 && sq <= 0) return -1;
+  // Opposite signs: compare left² with q²·r.
+  const l2 = mul(left, left);
+  const q2 = mul(mul(x.q, x.q), rational(x.r));
+  const c = sign(sub(l2, q2));
+  return sl > 0 ? c : -c;
+}
+
+// A rational as a double, to within a few units in the last place.
+function roughDouble(/** @type {Rational} */ x) {
+  if (x.n === 0n) return 0;
+  const shift = x.d.toString(2).length - abs(x.n).toString(2).length + 64;
+  const scaled = shift >= 0 ? (x.n << BigInt(shift)) / x.d : x.n / (x.d << BigInt(-shift));
+  return Number(scaled) * 2 ** -shift;
+}
+
+/**
+ * The double nearest to p + q·√r (ties to even), or ±Infinity past the
+ * largest. A first guess from floating point, written so that it does not
+ * cancel (p − q·√r as (p² − q²r)/(p + q·√r) when the terms' signs differ),
+ * is then moved one double at a time until the number lies between the
+ * midpoints around it, each compared exactly.
+ */
+export function nearestDouble(/** @type {Surd} */ x) {
+  const p = roughDouble(x.p);
+  const t = Math.sign(Number(x.q.n)) * Math.sqrt(roughDouble(mul(mul(x.q, x.q), rational(x.r))));
+  let guess = p + t;
+  if (p !== 0 && t !== 0 && Math.sign(p) !== Math.sign(t)) {
+    const conjugate = sub(mul(x.p, x.p), mul(mul(x.q, x.q), rational(x.r)));
+    guess = roughDouble(conjugate) / (p - t);
+  }
+  if (!Number.isFinite(guess)) guess = Math.sign(guess) * Number.MAX_VALUE;
+  for (let step = 0; step < 10_000; step += 1) {
+    const below = nextDouble(guess, -1);
+    const above = nextDouble(guess, 1);
+    const exact = rationalOfDouble(guess);
+    if (Number.isFinite(below)) {
+      const low = compareSurd(x, mul(add(rationalOfDouble(below), exact), rational(1n, 2n)));
+      if (low < 0 || (low === 0 && isOdd(guess))) {
+        guess = below;
+        continue;
+      }
+    }
+    if (!Number.isFinite(above)) {
+      // Past the largest double and half its step: infinity.
+      const step = sub(exact, rationalOfDouble(nextDouble(guess, -1)));
+      const limit = add(exact, mul(step, rational(1n, 2n)));
+      return compareSurd(x, limit) >= 0 ? Infinity : guess;
+    }
+    const high = compareSurd(x, mul(add(rationalOfDouble(above), exact), rational(1n, 2n)));
+    if (high > 0 || (high === 0 && isOdd(guess))) {
+      guess = above;
+      continue;
+    }
+    // An exact zero is +0, whatever the guess's sign.
+    return guess === 0 ? 0 : guess;
+  }
+  throw new Error("nearestDouble did not settle");
+}
+
+function isOdd(/** @type {number} */ x) {
+  bits.setFloat64(0, x);
+  return (bits.getBigUint64(0) & 1n) === 1n;
+}
+
+/** The exact decimal digits of a finite double (0.1 → 0.1000000000000000055511151231257827021181583404541015625). */
+export function exactDecimalOfDouble(/** @type {number} */ x) {
+  const { n, d } = rationalOfDouble(x);
+  // d is a power of two, 2^k: n/2^k = n·5^k / 10^k.
+  const k = d.toString(2).length - 1;
+  const digits = (abs(n) * 5n ** BigInt(k)).toString().padStart(k + 1, "0");
+  const whole = digits.slice(0, digits.length - k);
+  const fraction = digits.slice(digits.length - k).replace(/0+$/, "");
+  return `${n < 0n || Object.is(x, -0) ? "-" : ""}${whole}${fraction ? `.${fraction}` : ""}`;
+}
