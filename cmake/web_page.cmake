@@ -7,7 +7,7 @@
 find_program(WASM_OPT wasm-opt REQUIRED)
 find_program(NODE node REQUIRED)
 set(web ${CMAKE_CURRENT_BINARY_DIR}/web)
-set(page_sources index.html console.mjs plot.mjs values.mjs asyncify.mjs wasi.mjs make-page.mjs
+set(page_sources index.html console.mjs plot.mjs values.mjs exact.mjs working.mjs asyncify.mjs wasi.mjs make-page.mjs
     icon.svg manifest.webmanifest service-worker.js)
 list(TRANSFORM page_sources PREPEND ${PROJECT_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${web}/quadratic.wasm ${web}/index.html ${web}/manifest.webmanifest

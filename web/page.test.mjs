@@ -12,4 +12,5 @@ await import("./page-tests/console.mjs");
 await import("./page-tests/plot.mjs");
 await import("./page-tests/link.mjs");
 await import("./page-tests/app.mjs");
+await import("./page-tests/working.mjs");
 await finish();

@@ -1,0 +1,152 @@
+// «Η λύση βήμα βήμα» in chromium, at a narrow phone's and a desktop's
+// width: for every equation of the table, run from its link in the page
+// opened from the disk, the working shows its Δ, its roots and its notes;
+// each formula is MathML that the accessibility tree holds as math, wide
+// ones scroll in their own box and never the page; axe finds nothing, in
+// light and dark; on paper the working is there, whole, with the run.
+import assert from "node:assert/strict";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+
+import { audit, check, ended, fromDisk } from "./harness.mjs";
+import { workingTable } from "./working-table.mjs";
+
+const linkTo = (lines) =>
+  `${pathToFileURL(join(fromDisk, "index.html")).href}#${new URLSearchParams({
+    a: lines[0],
+    b: lines[1],
+    c: lines[2],
+  })}`;
+
+// What the section shows: its formulas as linear text, its notes, and how
+// wide each formula box is against the room it has.
+async function shown(page) {
+  await page.locator("#working:not([hidden])").waitFor();
+  return page.evaluate(() => {
+    const boxes = [...document.querySelectorAll("#working .formula")];
+    return {
+      formulas: [...document.querySelectorAll("#working math")].map((math) =>
+        math.getAttribute("data-linear"),
+      ),
+      notes: [...document.querySelectorAll("#working .working-note")].map((p) => p.textContent),
+      pageOverflow: document.documentElement.scrollWidth - innerWidth,
+      boxes: boxes.map((box) => ({
+        inside: box.getBoundingClientRect().right <= innerWidth + 0.5,
+        scrolls: box.scrollWidth <= box.clientWidth || getComputedStyle(box).overflowX === "auto",
+        wide: box.scrollWidth > box.clientWidth,
+      })),
+    };
+  });
+}
+
+for (const [width, height] of [
+  [320, 640],
+  [900, 700],
+]) {
+  await check(
+    `the working of every equation in the table, ${width} px wide`,
+    async (page) => {
+      let wide = 0;
+      for (const row of workingTable) {
+        const what = `${row.lines.join(", ")} at ${width} px`;
+        await page.goto(linkTo(row.lines));
+        await ended(page);
+        const got = await shown(page);
+        if (row.d) {
+          assert.ok(
+            got.formulas.some(
+              (formula) => formula.startsWith("Δ = ") && formula.endsWith(`= ${row.d}`),
+            ),
+            `${what}: Δ = ${row.d} in ${got.formulas.join(" | ")}`,
+          );
+        }
+        for (const [at, root] of (row.roots ?? []).entries()) {
+          const name = row.roots.length === 1 ? "x" : `x${at + 1}`;
+          assert.ok(
+            got.formulas.some(
+              (formula) => formula.startsWith(name) && formula.endsWith(`= ${root}`),
+            ),
+            `${what}: ${name} = ${root} in ${got.formulas.join(" | ")}`,
+          );
+        }
+        assert.equal(got.notes.length, (row.notes ?? got.notes).length, `${what}: ${got.notes}`);
+        (row.notes ?? []).forEach((note, at) =>
+          assert.ok(got.notes[at].includes(note), `${what}: ${got.notes[at]}`),
+        );
+        assert.ok(
+          got.pageOverflow <= 0,
+          `${what}: the page runs ${got.pageOverflow} px off the side`,
+        );
+        for (const box of got.boxes) {
+          assert.ok(box.inside && box.scrolls, `${what}: a formula box ${JSON.stringify(box)}`);
+          if (box.wide) wide += 1;
+        }
+      }
+      if (width === 320)
+        assert.ok(wide > 0, "no formula is wider than a narrow phone: none scrolls");
+    },
+    { viewport: { width, height } },
+  );
+}
+
+// The accessibility tree holds each formula as math, with its fractions
+// and roots; axe finds nothing, in light and in dark.
+for (const colorScheme of ["light", "dark"]) {
+  await check(
+    `the working read aloud and audited, ${colorScheme}`,
+    async (page) => {
+      await page.goto(linkTo(["2", "3", "-7"]));
+      await ended(page);
+      const got = await shown(page);
+      const client = await page.context().newCDPSession(page);
+      const { nodes } = await client.send("Accessibility.getFullAXTree");
+      const count = (role) => nodes.filter((node) => node.role?.value === role).length;
+      assert.equal(
+        count("MathMLMath"),
+        got.formulas.length,
+        "each formula is math to a screen reader",
+      );
+      assert.ok(
+        count("MathMLFraction") > 0 && count("MathMLSquareRoot") > 0,
+        "fractions and roots",
+      );
+      await audit(page, `the working, ${colorScheme}`);
+      await page.goto(linkTo(["1", "2", "5"]));
+      await ended(page);
+      await shown(page);
+      await audit(page, `the complex working, ${colorScheme}`);
+    },
+    { viewport: { width: 390, height: 844 }, colorScheme },
+  );
+}
+
+await check("on paper: the run, the picture and the working, whole", async (page) => {
+  await page.goto(linkTo(["1", "1e8", "1"]));
+  await ended(page);
+  await shown(page);
+  await page.emulateMedia({ media: "print" });
+  const printed = await page.evaluate(() => {
+    const visible = (selector) => {
+      const node = document.querySelector(selector);
+      return node !== null && node.getBoundingClientRect().height > 0;
+    };
+    return {
+      run: visible("#screen"),
+      picture: visible("#plot svg"),
+      working: visible("#working math"),
+      buttons: visible("#actions"),
+      clipped: [...document.querySelectorAll("#working .formula")].some(
+        (box) => getComputedStyle(box).overflowX !== "visible",
+      ),
+    };
+  });
+  assert.deepEqual(printed, {
+    run: true,
+    picture: true,
+    working: true,
+    buttons: false,
+    clipped: false,
+  });
+  const pdf = await page.pdf({ format: "A4" });
+  assert.ok(pdf.length > 10000, "a printed page");
+});
