@@ -93,9 +93,12 @@ const smallPrimes = (() => {
   return primes;
 })();
 const trialLimit = 8192n;
-// The steps of Pollard's rho for one square root: enough to split factors
-// of up to about 10¹⁰, and a few milliseconds at most (bench/working.mjs).
-export const factorSteps = 20_000;
+
+// The steps of Pollard's rho for one square root, on a rest below
+// `splitLimit`: enough to split off factors up to about 10⁸, within a few
+// milliseconds (bench/working.mjs).
+export const factorSteps = 10_000;
+const splitLimit = 10n ** 24n;
 
 function powMod(
   /** @type {bigint} */ base,
@@ -172,9 +175,10 @@ function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ bud
 
 /**
  * √n = k·√r, n ≥ 0, with r free of squares: every square of a prime below
- * 8192 is taken out, then the rest is split by Pollard's rho. A rest that a
- * bounded search cannot split keeps its (then large) square factors under
- * the root, which leaves the form exact, only not the simplest.
+ * 8192 is taken out, a rest that is a square too, and a rest below 10²⁴ is
+ * split by Pollard's rho. A rest that is larger, or that the bounded search
+ * cannot split, keeps any square of a prime past 8192 under the root, which
+ * leaves the form exact, only not the simplest.
  */
 export function splitSquare(/** @type {bigint} */ n) {
   if (n < 0n) throw new RangeError("splitSquare of a negative number");
@@ -204,8 +208,10 @@ export function splitSquare(/** @type {bigint} */ n) {
       continue;
     }
     // Below the limit cubed, a composite m with no small factor is p·q or
-    // p², and p² is a square: m is free of squares.
-    if (m < trialLimit ** 3n || isProbablePrime(m)) {
+    // p², and p² is a square: m is free of squares. Past `splitLimit` the
+    // search would take longer than a frame and could still not reach the
+    // factors that matter (a p² with p up to m's cube root): m stays whole.
+    if (m < trialLimit ** 3n || m >= splitLimit || isProbablePrime(m)) {
       primes.set(m, (primes.get(m) ?? 0) + 1);
       continue;
     }

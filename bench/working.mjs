@@ -1,0 +1,56 @@
+// The working's exact arithmetic at its limits: the longest time workingOf
+// takes for an equation the page works exactly, against a frame (16 ms).
+// The inputs are the largest it accepts (40-digit coefficients, exponents at
+// the bound, radicands that Pollard's rho cannot split within its budget),
+// each timed as the page meets it: the first time, and the median of 5.
+//   node bench/working.mjs        (after cmake --build --preset wasm)
+import { moduleExports } from "../web/page-tests/module.mjs";
+import { formatterOf, solutionOf } from "../web/values.mjs";
+import { workingOf } from "../web/working.mjs";
+
+const exports = await moduleExports();
+const format = formatterOf(exports);
+const frame = 16;
+
+let seed = 7;
+const random = () => (seed = (seed * 48271) % 2147483647) / 2147483647;
+const digits = (count) =>
+  String(1 + Math.floor(random() * 9)) +
+  Array.from({ length: count - 1 }, () => Math.floor(random() * 10)).join("");
+
+const equations = [
+  ["1e-40", "1", "1e-40"],
+  [digits(40), digits(40), `-${digits(40)}`],
+  [`${digits(40)}e-40`, `${digits(40)}`, `-${digits(20)}e-20`],
+  [`0.${digits(39)}`, `-${digits(40)}`, `${digits(40)}`],
+  ["1e39", "3", "-1e-40"],
+];
+for (let k = 0; k < 40; k += 1) {
+  const exponent = () => Math.floor(random() * 41) - 40;
+  equations.push([
+    `${digits(1 + Math.floor(random() * 40))}e${exponent()}`,
+    `-${digits(1 + Math.floor(random() * 40))}e${exponent()}`,
+    `${digits(1 + Math.floor(random() * 40))}e${exponent()}`,
+  ]);
+}
+
+let worst = { time: 0, lines: [] };
+for (const lines of equations) {
+  const solution = solutionOf(exports, lines);
+  const times = [];
+  for (let run = 0; run < 5; run += 1) {
+    const start = performance.now();
+    const working = workingOf(solution, format);
+    times.push(performance.now() - start);
+    if (!working.exact)
+      throw new Error(`${lines.join(", ")} is not worked exactly`);
+  }
+  const time = Math.max(times[0], times.sort((x, y) => x - y)[2]);
+  if (time > worst.time) worst = { time, lines };
+}
+const met = worst.time <= frame;
+console.log(
+  `working: the slowest of ${equations.length} equations at the limits took ${worst.time.toFixed(1)} ms ` +
+    `(${worst.lines.join(", ")}); target at most ${frame} ms ${met ? "met" : "NOT MET"}`,
+);
+process.exit(met ? 0 : 1);
