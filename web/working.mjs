@@ -320,8 +320,16 @@ export function workingOf(solution, format) {
     (kind === "two" && solution.kind === "two") ||
     (kind === "double" && solution.kind === "double") ||
     (kind === "complex" && solution.kind === "complex");
-  const rootOfD = surdOf(rational(0n), rootQ, r, sign(d) < 0);
+  // √Δ as Δ is written: 0.4 for √0.16, 2√2 for √8, 4i for √(−16).
+  const rootOfD =
+    r === 1n && sign(d) >= 0 ? numberOf(rootQ, true) : surdOf(rational(0n), rootQ, r, sign(d) < 0);
 
+  // (−b ± √Δ)/(2a) with −b and 2a worked out, where that says more.
+  const putIn = linearText(
+    frac(row(o(minus), factor(texts.b), o("±"), rootOfD), row(n("2"), o("·"), factor(texts.a))),
+  );
+  const workedOut = frac(row(numberOf(minusB, true), o("±"), rootOfD), numberOf(twoA, true));
+  const worked = linearText(workedOut) === putIn ? [] : [o("="), workedOut];
   if (kind !== "double") {
     const put = sqrt(numberOf(d, true));
     const same = linearText(put) === linearText(rootOfD);
@@ -353,6 +361,7 @@ export function workingOf(solution, format) {
               row(o(minus), factor(texts.b), o("±"), rootOfD),
               row(n("2"), o("·"), factor(texts.a)),
             ),
+            ...worked,
           ),
     ],
   });
