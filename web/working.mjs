@@ -222,9 +222,9 @@ export function workingOf(solution, format) {
       sign(sub(rationalOfDouble([solution.a, solution.b, solution.c][at]), [a, b, c][at])) !== 0,
   );
   const inexactReason = inexact.length
-    ? `οι συντελεστές δεν είναι ακριβώς αριθμοί του υπολογιστή: το ${inexact[0]} γίνεται ${shortExact(
+    ? `οι συντελεστές δεν είναι ακριβώς αριθμοί του υπολογιστή (το ${inexact[0]} γίνεται ${shortExact(
         [solution.a, solution.b, solution.c][[texts.a, texts.b, texts.c].indexOf(inexact[0])],
-      )}`
+      )})`
     : null;
   const rounding =
     inexactReason ?? "κάθε πράξη στρογγυλεύεται στον πλησιέστερο αριθμό διπλής ακρίβειας";
