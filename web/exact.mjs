@@ -48,9 +48,8 @@ export const sign = (/** @type {Rational} */ x) => (x.n > 0n ? 1 : x.n < 0n ? -1
 
 /**
  * The exact value of a coefficient as the program's reader saw it ("-12.5e3"),
- * with `negative` for a minus sign (so that -0 is told apart), or null for
- * inf and nan, and "too big" past `mostDigits`.
- * @returns {{ value: Rational, negative: boolean } | null | "too big"}
+ * or null for inf and nan, and "too big" past `mostDigits`.
+ * @returns {Rational | null | "too big"}
  */
 export function exactDecimal(/** @type {string} */ text) {
   const match = /^([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$/.exec(text);
@@ -64,8 +63,7 @@ export function exactDecimal(/** @type {string} */ text) {
   if (digits.length + Math.max(scale, 0) > mostDigits || Math.max(-scale, 0) > mostDigits)
     return "too big";
   const n = BigInt(digits || "0") * 10n ** BigInt(Math.max(scale, 0));
-  const value = rational(signText === "-" ? -n : n, 10n ** BigInt(Math.max(-scale, 0)));
-  return { value, negative: signText === "-" };
+  return rational(signText === "-" ? -n : n, 10n ** BigInt(Math.max(-scale, 0)));
 }
 
 /** The integer square root: the largest s with s² ≤ n. */

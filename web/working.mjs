@@ -84,10 +84,10 @@ export function decimalText(/** @type {import("./exact.mjs").Rational} */ x) {
 /** A rational: an integer, a decimal when `decimal` and it terminates, else a fraction. */
 function numberOf(/** @type {import("./exact.mjs").Rational} */ x, decimal = false) {
   const magnitude = x.n < 0n ? -x.n : x.n;
+  const decimalForm = decimal && x.d !== 1n ? decimalText({ n: magnitude, d: x.d }) : null;
   let body;
   if (x.d === 1n) body = n(magnitude.toString());
-  else if (decimal && decimalText(x) !== null)
-    body = n(/** @type {string} */ (decimalText({ n: magnitude, d: x.d })));
+  else if (decimalForm !== null) body = n(decimalForm);
   else body = frac(n(magnitude.toString()), n(x.d.toString()));
   return x.n < 0n ? row(o(minus), body) : body;
 }
@@ -208,9 +208,7 @@ export function workingOf(solution, format) {
   const read = [texts.a, texts.b, texts.c].map(exactDecimal);
   if (read.some((x) => x === null)) return decimalWorking(solution, notFinite);
   if (read.some((x) => x === "too big")) return decimalWorking(solution, tooBig);
-  const [a, b, c] = read.map(
-    (x) => /** @type {{ value: import("./exact.mjs").Rational }} */ (x).value,
-  );
+  const [a, b, c] = /** @type {import("./exact.mjs").Rational[]} */ (read);
   const steps = [];
   const notes = [];
   const equation = equationFormula(texts);
@@ -229,8 +227,8 @@ export function workingOf(solution, format) {
   const rounding =
     inexactReason ?? "κάθε πράξη στρογγυλεύεται στον πλησιέστερο αριθμό διπλής ακρίβειας";
 
-  const compare = (name, exactValue, printed, reason) => {
-    const nearest = nearestDouble(exactValue);
+  // A note where the printed value is not `nearest`, the exact one's double.
+  const compare = (name, nearest, printed, reason) => {
     if (nearest === printed || (Number.isNaN(printed) && Number.isNaN(nearest))) return;
     notes.push(
       `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${reason}.`,
@@ -269,15 +267,9 @@ export function workingOf(solution, format) {
         ),
       ],
     });
-    values.roots.push({
-      p: x,
-      q: rational(0n),
-      r: 1n,
-      text: linearText(numberOf(x)),
-      nearest: nearestDouble({ p: x, q: rational(0n), r: 1n }),
-    });
-    if (solution.roots[0])
-      compare("x", { p: x, q: rational(0n), r: 1n }, solution.roots[0].value, rounding);
+    const nearest = nearestDouble({ p: x, q: rational(0n), r: 1n });
+    values.roots.push({ p: x, q: rational(0n), r: 1n, text: linearText(numberOf(x)), nearest });
+    if (solution.roots[0]) compare("x", nearest, solution.roots[0].value, rounding);
     return { steps, notes, exact: true, values: { ...values, kind: "linear" } };
   }
 
@@ -456,7 +448,7 @@ export function workingOf(solution, format) {
   } else if (kind === "complex") {
     // The real parts: the exact one is −b/(2a) for both roots; the program's
     // differ from it, and from each other, in one way, told once.
-    const nearest = nearestDouble({ p, q: rational(0n), r: 1n });
+    const nearest = values.roots[0].nearest[0];
     const departed = solution.roots.filter((root) => root.re !== nearest && !Number.isNaN(root.re));
     if (departed.length) {
       const names = departed.map((root) => root.name).join(" και ");
@@ -474,7 +466,7 @@ export function workingOf(solution, format) {
       if (part) {
         compare(
           `φανταστικό μέρος του ${root.name}`,
-          { p: rational(0n), q: at ? q : neg(q), r },
+          values.roots[at].nearest[1],
           part.im,
           rounding,
         );
@@ -495,7 +487,7 @@ export function workingOf(solution, format) {
       const reason = cancels
         ? `στο −b ${plus ? "+" : minus} √Δ αφαιρούνται σχεδόν ίσοι αριθμοί, γιατί το b² είναι πολύ μεγαλύτερο από το 4·a·c, και χάνονται τα κοινά τους ψηφία`
         : rounding;
-      compare(root.name, root.value, printed.value, reason);
+      compare(root.name, values.roots[at].nearest, printed.value, reason);
     });
   }
   return { steps, notes, exact: true, values: { ...values, kind } };
