@@ -17,6 +17,8 @@ endfunction()
 if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   # The WebAssembly build's zip holds the page and the module, whose install
   # rules are with the page (cmake/web_page.cmake).
+  add_custom_target(release_files)
+  add_dependencies(release_files web_page)
 elseif(WIN32)
   # What a Windows user opens: the program at the top of the zip, the manual
   # as a web page with its examples as cmd and PowerShell take them, the
@@ -34,6 +36,8 @@ elseif(WIN32)
     COMMAND ${MANDOC} -T html ${manual_source} > ${manual_html}
     DEPENDS ${manual_source} VERBATIM)
   add_custom_target(manual_html ALL DEPENDS ${manual_html})
+  add_custom_target(release_files)
+  add_dependencies(release_files quadratic manual_html)
   install(TARGETS quadratic RUNTIME DESTINATION .)
   install(FILES ${manual_html} DESTINATION .)
   foreach(text LICENSE NOTICES)
@@ -65,12 +69,18 @@ else()
     list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${output})
   endforeach()
   add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+  add_custom_target(release_files)
+  add_dependencies(release_files quadratic compressed_docs)
   install(TARGETS quadratic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quadratic.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
                 ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.gz ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
+
+# `release_files` builds what the packages hold, and installing or packing
+# builds nothing more: packaging/release makes a release without the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_PACKAGE_NAME quadratic)
 set(CPACK_PACKAGE_VENDOR "the quadratic developers")

@@ -41,7 +41,7 @@ await check("the table's rows, one after another through «Νέα εξίσωση
     }
     await expectRun(page, row.what, row.lines, row);
   }
-  console.log(`   ${rows.length} rows`);
+  console.log(`# ${rows.length} rows`);
 });
 
 for (const [width, height, name] of [

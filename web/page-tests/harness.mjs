@@ -182,10 +182,12 @@ export const server = await serve(site, {
   },
 });
 export const browser = await launchChromium();
+let checks = 0;
 let failures = 0;
 
 // Each check in a fresh page; a thrown assertion, an error on the page or
 // one in its console (unless `consoleErrors` are what it checks) fails it.
+// Each says how it ended as a line of TAP, which CI's table counts.
 export async function check(what, body, contextOptions = {}, { consoleErrors = false } = {}) {
   if (options.only !== undefined && !what.includes(options.only)) return;
   const context = await browser.newContext({
@@ -204,10 +206,13 @@ export async function check(what, body, contextOptions = {}, { consoleErrors = f
   try {
     await body(page);
     assert.deepEqual(pageErrors, [], `${what}: errors on the page`);
-    console.log(`ok: ${what}`);
+    checks += 1;
+    console.log(`ok ${checks} - ${what}`);
   } catch (error) {
-    console.error(`FAILED: ${what}: ${error.message}`);
+    checks += 1;
     failures += 1;
+    console.log(`not ok ${checks} - ${what}`);
+    console.log(String(error.message).replace(/^/gm, "# "));
   }
   await context.close();
 }
@@ -230,6 +235,7 @@ export async function checkAtWidths(what, body) {
 export async function finish() {
   await browser.close();
   server.close();
+  console.log(`1..${checks}`);
   if (failures > 0) {
     console.error(`${failures} page check(s) failed`);
     process.exit(1);
