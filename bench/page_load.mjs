@@ -20,7 +20,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 
-import { launchChromium, serve } from "../web/browser.mjs";
+import { launchChromium, serve } from "../web/test/support/browser.mjs";
 
 const site = join(process.argv[2] ?? "build/wasm", "web");
 const gzipped = (file) =>

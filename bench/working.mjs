@@ -4,9 +4,9 @@
 // the bound, radicands that Pollard's rho cannot split within its budget),
 // each timed as the page meets it: the first time, and the median of 5.
 //   node bench/working.mjs        (after cmake --build --preset wasm)
-import { moduleExports } from "../web/page-tests/module.mjs";
-import { formatterOf, solutionOf } from "../web/values.mjs";
-import { workingOf } from "../web/working.mjs";
+import { moduleExports } from "../web/test/support/module.mjs";
+import { formatterOf, solutionOf } from "../web/src/values/values.mjs";
+import { workingOf } from "../web/src/working/working.mjs";
 
 const exports = await moduleExports();
 const format = formatterOf(exports);

@@ -1,24 +1,31 @@
 # The web page of the WebAssembly build: static files only, in
 # build/wasm/web/, which any static server serves with no special headers.
 # The module is rewritten by binaryen's wasm-opt with Asyncify, so that a
-# read can wait for the user (see web/asyncify.mjs), and made small.
-# web/make-page.mjs makes index.html one file with the page's modules and
-# the module inside, which opens from a server or from the disk.
+# read can wait for the user (see web/src/console/asyncify.mjs), and made
+# small. web/tools/make-page.mjs bundles the page's modules with esbuild (the
+# page's npm packages, .ci/dependencies --page) and makes index.html one file
+# with them and the module inside, which opens from a server or from the
+# disk; it names every file it read in a depfile, so that the page is made
+# again when any of them changes.
 find_program(WASM_OPT wasm-opt REQUIRED)
 find_program(NODE node REQUIRED)
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/web/node_modules/esbuild)
+  message(SEND_ERROR "esbuild is missing: the page needs the page's npm packages (bash .ci/dependencies --page)")
+endif()
 set(web ${CMAKE_CURRENT_BINARY_DIR}/web)
-set(page_sources index.html console.mjs plot.mjs values.mjs exact.mjs working.mjs asyncify.mjs wasi.mjs make-page.mjs
-    icon.svg manifest.webmanifest service-worker.js)
-list(TRANSFORM page_sources PREPEND ${PROJECT_SOURCE_DIR}/web/)
-add_custom_command(OUTPUT ${web}/quadratic.wasm ${web}/index.html ${web}/manifest.webmanifest
-                          ${web}/service-worker.js ${web}/icon.svg
+add_custom_command(OUTPUT ${web}/quadratic.wasm
   COMMAND ${CMAKE_COMMAND} -E make_directory ${web}
   COMMAND ${WASM_OPT} $<TARGET_FILE:quadratic> --asyncify
           --pass-arg=asyncify-imports@wasi_snapshot_preview1.fd_read -Oz --strip-debug
           --strip-producers -o ${web}/quadratic.wasm
-  COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/web/make-page.mjs ${web}/quadratic.wasm ${web}/index.html
-  DEPENDS quadratic ${page_sources} VERBATIM)
-add_custom_target(web_page ALL DEPENDS ${web}/quadratic.wasm)
+  DEPENDS quadratic VERBATIM)
+add_custom_command(OUTPUT ${web}/index.html ${web}/manifest.webmanifest ${web}/service-worker.js
+                          ${web}/icon.svg
+  COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/web/tools/make-page.mjs ${web}/quadratic.wasm ${web}/index.html
+          --depfile ${CMAKE_CURRENT_BINARY_DIR}/index.html.d
+  DEPENDS ${web}/quadratic.wasm
+  DEPFILE ${CMAKE_CURRENT_BINARY_DIR}/index.html.d VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${web}/quadratic.wasm ${web}/index.html)
 
 # `cpack` in the wasm build: quadratic-web-<version>.zip, the page, the
 # module alone (for node and other WASI hosts), what installs the page when

@@ -1,6 +1,7 @@
-// Lint for the page's JavaScript: ESLint's recommended rules. The page's
-// modules run in a browser, its service worker in a worker; the rest under
-// node, the tests' callbacks for page.evaluate in the browser too.
+// Lint for the page's JavaScript: ESLint's recommended rules. What ships
+// (src/) runs in a browser, its service worker in a worker, and its
+// runtime under node too; the tools and the tests run under node, the
+// page checks' callbacks for page.evaluate in the browser too.
 import js from "@eslint/js";
 import globals from "globals";
 
@@ -8,9 +9,9 @@ export default [
   js.configs.recommended,
   { files: ["**/*.mjs"], languageOptions: { globals: globals.node } },
   {
-    files: ["console.mjs", "asyncify.mjs", "wasi.mjs", "page.test.mjs", "page-tests/*.mjs"],
+    files: ["src/**/*.mjs", "test/page/**/*.mjs", "test/support/harness.mjs"],
     languageOptions: { globals: globals.browser },
   },
-  { files: ["service-worker.js"], languageOptions: { globals: globals.serviceworker } },
+  { files: ["src/**/*.js"], languageOptions: { globals: globals.serviceworker } },
   { ignores: ["node_modules/"] },
 ];

@@ -1,6 +1,6 @@
 # Cross build for WebAssembly (wasm32-wasi) with Debian's clang, lld,
 # wasi-libc and libc++ for wasm32. The program runs under node through the
-# page's own runtime (web/wasi-run.mjs) and, through Asyncify, on a web page;
+# page's own runtime (web/tools/wasi-run.mjs) and, through Asyncify, on a web page;
 # the unit tests run the same way, reading their data from the source tree.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})  # Platform/WASI.cmake
 set(CMAKE_SYSTEM_NAME WASI)
@@ -16,7 +16,7 @@ set(CMAKE_SYSROOT /usr)
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")
 get_filename_component(source_tree ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR node ${source_tree}/web/wasi-run.mjs --dir ${source_tree})
+set(CMAKE_CROSSCOMPILING_EMULATOR node ${source_tree}/web/tools/wasi-run.mjs --dir ${source_tree})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -30,7 +30,7 @@ inline bool runs_under(const char* emulator) {
          program_command()[0].find(emulator) != std::string::npos;
 }
 inline bool under_wine() { return runs_under("wine"); }
-// The page's runtime under node (web/wasi-run.mjs).
+// The page's runtime under node (web/tools/wasi-run.mjs).
 inline bool under_node() { return runs_under("node"); }
 inline bool emulated() { return under_wine() || runs_under("qemu") || under_node(); }
 

@@ -8,10 +8,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { moduleExports } from "./page-tests/module.mjs";
-import { randomEquations } from "./page-tests/equations.mjs";
-import { plotEquation, tickLabel, ticks } from "./plot.mjs";
-import { formatterOf, solutionOf } from "./values.mjs";
+import { moduleExports } from "../support/module.mjs";
+import { randomEquations } from "../fixtures/equations.mjs";
+import { plotEquation, tickLabel, ticks } from "../../src/plot/plot.mjs";
+import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 
 const exports = await moduleExports();
 const format = formatterOf(exports);

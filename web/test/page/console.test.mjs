@@ -3,9 +3,9 @@
 // lines recalled and mended, the first screen written into the page, the
 // failures to start, and the page opened from the disk.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 import {
   audit,
@@ -13,6 +13,7 @@ import {
   checkAtWidths,
   expectRun,
   fillLines,
+  finish,
   fromDisk,
   native,
   paste,
@@ -21,10 +22,10 @@ import {
   shots,
   site,
   state,
-  typeableRows,
   typeLines,
+  typeableRows,
   typical,
-} from "./harness.mjs";
+} from "../support/harness.mjs";
 
 await check("the table's rows, one after another through «Νέα εξίσωση»", async (page) => {
   await page.goto(server.url);
@@ -164,7 +165,7 @@ const failuresToStart = [
   [
     "the template opened instead of the page",
     () => {},
-    pathToFileURL(join(import.meta.dirname, "../index.html")).href,
+    new URL("../../src/index.html", import.meta.url).href,
     "cmake --build --preset wasm",
   ],
 ];
@@ -301,18 +302,14 @@ await check("the page's own files hold none of the program's report lines", asyn
     }
   }
   assert.ok(said.size >= 8, `the report lines: ${[...said].join(" | ")}`);
-  const web = join(import.meta.dirname, "..");
-  for (const file of [
-    "index.html",
-    "console.mjs",
-    "values.mjs",
-    "plot.mjs",
-    "asyncify.mjs",
-    "wasi.mjs",
-    "make-page.mjs",
-    "service-worker.js",
-  ]) {
-    const text = readFileSync(join(web, file), "utf8");
-    for (const line of said) assert.ok(!text.includes(line), `${file} holds «${line}»`);
+  for (const folder of ["../../src/", "../../tools/"]) {
+    const web = fileURLToPath(new URL(folder, import.meta.url));
+    for (const file of readdirSync(web, { recursive: true, encoding: "utf8" })) {
+      if (statSync(join(web, file)).isDirectory()) continue;
+      const text = readFileSync(join(web, file), "utf8");
+      for (const line of said) assert.ok(!text.includes(line), `${file} holds «${line}»`);
+    }
   }
 });
+
+await finish();

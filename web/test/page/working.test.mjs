@@ -8,8 +8,8 @@ import assert from "node:assert/strict";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { audit, check, ended, fromDisk } from "./harness.mjs";
-import { workingTable } from "./working-table.mjs";
+import { audit, check, ended, finish, fromDisk } from "../support/harness.mjs";
+import { workingTable } from "../fixtures/working-table.mjs";
 
 const linkTo = (lines) =>
   `${pathToFileURL(join(fromDisk, "index.html")).href}#${new URLSearchParams({
@@ -150,3 +150,5 @@ await check("on paper: the run, the picture and the working, whole", async (page
   const pdf = await page.pdf({ format: "A4" });
   assert.ok(pdf.length > 10000, "a printed page");
 });
+
+await finish();

@@ -11,10 +11,10 @@
 // that reached the report, the parabola is drawn under the console
 // (plot.mjs) from the program's own values (values.mjs).
 import { runProgram } from "./asyncify.mjs";
-import { plotEquation } from "./plot.mjs";
-import { formatterOf, solutionOf } from "./values.mjs";
+import { plotEquation } from "../plot/plot.mjs";
+import { formatterOf, solutionOf } from "../values/values.mjs";
 import { errno, fileType, wasiImports } from "./wasi.mjs";
-import { renderWorking, workingOf } from "./working.mjs";
+import { renderWorking, workingOf } from "../working/working.mjs";
 
 const view = document.getElementById("console");
 const screen = document.getElementById("screen");

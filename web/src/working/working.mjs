@@ -8,10 +8,12 @@
 // `workingOf` builds the working as data (pure, tested under node and in
 // the page); `renderWorking` writes it as MathML.
 import {
+  absolute,
   add,
   div,
   exactDecimal,
   exactDecimalOfDouble,
+  gcd,
   isZero,
   mostDigits,
   mul,
@@ -22,7 +24,7 @@ import {
   sign,
   sqrtRational,
   sub,
-} from "./exact.mjs";
+} from "../exact/exact.mjs";
 
 /**
  * A formula as a tree: a number, an identifier or an operator as text; a
@@ -65,7 +67,7 @@ const factor = (/** @type {string} */ text) =>
   isNegativeText(text) ? row(o("("), asTyped(text), o(")")) : asTyped(text);
 
 /** The decimal text of a rational with a terminating expansion of at most 20 places, else null. */
-export function decimalText(/** @type {import("./exact.mjs").Rational} */ x) {
+export function decimalText(/** @type {import("../exact/exact.mjs").Rational} */ x) {
   let d = x.d;
   let twos = 0;
   let fives = 0;
@@ -82,7 +84,7 @@ export function decimalText(/** @type {import("./exact.mjs").Rational} */ x) {
 }
 
 /** A rational: an integer, a decimal when `decimal` and it terminates, else a fraction. */
-function numberOf(/** @type {import("./exact.mjs").Rational} */ x, decimal = false) {
+function numberOf(/** @type {import("../exact/exact.mjs").Rational} */ x, decimal = false) {
   const magnitude = x.n < 0n ? -x.n : x.n;
   const decimalForm = decimal && x.d !== 1n ? decimalText({ n: magnitude, d: x.d }) : null;
   let body;
@@ -97,8 +99,8 @@ function numberOf(/** @type {import("./exact.mjs").Rational} */ x, decimal = fal
  * over one denominator, √r alone when its factor is 1.
  */
 function surdOf(
-  /** @type {import("./exact.mjs").Rational} */ p,
-  /** @type {import("./exact.mjs").Rational} */ q,
+  /** @type {import("../exact/exact.mjs").Rational} */ p,
+  /** @type {import("../exact/exact.mjs").Rational} */ q,
   /** @type {bigint} */ r,
   imaginary = false,
 ) {
@@ -112,7 +114,7 @@ function surdOf(
   }
   if (r === 1n) return numberOf(add(p, q));
   // One denominator for both terms.
-  const s = (p.d * q.d) / gcdBig(p.d, q.d);
+  const s = (p.d * q.d) / gcd(p.d, q.d);
   const bigP = (p.n * s) / p.d;
   const bigQ = (q.n * s) / q.d;
   const qMagnitude = bigQ < 0n ? -bigQ : bigQ;
@@ -128,11 +130,6 @@ function surdOf(
   // −(√2/2) reads better with the minus outside the fraction.
   if (bigP === 0n && bigQ < 0n) return row(o(minus), frac(qPart, n(s.toString())));
   return frac(top.length === 1 ? top[0] : row(...top), n(s.toString()));
-}
-
-function gcdBig(/** @type {bigint} */ a, /** @type {bigint} */ b) {
-  while (b) [a, b] = [b, a % b];
-  return a < 0n ? -a : a;
 }
 
 /** x − root, as in a·(x − x₁)·(x − x₂): x + 3 for −3. */
@@ -208,7 +205,7 @@ export function workingOf(solution, format) {
   const read = [texts.a, texts.b, texts.c].map(exactDecimal);
   if (read.some((x) => x === null)) return decimalWorking(solution, notFinite);
   if (read.some((x) => x === "too big")) return decimalWorking(solution, tooBig);
-  const [a, b, c] = /** @type {import("./exact.mjs").Rational[]} */ (read);
+  const [a, b, c] = /** @type {import("../exact/exact.mjs").Rational[]} */ (read);
   const steps = [];
   const notes = [];
   const equation = equationFormula(texts);
@@ -500,7 +497,6 @@ const caseName = {
   discriminant: "μόνο τη διακρίνουσα",
 };
 
-const absolute = (x) => (sign(x) < 0 ? neg(x) : x);
 /** x, x₁, x₂ */
 const rootName = (name) => (name === "x" ? i("x") : subscript(i("x"), n(name.slice(1))));
 

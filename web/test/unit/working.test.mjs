@@ -11,10 +11,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { moduleExports } from "./page-tests/module.mjs";
-import { workingTable } from "./page-tests/working-table.mjs";
-import { formatterOf, solutionOf } from "./values.mjs";
-import { workingOf } from "./working.mjs";
+import { moduleExports } from "../support/module.mjs";
+import { workingTable } from "../fixtures/working-table.mjs";
+import { formatterOf, solutionOf } from "../../src/values/values.mjs";
+import { workingOf } from "../../src/working/working.mjs";
 
 const exports = await moduleExports();
 const format = formatterOf(exports);

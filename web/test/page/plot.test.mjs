@@ -7,8 +7,18 @@
 import assert from "node:assert/strict";
 import { join } from "node:path";
 
-import { randomEquations } from "./equations.mjs";
-import { audit, check, ended, native, server, shots, typeLines, typical } from "./harness.mjs";
+import { randomEquations } from "../fixtures/equations.mjs";
+import {
+  audit,
+  check,
+  ended,
+  finish,
+  native,
+  server,
+  shots,
+  typeLines,
+  typical,
+} from "../support/harness.mjs";
 
 // The roots are the digits the Linux build prints.
 const captions = {
@@ -286,3 +296,5 @@ await check(
   },
   { viewport: { width: 320, height: 640 } },
 );
+
+await finish();

@@ -8,8 +8,18 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { launchWithProfile, serve } from "../browser.mjs";
-import { audit, check, expectRun, fillLines, fromDisk, native, site, typical } from "./harness.mjs";
+import { launchWithProfile, serve } from "../support/browser.mjs";
+import {
+  audit,
+  check,
+  expectRun,
+  fillLines,
+  finish,
+  fromDisk,
+  native,
+  site,
+  typical,
+} from "../support/harness.mjs";
 
 for (const [width, height] of [
   [320, 640],
@@ -79,3 +89,5 @@ await check("served, it installs and works offline after the first visit", async
   await browser.close();
   rmSync(profile, { recursive: true, force: true });
 });
+
+await finish();

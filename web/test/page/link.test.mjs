@@ -8,12 +8,13 @@ import {
   check,
   checkAtWidths,
   expectRun,
+  finish,
   native,
   server,
   state,
   typeLines,
   typical,
-} from "./harness.mjs";
+} from "../support/harness.mjs";
 
 const linkOf = (lines) => `#${new URLSearchParams(lines.map((line, i) => ["abc"[i], line]))}`;
 
@@ -77,3 +78,5 @@ await check("a link opened in the same tab, its hash changed, runs too", async (
   await reloaded;
   await expectRun(page, "the new hash", ["1", "2", "1"], native(["1", "2", "1"]));
 });
+
+await finish();

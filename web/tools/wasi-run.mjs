@@ -12,8 +12,8 @@ import { closeSync, fstatSync, openSync, readFileSync, readSync, writeSync } fro
 import process from "node:process";
 import { isatty } from "node:tty";
 
-import { runProgram } from "./asyncify.mjs";
-import { errno, errnoOf, fileType, wasiImports } from "./wasi.mjs";
+import { runProgram } from "../src/console/asyncify.mjs";
+import { errno, errnoOf, fileType, wasiImports } from "../src/console/wasi.mjs";
 
 const folders = [];
 let given = process.argv.slice(2);

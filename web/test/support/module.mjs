@@ -1,18 +1,19 @@
 // The module's exports after a run with no input, as the page has them
-// after a run: what the tests under node (plot.test.mjs, working.test.mjs)
-// feed the page's code with. The module is build/wasm/web/quadratic.wasm,
-// or QUADRATIC_WASM.
+// after a run: what the tests under node (test/unit/) feed the page's code
+// with. The module is build/wasm/web/quadratic.wasm, or QUADRATIC_WASM.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 
-import { runProgram } from "../asyncify.mjs";
-import { errno, fileType, wasiImports } from "../wasi.mjs";
+import { runProgram } from "../../src/console/asyncify.mjs";
+import { errno, fileType, wasiImports } from "../../src/console/wasi.mjs";
 
 export async function moduleExports() {
   const wasm =
-    process.env.QUADRATIC_WASM ?? join(import.meta.dirname, "../../build/wasm/web/quadratic.wasm");
-  let exports = null;
+    process.env.QUADRATIC_WASM ??
+    fileURLToPath(new URL("../../../build/wasm/web/quadratic.wasm", import.meta.url));
+  /** @type {() => any} */
+  let exports = () => assert.fail("the module gave no exports");
   const streams = {
     read: () => new Uint8Array(0),
     write: () => errno.success,

@@ -1,28 +1,30 @@
 // What the page's checks share: the built page served and Debian's chromium,
 // headless, driven by playwright-core, typing and pasting as a person does;
 // the Linux build's bytes for the same lines; an accessibility audit; and
-// `check`, which runs one check in a fresh page and counts failures. Each
+// `check`, which runs one check, a test of node:test, in a fresh page. Each
 // run's screen must be what a terminal shows for the same typing: the
 // program's output with each typed line after its prompt, and a message
-// from standard error on a line of its own.
+// from standard error on a line of its own. Each file of checks ends with
+// `finish`.
+// The builds are build/wasm and build/test, or QUADRATIC_WASM_BUILD and
+// QUADRATIC_NATIVE_BUILD; the pages opened from the disk are the wasm
+// build's, or those of the page's zip unpacked in QUADRATIC_UNPACKED.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { join, resolve } from "node:path";
-import { parseArgs } from "node:util";
+import { join } from "node:path";
+import { test } from "node:test";
+import { fileURLToPath } from "node:url";
 
-import { launchChromium, serve } from "../browser.mjs";
+import { launchChromium, serve } from "./browser.mjs";
 
-const root = resolve(import.meta.dirname, "../..");
-const { values: options } = parseArgs({
-  options: {
-    wasm: { type: "string", default: join(root, "build/wasm") },
-    native: { type: "string", default: join(root, "build/test") },
-    unpacked: { type: "string" },
-    only: { type: "string" },
-  },
-});
+const root = fileURLToPath(new URL("../../../", import.meta.url));
+const options = {
+  wasm: process.env.QUADRATIC_WASM_BUILD || join(root, "build/wasm"),
+  native: process.env.QUADRATIC_NATIVE_BUILD || join(root, "build/test"),
+  unpacked: process.env.QUADRATIC_UNPACKED || undefined,
+};
 export const site = join(options.wasm, "web");
 export const fromDisk = options.unpacked ?? site;
 export const shots = join(options.wasm, "screenshots");
@@ -154,7 +156,7 @@ const axeSource = readFileSync(
 export async function audit(page, what) {
   await page.evaluate(axeSource);
   const violations = await page.evaluate(async () => {
-    const result = await window.axe.run(document, {
+    const result = await /** @type {any} */ (window).axe.run(document, {
       runOnly: {
         type: "tag",
         values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"],
@@ -182,14 +184,15 @@ export const server = await serve(site, {
   },
 });
 export const browser = await launchChromium();
-let checks = 0;
-let failures = 0;
 
-// Each check in a fresh page; a thrown assertion, an error on the page or
-// one in its console (unless `consoleErrors` are what it checks) fails it.
-// Each says how it ended as a line of TAP, which CI's table counts.
+// Each check a test, in a fresh page; a thrown assertion, an error on the
+// page or one in its console (unless `consoleErrors` are what it checks)
+// fails it.
 export async function check(what, body, contextOptions = {}, { consoleErrors = false } = {}) {
-  if (options.only !== undefined && !what.includes(options.only)) return;
+  await test(what, () => inFreshPage(what, body, contextOptions, consoleErrors));
+}
+
+async function inFreshPage(what, body, contextOptions, consoleErrors) {
   const context = await browser.newContext({
     viewport: { width: 1280, height: 800 },
     permissions: ["clipboard-read", "clipboard-write"],
@@ -206,15 +209,9 @@ export async function check(what, body, contextOptions = {}, { consoleErrors = f
   try {
     await body(page);
     assert.deepEqual(pageErrors, [], `${what}: errors on the page`);
-    checks += 1;
-    console.log(`ok ${checks} - ${what}`);
-  } catch (error) {
-    checks += 1;
-    failures += 1;
-    console.log(`not ok ${checks} - ${what}`);
-    console.log(String(error.message).replace(/^/gm, "# "));
+  } finally {
+    await context.close();
   }
-  await context.close();
 }
 
 export const typical = ["1", "-3", "2"];
@@ -231,13 +228,8 @@ export async function checkAtWidths(what, body) {
   }
 }
 
-// Ends the checks: the browser and server closed, the status set.
+// Ends a file's checks: the browser and the server closed.
 export async function finish() {
   await browser.close();
   server.close();
-  console.log(`1..${checks}`);
-  if (failures > 0) {
-    console.error(`${failures} page check(s) failed`);
-    process.exit(1);
-  }
 }

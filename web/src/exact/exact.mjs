@@ -17,7 +17,7 @@ export const mostDigits = 40;
 
 const abs = (/** @type {bigint} */ x) => (x < 0n ? -x : x);
 
-function gcd(/** @type {bigint} */ a, /** @type {bigint} */ b) {
+export function gcd(/** @type {bigint} */ a, /** @type {bigint} */ b) {
   a = abs(a);
   b = abs(b);
   while (b) [a, b] = [b, a % b];
@@ -45,6 +45,7 @@ export const div = (x, y) => rational(x.n * y.d, x.d * y.n);
 export const neg = (/** @type {Rational} */ x) => ({ n: -x.n, d: x.d });
 export const isZero = (/** @type {Rational} */ x) => x.n === 0n;
 export const sign = (/** @type {Rational} */ x) => (x.n > 0n ? 1 : x.n < 0n ? -1 : 0);
+export const absolute = (/** @type {Rational} */ x) => (sign(x) < 0 ? neg(x) : x);
 
 /**
  * The exact value of a coefficient as the program's reader saw it ("-12.5e3"),
