@@ -100,9 +100,8 @@ extern "C" __attribute__((export_name("page_solution"))) const char* page_soluti
   add(json, "c_text", quadratic::plain_decimal_text(texts.substr(a_size + b_size)));
   if (*a != 0) {
     add(json, "d", text_of(s.d));
-    const real x = (-*b) / (2 * *a);
-    add(json, "vertex_x", text_of(x));
-    add(json, "vertex_y", text_of(*a * x * x + *b * x + *c));
+    add(json, "vertex_x", text_of(s.vertex.x));
+    add(json, "vertex_y", text_of(s.vertex.y));
   }
   // Complex roots, or both real: "complex" says which.
   const char* names[2][2] = {{"x", ""}, {"x1", "x2"}};
@@ -119,6 +118,20 @@ extern "C" __attribute__((export_name("page_solution"))) const char* page_soluti
   if (s.count > 0 && s.roots[0].is_complex) add(json, "complex", "yes");
   json += "}";
   return hand_over(json);
+}
+
+// The names of the cases, in the order of equation_case, separated by
+// blanks: the page's list of them is held to it.
+extern "C" __attribute__((export_name("case_names"))) const char* case_names() {
+  std::string names;
+  for (const auto kind :
+       {equation_case::indeterminate, equation_case::impossible, equation_case::linear,
+        equation_case::discriminant_only, equation_case::double_root, equation_case::two_roots,
+        equation_case::complex_roots}) {
+    names += names.empty() ? "" : " ";
+    names += name_of(kind);
+  }
+  return hand_over(names);
 }
 
 // A real in the report's text form, for every number the page shows: a

@@ -59,13 +59,10 @@ void report_complex_roots(text_sink& out, const solution& s) {
   write_root(out, "x2 = ", s.roots[1]);
 }
 
-}  // namespace
-
 // The arithmetic below is grouped exactly as the printed digits require:
 // the textbook formula, cancellation and all, and the square root taken as
 // a power so that its special values are those of pow.
-
-solution solve(real a, real b, real c) {
+solution cases_and_roots(real a, real b, real c) {
   if (a == 0) {
     if (b == 0) {
       return {c == 0 ? equation_case::indeterminate : equation_case::impossible, nan, 0, {}};
@@ -86,6 +83,18 @@ solution solve(real a, real b, real c) {
   // A nan discriminant fails all three comparisons: its line is the whole
   // report.
   return {equation_case::discriminant_only, d, 0, {}};
+}
+
+}  // namespace
+
+// The vertex, grouped as the page has always drawn it.
+solution solve(real a, real b, real c) {
+  solution s = cases_and_roots(a, b, c);
+  if (a != 0) {
+    const real x = (-b) / (2 * a);
+    s.vertex = {x, ((a * x) * x + b * x) + c};
+  }
+  return s;
 }
 
 void report_solutions(text_sink& out, real a, real b, real c) {

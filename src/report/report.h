@@ -2,9 +2,11 @@
 // report lines.
 #pragma once
 
+#include <limits>
+
 #include "console/text_sink.h"
+#include "number/complex_text.h"
 #include "number/real.h"
-#include "report/complex_text.h"
 
 namespace quadratic {
 
@@ -25,13 +27,21 @@ struct root {
   bool is_complex;
 };
 
-// Everything the report says of an equation, as computed for it: the web
-// page draws from these very values.
+// A point of the plane: the parabola's vertex.
+struct point {
+  real x;
+  real y;
+};
+
+// Everything the report says of an equation, as computed for it, and the
+// vertex it does not print: the web page draws from these very values.
 struct solution {
   equation_case kind;
   real d;     // the discriminant, when a is not 0
   int count;  // the roots written: 0, 1 or 2
   root roots[2];
+  // When a is not 0: -b/(2a), and a·x² + b·x + c there.
+  point vertex{std::numeric_limits<real>::quiet_NaN(), std::numeric_limits<real>::quiet_NaN()};
 };
 
 solution solve(real a, real b, real c);

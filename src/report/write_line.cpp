@@ -10,4 +10,6 @@ void write_item(text_sink& out, real x) {
   out.write(format_real(x, point_zero::on, forced_sign::off));
 }
 
+void write_item(text_sink& out, const complex_value& z) { out.write(format_complex(z)); }
+
 }  // namespace quadratic

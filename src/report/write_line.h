@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/text_sink.h"
+#include "number/complex_text.h"
 #include "number/real.h"
 
 namespace quadratic {
@@ -14,6 +15,7 @@ namespace quadratic {
 void write_item(text_sink& out, std::string_view text);
 // A real with point-zero on and forced sign off.
 void write_item(text_sink& out, real x);
+void write_item(text_sink& out, const complex_value& z);
 
 // One line: the items separated by single blanks, then the line end.
 template <class First, class... Rest>

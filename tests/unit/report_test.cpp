@@ -9,7 +9,7 @@
 #include <string>
 
 #include "dialogue_text.h"
-#include "report/complex_text.h"
+#include "number/complex_text.h"
 #include "report/power_and_angle.h"
 #include "string_streams.h"
 
@@ -139,6 +139,33 @@ TEST(NegativeRootAngle, IsWhatTheCRuntimeComputes) {
   }
   EXPECT_EQ(std::sin(angle::h), angle::sine);
   EXPECT_EQ(std::cos(angle::h), angle::cosine);
+}
+
+struct vertex_case {
+  double a, b, c;
+  double x, y;
+};
+
+// The vertex: -b/(2a), and a·x² + b·x + c there as ((a·x)·x + b·x) + c,
+// the grouping that the last row tells from a·(x·x) + b·x + c and
+// (b·x + c) + (a·x)·x; none without a parabola.
+TEST(Solve, FindsTheVertex) {
+  const vertex_case cases[] = {
+      {1, -3, 2, 1.5, -0.25},
+      {1, 0, -2, 0, -2},
+      {-2, 4, 1, 1, 3},
+      {1, 2, 1, -1, 0},
+      {-5.1, 8.4, -1.1, 0.823529411764706, 2.358823529411765},
+  };
+  for (const auto& v : cases) {
+    const auto s = quadratic::solve(v.a, v.b, v.c);
+    EXPECT_EQ(s.vertex.x, v.x) << v.a << " " << v.b << " " << v.c;
+    EXPECT_EQ(s.vertex.y, v.y) << v.a << " " << v.b << " " << v.c;
+  }
+  for (const double b : {0.0, 2.0}) {
+    const auto s = quadratic::solve(0, b, 1);
+    EXPECT_TRUE(std::isnan(s.vertex.x) && std::isnan(s.vertex.y)) << b;
+  }
 }
 
 struct complex_case {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "console/text_sink.h"
 #include "number/real.h"
 
 namespace quadratic {
@@ -15,8 +14,5 @@ struct complex_value {
 };
 
 std::string format_complex(const complex_value& z);
-
-// A complex item of a report line (see report/write_line.h).
-void write_item(text_sink& out, const complex_value& z);
 
 }  // namespace quadratic

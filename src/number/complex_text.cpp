@@ -1,4 +1,4 @@
-#include "report/complex_text.h"
+#include "number/complex_text.h"
 
 #include <cmath>
 
@@ -16,7 +16,5 @@ std::string format_complex(const complex_value& z) {
   text += "j)";
   return text;
 }
-
-void write_item(text_sink& out, const complex_value& z) { out.write(format_complex(z)); }
 
 }  // namespace quadratic
