@@ -4,6 +4,7 @@
 // the roots and the vertex as it computes them, and every number shown in
 // its text form. The curve between them is computed from a, b and c in
 // doubles.
+import { Case } from "../values/values.mjs";
 
 // Ticks at round values, 1, 2 or 5 times a power of ten, about `count`
 // across [low, high]; none where the window is narrower than its values'
@@ -131,12 +132,12 @@ const overlap = (p, q) =>
   q.top < p.bottom + gap;
 
 const captions = {
-  two: "Η παραβολή τέμνει τον άξονα x στις δύο ρίζες.",
-  double: "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα.",
-  complex: "Καμία πραγματική ρίζα: η παραβολή δεν τέμνει τον άξονα x.",
-  linear: "Η ευθεία y = b·x + c τέμνει τον άξονα x στη ρίζα.",
-  impossible: "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
-  indeterminate: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
+  [Case.two]: "Η παραβολή τέμνει τον άξονα x στις δύο ρίζες.",
+  [Case.double]: "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα.",
+  [Case.complex]: "Καμία πραγματική ρίζα: η παραβολή δεν τέμνει τον άξονα x.",
+  [Case.linear]: "Η ευθεία y = b·x + c τέμνει τον άξονα x στη ρίζα.",
+  [Case.impossible]: "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
+  [Case.indeterminate]: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
 };
 
 // The picture for a run that reached the report, `width` CSS pixels wide,

@@ -4,6 +4,25 @@
 // and the vertex, computed as the report computes them) and format_number
 // (a real in the report's text form). The page never reads the program's
 // printed lines for them.
+
+// The cases of an equation, by the names the program gives them (its export
+// case_names, which a test holds this list to).
+export const Case = Object.freeze({
+  indeterminate: "indeterminate",
+  impossible: "impossible",
+  linear: "linear",
+  discriminant: "discriminant",
+  double: "double",
+  two: "two",
+  complex: "complex",
+});
+/** @typedef {typeof Case[keyof typeof Case]} CaseName */
+
+// The program's own list of case names, in its order.
+export function caseNamesOf(exports) {
+  return textAt(exports, exports.case_names()).split(" ");
+}
+
 const utf8Encoder = new TextEncoder();
 const utf8Decoder = new TextDecoder();
 

@@ -25,6 +25,7 @@ import {
   sqrtRational,
   sub,
 } from "../exact/exact.mjs";
+import { Case } from "../values/values.mjs";
 
 /**
  * A formula as a tree: a number, an identifier or an operator as text; a
@@ -246,7 +247,7 @@ export function workingOf(solution, format) {
         steps,
         notes,
         exact: true,
-        values: { ...values, kind: holds ? "indeterminate" : "impossible" },
+        values: { ...values, kind: holds ? Case.indeterminate : Case.impossible },
       };
     }
     const x = div(neg(c), b);
@@ -267,7 +268,7 @@ export function workingOf(solution, format) {
     const nearest = nearestDouble({ p: x, q: rational(0n), r: 1n });
     values.roots.push({ p: x, q: rational(0n), r: 1n, text: linearText(numberOf(x)), nearest });
     if (solution.roots[0]) compare("x", nearest, solution.roots[0].value, rounding);
-    return { steps, notes, exact: true, values: { ...values, kind: "linear" } };
+    return { steps, notes, exact: true, values: { ...values, kind: Case.linear } };
   }
 
   // Δ = b² − 4·a·c, put in and worked out.
@@ -304,11 +305,11 @@ export function workingOf(solution, format) {
   const p = div(minusB, twoA);
   const { q: rootQ, r } = sqrtRational(sign(d) < 0 ? neg(d) : d);
   const q = div(rootQ, twoA);
-  const kind = sign(d) > 0 ? "two" : sign(d) === 0 ? "double" : "complex";
+  const kind = sign(d) > 0 ? Case.two : sign(d) === 0 ? Case.double : Case.complex;
   const sameCase =
-    (kind === "two" && solution.kind === "two") ||
-    (kind === "double" && solution.kind === "double") ||
-    (kind === "complex" && solution.kind === "complex");
+    (kind === Case.two && solution.kind === Case.two) ||
+    (kind === Case.double && solution.kind === Case.double) ||
+    (kind === Case.complex && solution.kind === Case.complex);
   // √Δ as Δ is written: 0.4 for √0.16, 2√2 for √8, 4i for √(−16).
   const rootOfD =
     r === 1n && sign(d) >= 0 ? numberOf(rootQ, true) : surdOf(rational(0n), rootQ, r, sign(d) < 0);
@@ -319,7 +320,7 @@ export function workingOf(solution, format) {
   );
   const workedOut = frac(row(numberOf(minusB, true), o("±"), rootOfD), numberOf(twoA, true));
   const worked = linearText(workedOut) === putIn ? [] : [o("="), workedOut];
-  if (kind !== "double") {
+  if (kind !== Case.double) {
     const put = sqrt(numberOf(d, true));
     const same = linearText(put) === linearText(rootOfD);
     steps.push({
@@ -331,9 +332,9 @@ export function workingOf(solution, format) {
     });
   }
   steps.push({
-    text: kind === "double" ? "Αφού Δ = 0, η λύση είναι διπλή:" : "Οι λύσεις:",
+    text: kind === Case.double ? "Αφού Δ = 0, η λύση είναι διπλή:" : "Οι λύσεις:",
     formulas: [
-      kind === "double"
+      kind === Case.double
         ? row(
             i("x"),
             o("="),
@@ -356,10 +357,10 @@ export function workingOf(solution, format) {
   });
 
   const roots = [];
-  if (kind === "double") {
+  if (kind === Case.double) {
     roots.push({ name: "x", formula: numberOf(p), value: { p, q: rational(0n), r: 1n } });
   } else {
-    const imaginary = kind === "complex";
+    const imaginary = kind === Case.complex;
     roots.push({
       name: "x1",
       formula: surdOf(p, neg(q), r, imaginary),
@@ -369,11 +370,11 @@ export function workingOf(solution, format) {
   }
   values.roots = roots.map((root) => ({
     ...root.value,
-    imaginary: kind === "complex",
+    imaginary: kind === Case.complex,
     text: linearText(root.formula),
     // The double nearest the exact root (its parts, when complex).
     nearest:
-      kind === "complex"
+      kind === Case.complex
         ? [
             nearestDouble({ p: root.value.p, q: rational(0n), r: 1n }),
             nearestDouble({ p: rational(0n), q: root.value.q, r }),
@@ -382,14 +383,14 @@ export function workingOf(solution, format) {
   }));
   steps.push({
     text:
-      kind === "complex"
+      kind === Case.complex
         ? "Δύο συζυγείς μιγαδικές λύσεις:"
-        : kind === "double"
+        : kind === Case.double
           ? "Η διπλή λύση:"
           : "Δύο πραγματικές λύσεις:",
     formulas: roots.map((root) => row(rootName(root.name), o("="), root.formula)),
   });
-  if (kind === "complex") {
+  if (kind === Case.complex) {
     notes.push(
       `Η κονσόλα γράφει τις μιγαδικές λύσεις όπως η Python, με j στη θέση του i: ${solution.roots[0]?.text ?? ""} είναι το ${linearText(roots[0].formula)}.`,
     );
@@ -415,12 +416,12 @@ export function workingOf(solution, format) {
       ),
     ],
   });
-  if (kind !== "complex") {
+  if (kind !== Case.complex) {
     const a_ = factor(texts.a);
     steps.push({
       text: "Η μορφή γινομένου:",
       formulas: [
-        kind === "double"
+        kind === Case.double
           ? row(a_, o("·"), sup(row(o("("), minusRoot(roots[0].formula), o(")")), n("2")))
           : row(
               a_,
@@ -442,7 +443,7 @@ export function workingOf(solution, format) {
     notes.push(
       `Ακριβώς, η εξίσωση έχει ${caseName[kind]}· το πρόγραμμα, με αριθμούς στρογγυλεμένους, αναφέρει ${caseName[solution.kind] ?? "άλλη περίπτωση"}: ${rounding}.`,
     );
-  } else if (kind === "complex") {
+  } else if (kind === Case.complex) {
     // The real parts: the exact one is −b/(2a) for both roots; the program's
     // differ from it, and from each other, in one way, told once.
     const nearest = values.roots[0].nearest[0];
@@ -477,7 +478,7 @@ export function workingOf(solution, format) {
       // nearly cancel, and the digits they share are lost.
       const plus = root.name === "x2";
       const cancels =
-        kind === "two" &&
+        kind === Case.two &&
         sign(b) !== 0 &&
         (plus ? sign(b) > 0 : sign(b) < 0) &&
         sign(sub(mul(b, b), mul(rational(1000n), absolute(mul(mul(rational(4n), a), c))))) > 0;
@@ -517,9 +518,9 @@ function decimalWorking(solution, why) {
     { text: "Η εξίσωση, με τους συντελεστές όπως δόθηκαν:", formulas: [equationFormula(texts)] },
   ];
   if (
-    solution.kind !== "indeterminate" &&
-    solution.kind !== "impossible" &&
-    solution.kind !== "linear"
+    solution.kind !== Case.indeterminate &&
+    solution.kind !== Case.impossible &&
+    solution.kind !== Case.linear
   ) {
     steps.push({
       text: "Η διακρίνουσα, όπως την υπολογίζει το πρόγραμμα:",

@@ -26,8 +26,8 @@ const captions = {
   double: "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα.",
   complex: "Καμία πραγματική ρίζα: η παραβολή δεν τέμνει τον άξονα x.",
   linear: "Η ευθεία y = b·x + c τέμνει τον άξονα x στη ρίζα.",
-  none: "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
-  every: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
+  impossible: "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
+  indeterminate: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
   infinite: "Δεν σχεδιάζεται γράφημα: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.",
   overflow:
     "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
@@ -39,8 +39,8 @@ const plotRows = [
   { what: "complex roots", lines: ["1", "2", "5"], caption: captions.complex },
   { what: "complex roots, a negative", lines: ["-1", "0", "-4"], caption: captions.complex },
   { what: "linear", lines: ["0", "2", "4"], caption: captions.linear },
-  { what: "impossible", lines: ["0", "0", "7"], caption: captions.none },
-  { what: "indeterminate", lines: ["0", "0", "0"], caption: captions.every },
+  { what: "impossible", lines: ["0", "0", "7"], caption: captions.impossible },
+  { what: "indeterminate", lines: ["0", "0", "0"], caption: captions.indeterminate },
   { what: "very large coefficients", lines: ["1e150", "-3e150", "2e150"], caption: captions.two },
   { what: "very small coefficients", lines: ["1e-150", "0", "-1e-150"], caption: captions.two },
   {
