@@ -1,8 +1,8 @@
 // The web page's size and start, in Debian's headless chromium, each time
 // a ratio of two pages loaded side by side in one run (medians of fresh
 // loads, alternating), so that the machine's speed cancels out:
-// - index.html (the page, with the module inside) gzipped at most 200 KiB,
-//   quadratic.wasm at most 150 KiB;
+// - index.html (the page, with the module inside) gzipped at most what the
+//   README promises, quadratic.wasm at most 150 KiB;
 // - the first prompt: the time from the start of loading until the first
 //   prompt is on the screen (the first frame after its text is in place), at
 //   most 1.10 times what the static page carrying the same bytes takes: the
@@ -18,6 +18,7 @@
 //   node bench/page_load.mjs [build/wasm]
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { launchChromium, serve } from "../web/test/support/browser.mjs";
@@ -36,7 +37,16 @@ function report(what, value, target, unit) {
 }
 
 report("quadratic.wasm gzipped", kib(gzipped("quadratic.wasm")), 150, " KiB");
-report("index.html gzipped", kib(gzipped("index.html")), 200, " KiB");
+// The README's promise, "`index.html` (under N KiB gzipped)", which CI holds
+// the page to as well.
+const readme = readFileSync(
+  fileURLToPath(new URL("../README.md", import.meta.url)),
+  "utf8",
+);
+const promised = Number(
+  /`index\.html` \(under (\d+) KiB gzipped\)/.exec(readme)?.[1],
+);
+report("index.html gzipped", kib(gzipped("index.html")), promised, " KiB");
 
 // The static pages: the page with its first screen written by an inline
 // script instead of the program, with the module's bytes or without.

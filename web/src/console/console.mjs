@@ -61,10 +61,9 @@ async function loadModule() {
   }
   const inside = document.getElementById("module");
   if (inside === null) {
-    throw new StartFailure(
-      "Αυτό είναι το πρότυπο της σελίδας, χωρίς το πρόγραμμα. Ανοίξτε τη σελίδα που φτιάχνει " +
-        "η εντολή cmake --build --preset wasm (build/wasm/web/index.html).",
-    );
+    // The template, served: its sentence is the module script's.
+    const script = /** @type {HTMLElement} */ (document.querySelector("script[data-template]"));
+    throw new StartFailure(script.dataset.template ?? "");
   }
   const bytes = fromBase64(inside.textContent);
   try {

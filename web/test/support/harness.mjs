@@ -48,8 +48,10 @@ export function typeableRows() {
   assert.equal(printed.status, 0, "print_runs prints the table");
   const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
   const text = (hex) => utf8.decode(Buffer.from(hex, "hex"));
+  const table = JSON.parse(printed.stdout);
+  prompts = table.prompts.map(text);
   const rows = [];
-  for (const row of JSON.parse(printed.stdout)) {
+  for (const row of table.runs) {
     let input;
     try {
       input = text(row.input);
@@ -71,13 +73,16 @@ export function typeableRows() {
   return rows;
 }
 
-// What a terminal shows: each typed line after the prompt that read it.
-const promptEnds = ["α = ", "b = ", "c =  "];
+// What a terminal shows: each typed line after the prompt that read it (the
+// program's prompts, as print_runs gives them).
+/** @type {string[]} */
+let prompts = [];
 function onScreen(lines, output) {
+  if (prompts.length === 0) typeableRows();
   let screen = "";
   let rest = output;
   lines.slice(0, 3).forEach((line, i) => {
-    const end = rest.indexOf(promptEnds[i]) + promptEnds[i].length;
+    const end = rest.indexOf(prompts[i]) + prompts[i].length;
     screen += rest.slice(0, end) + line + "\n";
     rest = rest.slice(end);
   });

@@ -4,7 +4,7 @@
 // ticks at round steps, the cases that give no picture, and, for thousands
 // of random equations at a phone's and a desktop's width, a picture whose
 // every coordinate is finite and every mark inside it.
-//   node --test web/plot.test.mjs        (after cmake --build --preset wasm)
+//   node --test web/test/unit/plot.test.mjs   (after cmake --build --preset wasm)
 import assert from "node:assert/strict";
 import { test } from "node:test";
 

@@ -7,12 +7,14 @@
 // the equation, its radicand has no square factor, and the double it
 // names as nearest is the one JavaScript's correctly rounded reading of
 // 60 digits gives.
-//   node --test web/working.test.mjs        (after cmake --build --preset wasm)
+//   node --test web/test/unit/working.test.mjs   (after cmake --build --preset wasm)
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { test } from "node:test";
 
 import { moduleExports } from "../support/module.mjs";
 import { workingTable } from "../fixtures/working-table.mjs";
+import { mostDigits } from "../../src/exact/exact.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 import { workingOf } from "../../src/working/working.mjs";
 
@@ -22,6 +24,11 @@ const work = (lines) => {
   const solution = solutionOf(exports, lines);
   return { solution, working: workingOf(solution, format) };
 };
+
+test("the README gives the working's limit on digits", () => {
+  const readme = readFileSync(new URL("../../../README.md", import.meta.url), "utf8");
+  assert.match(readme.replace(/\s+/g, " "), new RegExp(`more than ${mostDigits} digits`));
+});
 
 test("the working of each equation in the table", () => {
   for (const row of workingTable) {
