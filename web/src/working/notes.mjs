@@ -1,0 +1,136 @@
+// @ts-check
+// The notes on floating point: where a value the program printed is not the
+// double nearest the exact value, a sentence says so, with that double in
+// the program's form and the reason.
+import {
+  absolute,
+  exactDecimalOfDouble,
+  mul,
+  nearestDouble,
+  rational,
+  rationalOfDouble,
+  sign,
+  sub,
+} from "../exact/exact.mjs";
+import { Case } from "../values/values.mjs";
+import { linearText, minus } from "./formula.mjs";
+
+/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/**
+ * @typedef {{ solution: any, format: (x: number) => string,
+ *   texts: { a: string, b: string, c: string }, a: Rational, b: Rational, c: Rational,
+ *   exact: ReturnType<typeof import("./roots.mjs").exactRoots> }} Worked
+ * the program's solution and number format, the coefficients as typed and as
+ * rationals, and the equation solved exactly
+ */
+
+const caseName = {
+  [Case.two]: "δύο πραγματικές λύσεις",
+  [Case.double]: "μια διπλή λύση",
+  [Case.complex]: "δύο συζυγείς μιγαδικές λύσεις",
+  [Case.discriminant]: "μόνο τη διακρίνουσα",
+};
+
+/** A double's exact decimal, cut after 60 digits. */
+function shortExact(/** @type {number} */ x) {
+  const text = exactDecimalOfDouble(x);
+  return text.length > 62 ? `${text.slice(0, 60)}…` : text;
+}
+
+/** Why a value may depart: the first coefficient the computer does not hold exactly, or rounding. */
+function roundingReason({ solution, texts, a, b, c }) {
+  const doubles = [solution.a, solution.b, solution.c];
+  const typed = [texts.a, texts.b, texts.c];
+  const at = [a, b, c].findIndex((x, k) => sign(sub(rationalOfDouble(doubles[k]), x)) !== 0);
+  if (at < 0) return "κάθε πράξη στρογγυλεύεται στον πλησιέστερο αριθμό διπλής ακρίβειας";
+  return `οι συντελεστές δεν είναι ακριβώς αριθμοί του υπολογιστή (το ${typed[at]} γίνεται ${shortExact(doubles[at])})`;
+}
+
+/** The notes of a worked equation, in the order they are read. @returns {string[]} */
+export function notesOf(/** @type {Worked} */ worked) {
+  const { solution, format, exact } = worked;
+  const rounding = roundingReason(worked);
+  /** @type {string[]} */
+  const notes = [];
+  // A note where the printed value is not `nearest`, the exact one's double.
+  const compare = (name, nearest, printed, reason) => {
+    if (nearest === printed || (Number.isNaN(printed) && Number.isNaN(nearest))) return;
+    notes.push(
+      `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${reason}.`,
+    );
+  };
+  if (exact.kind === Case.linear) {
+    if (solution.roots[0]) compare("x", exact.roots[0].nearest, solution.roots[0].value, rounding);
+    return notes;
+  }
+  if (exact.d === undefined) return notes;
+  const dNearest = nearestDouble({ p: exact.d, q: rational(0n), r: 1n });
+  if (dNearest !== solution.d && !Number.isNaN(solution.d)) {
+    notes.push(
+      `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι πλησιέστερα στο ${format(dNearest)}: ${rounding}.`,
+    );
+  }
+  if (exact.kind === Case.complex) {
+    notes.push(
+      `Η κονσόλα γράφει τις μιγαδικές λύσεις όπως η Python, με j στη θέση του i: ${solution.roots[0]?.text ?? ""} είναι το ${linearText(exact.roots[0].formula)}.`,
+    );
+  }
+  if (exact.kind !== solution.kind) {
+    notes.push(
+      `Ακριβώς, η εξίσωση έχει ${caseName[exact.kind]}· το πρόγραμμα, με αριθμούς στρογγυλεμένους, αναφέρει ${caseName[solution.kind] ?? "άλλη περίπτωση"}: ${rounding}.`,
+    );
+  } else if (exact.kind === Case.complex) {
+    const real = realPartsNote(worked);
+    if (real) notes.push(real);
+    exact.roots.forEach((root, at) => {
+      const part = solution.roots[at];
+      if (part) compare(`φανταστικό μέρος του ${root.name}`, root.nearest[1], part.im, rounding);
+    });
+  } else {
+    exact.roots.forEach((root, at) => {
+      const printed = solution.roots[at];
+      if (printed)
+        compare(
+          root.name,
+          root.nearest,
+          printed.value,
+          cancellation(worked, root.name) ?? rounding,
+        );
+    });
+  }
+  return notes;
+}
+
+/**
+ * −b and ±√Δ of opposite signs, with b² far above 4·a·c: the two nearly
+ * cancel, and the digits they share are lost. The reason, or null.
+ */
+function cancellation({ a, b, c, exact }, /** @type {string} */ name) {
+  const plus = name === "x2";
+  const cancels =
+    exact.kind === Case.two &&
+    sign(b) !== 0 &&
+    (plus ? sign(b) > 0 : sign(b) < 0) &&
+    sign(sub(mul(b, b), mul(rational(1000n), absolute(mul(mul(rational(4n), a), c))))) > 0;
+  return cancels
+    ? `στο −b ${plus ? "+" : minus} √Δ αφαιρούνται σχεδόν ίσοι αριθμοί, γιατί το b² είναι πολύ μεγαλύτερο από το 4·a·c, και χάνονται τα κοινά τους ψηφία`
+    : null;
+}
+
+/**
+ * The complex roots' real parts: the exact one is −b/(2a) for both roots;
+ * the program's differ from it, and from each other, in one way, told once.
+ * The note, or null.
+ */
+function realPartsNote({ solution, format, exact }) {
+  const nearest = exact.roots[0].nearest[0];
+  const departed = solution.roots.filter((root) => root.re !== nearest && !Number.isNaN(root.re));
+  if (!departed.length) return null;
+  const names = departed.map((root) => root.name).join(" και ");
+  const parts = departed.map((root) => format(root.re)).join(" και ");
+  const subject =
+    departed.length > 1
+      ? `Τα πραγματικά μέρη των ${names} που τυπώνει το πρόγραμμα, ${parts}, διαφέρουν`
+      : `Το πραγματικό μέρος του ${names} που τυπώνει το πρόγραμμα, ${parts}, διαφέρει`;
+  return `${subject} από τον πλησιέστερο αριθμό διπλής ακρίβειας στο ακριβές −b/(2a), που είναι ${format(nearest)}: η √Δ υπολογίζεται σε πολική μορφή, με γωνία τον πλησιέστερο αριθμό στο π/2, που έχει συνημίτονο όχι ακριβώς μηδέν, κι έτσι η ρίζα της Δ κρατά ένα μικρό πραγματικό μέρος.`;
+}

@@ -1,0 +1,130 @@
+// @ts-check
+// The working's numbers as formulas: coefficients as typed, rationals as
+// integers, decimals or fractions, roots as (p ± q√r)/s or p ± q·i, and the
+// few formulas every working shows (the equation, Δ's terms, x − root).
+import { add, gcd, isZero, neg, rational, sign } from "../exact/exact.mjs";
+import { frac, i, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
+
+/** @typedef {import("./formula.mjs").Formula} Formula */
+
+/** A decimal as typed ("-0.3"), its minus the typeset one. */
+export function asTyped(/** @type {string} */ text) {
+  const plain = text.replace(/^\+/, "");
+  return plain.startsWith("-") ? row(o(minus), n(plain.slice(1))) : n(plain);
+}
+
+export const isNegativeText = (/** @type {string} */ text) => text.startsWith("-");
+/** A typed number as a factor: in parentheses when negative, as students write (−3)². */
+export const factor = (/** @type {string} */ text) =>
+  isNegativeText(text) ? row(o("("), asTyped(text), o(")")) : asTyped(text);
+
+/** The decimal text of a rational with a terminating expansion of at most 20 places, else null. */
+export function decimalText(/** @type {import("../exact/exact.mjs").Rational} */ x) {
+  let d = x.d;
+  let twos = 0;
+  let fives = 0;
+  while (d % 2n === 0n) [d, twos] = [d / 2n, twos + 1];
+  while (d % 5n === 0n) [d, fives] = [d / 5n, fives + 1];
+  if (d !== 1n) return null;
+  const places = Math.max(twos, fives);
+  if (places > 20) return null;
+  const scaled = (x.n < 0n ? -x.n : x.n) * (10n ** BigInt(places) / x.d);
+  const digits = scaled.toString().padStart(places + 1, "0");
+  const whole = digits.slice(0, digits.length - places);
+  const fraction = digits.slice(digits.length - places);
+  return `${x.n < 0n ? "-" : ""}${whole}${fraction ? `.${fraction}` : ""}`;
+}
+
+/** A rational: an integer, a decimal when `decimal` and it terminates, else a fraction. */
+export function numberOf(/** @type {import("../exact/exact.mjs").Rational} */ x, decimal = false) {
+  const magnitude = x.n < 0n ? -x.n : x.n;
+  const decimalForm = decimal && x.d !== 1n ? decimalText({ n: magnitude, d: x.d }) : null;
+  let body;
+  if (x.d === 1n) body = n(magnitude.toString());
+  else if (decimalForm !== null) body = n(decimalForm);
+  else body = frac(n(magnitude.toString()), n(x.d.toString()));
+  return x.n < 0n ? row(o(minus), body) : body;
+}
+
+/**
+ * p + q·√r · (i when imaginary), written as a student would: (P + Q√r)/S
+ * over one denominator, √r alone when its factor is 1.
+ */
+export function surdOf(
+  /** @type {import("../exact/exact.mjs").Rational} */ p,
+  /** @type {import("../exact/exact.mjs").Rational} */ q,
+  /** @type {bigint} */ r,
+  imaginary = false,
+) {
+  if (isZero(q)) return numberOf(p);
+  if (imaginary) {
+    // p ± q·i, as Greek textbooks write it: −1 + 2i, −1/2 − (√3/2)·i.
+    const magnitude = surdOf(rational(0n), sign(q) < 0 ? neg(q) : q, r);
+    const qi = magnitude.t === "n" ? row(magnitude, i("i")) : row(magnitude, o("·"), i("i"));
+    const signed = sign(q) < 0 ? [o(minus), qi] : isZero(p) ? [qi] : [o("+"), qi];
+    return isZero(p) ? row(...signed) : row(numberOf(p), ...signed);
+  }
+  if (r === 1n) return numberOf(add(p, q));
+  // One denominator for both terms.
+  const s = (p.d * q.d) / gcd(p.d, q.d);
+  const bigP = (p.n * s) / p.d;
+  const bigQ = (q.n * s) / q.d;
+  const qMagnitude = bigQ < 0n ? -bigQ : bigQ;
+  const parts = [];
+  if (qMagnitude !== 1n || r === 1n) parts.push(n(qMagnitude.toString()));
+  if (r !== 1n) parts.push(sqrt(n(r.toString())));
+  const qPart = parts.length === 1 ? parts[0] : row(...parts);
+  const top = [];
+  if (bigP !== 0n)
+    top.push(...(bigP < 0n ? [o(minus), n((-bigP).toString())] : [n(bigP.toString())]));
+  top.push(...(bigQ < 0n ? [o(minus), qPart] : bigP !== 0n ? [o("+"), qPart] : [qPart]));
+  if (s === 1n) return top.length === 1 ? top[0] : row(...top);
+  // −(√2/2) reads better with the minus outside the fraction.
+  if (bigP === 0n && bigQ < 0n) return row(o(minus), frac(qPart, n(s.toString())));
+  return frac(top.length === 1 ? top[0] : row(...top), n(s.toString()));
+}
+
+/** x − root, as in a·(x − x₁)·(x − x₂): x + 3 for −3. */
+export function minusRoot(/** @type {Formula} */ root) {
+  if (root.t === "row" && root.c[0].t === "o" && root.c[0].v === minus && root.c.length === 2) {
+    return row(i("x"), o("+"), root.c[1]);
+  }
+  const simple = root.t === "n" || root.t === "frac" || root.t === "sqrt";
+  return row(i("x"), o(minus), simple ? root : row(o("("), root, o(")")));
+}
+
+/** Δ = b² − 4·a·c, the formula's terms. */
+export const discriminant = [
+  i("Δ"),
+  o("="),
+  sup(i("b"), n("2")),
+  o(minus),
+  n("4"),
+  o("·"),
+  i("a"),
+  o("·"),
+  i("c"),
+];
+
+/** x, x₁, x₂ */
+export const rootName = (name) => (name === "x" ? i("x") : subscript(i("x"), n(name.slice(1))));
+
+/** a·x² + b·x + c = 0 with the typed coefficients, signs merged: 1·x² − 3·x + 2 = 0. */
+export function equationFormula(texts) {
+  const term = (text, first) => {
+    const negative = isNegativeText(text);
+    const body = n(text.replace(/^[+-]/, ""));
+    return first ? (negative ? [o(minus), body] : [body]) : [o(negative ? minus : "+"), body];
+  };
+  return row(
+    ...term(texts.a, true),
+    o("·"),
+    sup(i("x"), n("2")),
+    ...term(texts.b, false),
+    o("·"),
+    i("x"),
+    ...term(texts.c, false),
+    o("="),
+    n("0"),
+  );
+}

@@ -1,0 +1,76 @@
+// @ts-check
+// The equation solved exactly, from its coefficients as rationals: its case,
+// Δ and its square root, and each root as p + q·√r (times i when imaginary)
+// with its formula and the double nearest it.
+import {
+  div,
+  isZero,
+  mul,
+  nearestDouble,
+  neg,
+  rational,
+  sign,
+  sqrtRational,
+  sub,
+} from "../exact/exact.mjs";
+import { Case } from "../values/values.mjs";
+import { linearText } from "./formula.mjs";
+import { numberOf, surdOf } from "./numbers.mjs";
+
+/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/** @typedef {import("./formula.mjs").Formula} Formula */
+/**
+ * @typedef {{ name: string, formula: Formula, p: Rational, q: Rational, r: bigint,
+ *   imaginary: boolean, text: string, nearest: number | number[] }} ExactRoot
+ * nearest: the double nearest the root, or, when imaginary, those nearest
+ * its real and imaginary parts.
+ */
+
+const zero = rational(0n);
+
+/** @returns {ExactRoot} */
+function exactRoot(
+  /** @type {string} */ name,
+  /** @type {Formula} */ formula,
+  /** @type {{ p: Rational, q: Rational, r: bigint }} */ { p, q, r },
+  imaginary = false,
+) {
+  const nearest = imaginary
+    ? [nearestDouble({ p, q: zero, r: 1n }), nearestDouble({ p: zero, q, r })]
+    : nearestDouble({ p, q, r });
+  return { name, formula, p, q, r, imaginary, text: linearText(formula), nearest };
+}
+
+/**
+ * The case and the roots of a·x² + b·x + c = 0; for a parabola also Δ, −b,
+ * 2a, and √|Δ| as rootQ·√r.
+ */
+export function exactRoots(
+  /** @type {Rational} */ a,
+  /** @type {Rational} */ b,
+  /** @type {Rational} */ c,
+) {
+  if (isZero(a) && isZero(b)) {
+    return { kind: isZero(c) ? Case.indeterminate : Case.impossible, roots: [] };
+  }
+  if (isZero(a)) {
+    const x = div(neg(c), b);
+    return { kind: Case.linear, roots: [exactRoot("x", numberOf(x), { p: x, q: zero, r: 1n })] };
+  }
+  const d = sub(mul(b, b), mul(mul(rational(4n), a), c));
+  const twoA = mul(rational(2n), a);
+  const minusB = neg(b);
+  const p = div(minusB, twoA);
+  const { q: rootQ, r } = sqrtRational(sign(d) < 0 ? neg(d) : d);
+  const q = div(rootQ, twoA);
+  const kind = sign(d) > 0 ? Case.two : sign(d) === 0 ? Case.double : Case.complex;
+  const imaginary = kind === Case.complex;
+  const roots =
+    kind === Case.double
+      ? [exactRoot("x", numberOf(p), { p, q: zero, r: 1n })]
+      : [
+          exactRoot("x1", surdOf(p, neg(q), r, imaginary), { p, q: neg(q), r }, imaginary),
+          exactRoot("x2", surdOf(p, q, r, imaginary), { p, q, r }, imaginary),
+        ];
+  return { kind, roots, d, twoA, minusB, p, rootQ, r };
+}

@@ -1,0 +1,219 @@
+// @ts-check
+// The steps of the working, each built by a function of its own from the
+// equation as typed and as solved exactly: its step, or null where it has
+// no place (a linear equation has no Δ). `stepsOf` runs them in order; a
+// new step is a function here and a place in `builders`.
+import { div, mul, neg, rational, sign } from "../exact/exact.mjs";
+import { Case } from "../values/values.mjs";
+import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
+import {
+  asTyped,
+  discriminant,
+  equationFormula,
+  factor,
+  minusRoot,
+  numberOf,
+  rootName,
+  surdOf,
+} from "./numbers.mjs";
+
+/** @typedef {import("./formula.mjs").Formula} Formula */
+/** @typedef {{ text: string, formulas: Formula[] }} Step  a sentence, and the formulas it introduces */
+/**
+ * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational,
+ *   exact: ReturnType<typeof import("./roots.mjs").exactRoots> }} Equation
+ * the coefficients as typed, a as a rational, and the equation solved
+ * exactly
+ */
+/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+
+const isParabola = (/** @type {Equation} */ e) => e.exact.d !== undefined;
+
+/** @returns {Step} */
+function typed({ texts }) {
+  return {
+    text: "Η εξίσωση, με τους συντελεστές όπως δόθηκαν:",
+    formulas: [equationFormula(texts)],
+  };
+}
+
+/** @returns {Step | null} */
+function noUnknown({ texts, exact }) {
+  if (exact.kind === Case.indeterminate) {
+    return {
+      text: "Αφού a = 0 και b = 0, μένει 0 = 0, που ισχύει για κάθε x: η εξίσωση είναι αόριστη.",
+      formulas: [],
+    };
+  }
+  if (exact.kind !== Case.impossible) return null;
+  return {
+    text: `Αφού a = 0 και b = 0, μένει ${texts.c.replace(/^\+/, "")} = 0, που δεν ισχύει για κανένα x: η εξίσωση είναι αδύνατη.`,
+    formulas: [],
+  };
+}
+
+/** @returns {Step | null} */
+function linear({ texts, exact }) {
+  if (exact.kind !== Case.linear) return null;
+  return {
+    text: "Αφού a = 0, η εξίσωση είναι πρώτου βαθμού, b·x + c = 0, με λύση",
+    formulas: [
+      row(
+        i("x"),
+        o("="),
+        frac(row(o(minus), i("c")), i("b")),
+        o("="),
+        frac(row(o(minus), factor(texts.c)), asTyped(texts.b)),
+        o("="),
+        exact.roots[0].formula,
+      ),
+    ],
+  };
+}
+
+/** Δ = b² − 4·a·c, put in and worked out. @returns {Step | null} */
+function discriminantStep(/** @type {Equation} */ e) {
+  if (!isParabola(e)) return null;
+  const { texts, exact } = e;
+  const put = [
+    sup(factor(texts.b), n("2")),
+    o(minus),
+    n("4"),
+    o("·"),
+    factor(texts.a),
+    o("·"),
+    factor(texts.c),
+  ];
+  return {
+    text: "Η διακρίνουσα:",
+    formulas: [row(...discriminant, o("="), ...put, o("="), numberOf(exact.d, true))],
+  };
+}
+
+/** √Δ as Δ is written: 0.4 for √0.16, 2√2 for √8, 4i for √(−16). */
+function rootOfD({ exact }) {
+  const { d, rootQ, r } = exact;
+  return r === 1n && sign(d) >= 0
+    ? numberOf(rootQ, true)
+    : surdOf(rational(0n), rootQ, r, sign(d) < 0);
+}
+
+/** @returns {Step | null} */
+function squareRoot(/** @type {Equation} */ e) {
+  if (!isParabola(e) || e.exact.kind === Case.double) return null;
+  const put = sqrt(numberOf(e.exact.d, true));
+  const root = rootOfD(e);
+  const same = linearText(put) === linearText(root);
+  return {
+    text:
+      sign(e.exact.d) > 0
+        ? "Η τετραγωνική ρίζα της:"
+        : "Η Δ είναι αρνητική· η τετραγωνική της ρίζα είναι φανταστική:",
+    formulas: [row(sqrt(i("Δ")), o("="), put, ...(same ? [] : [o("="), root]))],
+  };
+}
+
+/** x = −b/(2a), or x₁,₂ = (−b ± √Δ)/(2a) with −b and 2a worked out where that says more. @returns {Step | null} */
+function formula(/** @type {Equation} */ e) {
+  if (!isParabola(e)) return null;
+  const { texts, exact } = e;
+  const twoA = row(n("2"), o("·"), i("a"));
+  if (exact.kind === Case.double) {
+    return {
+      text: "Αφού Δ = 0, η λύση είναι διπλή:",
+      formulas: [row(i("x"), o("="), frac(row(o(minus), i("b")), twoA), o("="), numberOf(exact.p))],
+    };
+  }
+  const root = rootOfD(e);
+  const putIn = frac(
+    row(o(minus), factor(texts.b), o("±"), root),
+    row(n("2"), o("·"), factor(texts.a)),
+  );
+  const workedOut = frac(
+    row(numberOf(exact.minusB, true), o("±"), root),
+    numberOf(exact.twoA, true),
+  );
+  const worked = linearText(workedOut) === linearText(putIn) ? [] : [o("="), workedOut];
+  return {
+    text: "Οι λύσεις:",
+    formulas: [
+      row(
+        subscript(i("x"), n("1,2")),
+        o("="),
+        frac(row(o(minus), i("b"), o("±"), sqrt(i("Δ"))), twoA),
+        o("="),
+        putIn,
+        ...worked,
+      ),
+    ],
+  };
+}
+
+/** @returns {Step | null} */
+function roots({ exact }) {
+  if (exact.d === undefined) return null;
+  const text = {
+    [Case.complex]: "Δύο συζυγείς μιγαδικές λύσεις:",
+    [Case.double]: "Η διπλή λύση:",
+    [Case.two]: "Δύο πραγματικές λύσεις:",
+  }[exact.kind];
+  return {
+    text,
+    formulas: exact.roots.map((root) => row(rootName(root.name), o("="), root.formula)),
+  };
+}
+
+/** K(−b/(2a), −Δ/(4a)). @returns {Step | null} */
+function vertex({ a, exact }) {
+  if (exact.d === undefined) return null;
+  const y = div(neg(exact.d), mul(rational(4n), a));
+  return {
+    text: "Η κορυφή της παραβολής:",
+    formulas: [
+      row(
+        i("K"),
+        o("("),
+        frac(row(o(minus), i("b")), row(n("2"), i("a"))),
+        o(","),
+        frac(row(o(minus), i("Δ")), row(n("4"), i("a"))),
+        o(")"),
+        o("="),
+        o("("),
+        numberOf(exact.p),
+        o(","),
+        numberOf(y),
+        o(")"),
+      ),
+    ],
+  };
+}
+
+/** a·(x − x₁)·(x − x₂), or a·(x − x₀)², with real roots. @returns {Step | null} */
+function factored({ texts, exact }) {
+  if (exact.d === undefined || exact.kind === Case.complex) return null;
+  const [x1, x2] = exact.roots.map((root) => row(o("("), minusRoot(root.formula), o(")")));
+  const a = factor(texts.a);
+  return {
+    text: "Η μορφή γινομένου:",
+    formulas: [
+      exact.kind === Case.double ? row(a, o("·"), sup(x1, n("2"))) : row(a, o("·"), x1, o("·"), x2),
+    ],
+  };
+}
+
+const builders = [
+  typed,
+  noUnknown,
+  linear,
+  discriminantStep,
+  squareRoot,
+  formula,
+  roots,
+  vertex,
+  factored,
+];
+
+/** The working's steps, in order. @returns {Step[]} */
+export function stepsOf(/** @type {Equation} */ equation) {
+  return builders.map((build) => build(equation)).filter((step) => step !== null);
+}
