@@ -76,6 +76,7 @@ function fractionIn(low, high) {
 
 // The x window: the features with a margin, or, around a single feature, a
 // width that shows the curve's shape; always low < high, both finite.
+/** @returns {[number, number]} */
 function xWindow(xs, a, b, c) {
   const low = Math.min(...xs);
   const high = Math.max(...xs);
@@ -92,12 +93,14 @@ function xWindow(xs, a, b, c) {
     half = Math.max(half, Number.isFinite(wide) ? wide : largest);
   }
   if (!(half > 0)) half = 1;
+  /** @type {[number, number]} */
   const window = [clampReal(at - half), clampReal(at + half)];
   // A half lost against a far larger feature: half the feature's size.
   return window[1] > window[0] ? window : [at - Math.abs(at) / 2, at + Math.abs(at) / 2];
 }
 
 // The y range: zero (the x-axis), the curve and the vertex, with a margin.
+/** @returns {[number, number]} */
 function yRange(values, vertex) {
   let low = Math.min(0, ...values, ...(vertex ? [vertex.y] : []));
   let high = Math.max(0, ...values, ...(vertex ? [vertex.y] : []));
@@ -167,152 +170,181 @@ export function plotEquation(equation, width = 640, format = String) {
   return drawn ?? overflow;
 }
 
-// The picture, or null when some coordinate is not finite after all.
-function plotPicture({ kind, a, b, c, vertex }, roots, width, format) {
-  const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
-  let finite = true;
-  const at = (v) => {
-    finite &&= Number.isFinite(v);
-    return (Math.round(v * 100) / 100).toString();
-  };
+// A coordinate that is not a finite number ends the picture: plotEquation
+// gives the sentence on overflow instead.
+const notFinite = new Error("a coordinate that is not finite");
+const at = (v) => {
+  if (!Number.isFinite(v)) throw notFinite;
+  return (Math.round(v * 100) / 100).toString();
+};
 
-  const xs = [...roots.map((root) => root.value), ...(vertex ? [vertex.x] : [])];
-  const [xLow, xHigh] = xWindow(xs.length > 0 ? xs : [0], a, b, c);
-  const y = curve(a, b, c);
-  // The curve, sampled evenly and at each feature exactly, so that it passes
-  // through the roots and the vertex as drawn.
-  // More points than the widest picture has pixels to tell.
+// The picture, or null when some coordinate is not finite after all.
+function plotPicture(equation, roots, width, format) {
+  try {
+    return drawing(equation, roots, width, format);
+  } catch (error) {
+    if (error === notFinite) return null;
+    throw error;
+  }
+}
+
+// The curve, sampled evenly across [xLow, xHigh] and at each feature
+// exactly, so that it passes through the roots and the vertex as drawn:
+// more points than the widest picture has pixels to tell.
+function sampled(y, xLow, xHigh, features) {
   const samples = 480;
   const points = [];
   for (let i = 0; i <= samples; ++i) {
     const t = i / samples;
     points.push(clampReal(xLow * (1 - t) + xHigh * t));
   }
-  points.push(...xs.filter((x) => x > xLow && x < xHigh));
+  points.push(...features.filter((x) => x > xLow && x < xHigh));
   points.sort((p, q) => p - q);
-  const values = points.map(y);
-  const finiteValues = values.filter(Number.isFinite);
-  if (finiteValues.length < points.length / 2) return null;
-  const [yLow, yHigh] = yRange(finiteValues, vertex);
+  return { points, values: points.map(y) };
+}
 
-  // The y tick labels first: the widest sets the left margin.
-  const yTicks = ticks(yLow, yHigh, 5).map((tick) => ({ ...tick, text: format(tick.value) }));
-  const widest = Math.max(0, ...yTicks.map((tick) => textWidth(tick.text)));
-  const left = Math.min(Math.max(40, widest + 12), Math.round(width * 0.5));
+// The plot area inside a picture of width × height, its left margin room
+// for the widest y label, and the maps from values to pixels.
+function frame(width, height, widestLabel, [xLow, xHigh], [yLow, yHigh]) {
+  const left = Math.min(Math.max(40, widestLabel + 12), Math.round(width * 0.5));
   const area = { left, right: width - 16, top: 16, bottom: height - 36 };
   const xAt = fractionIn(xLow, xHigh);
   const yAt = fractionIn(yLow, yHigh);
-  const px = (x) => area.left + xAt(x) * (area.right - area.left);
-  const py = (v) => area.bottom - yAt(v) * (area.bottom - area.top);
-  // Off the area by far stays just off it, where the clip hides it.
-  const clampY = (v) => Math.min(Math.max(v, area.top - 50), area.bottom + 50);
-  const inPicture = (box) =>
-    box.left >= 1 && box.right <= width - 1 && box.top >= 1 && box.bottom <= height - 1;
+  return {
+    width,
+    height,
+    area,
+    px: (x) => area.left + xAt(x) * (area.right - area.left),
+    py: (v) => area.bottom - yAt(v) * (area.bottom - area.top),
+    // Off the area by far stays just off it, where the clip hides it.
+    clampY: (v) => Math.min(Math.max(v, area.top - 50), area.bottom + 50),
+    inPicture: (box) =>
+      box.left >= 1 && box.right <= width - 1 && box.top >= 1 && box.bottom <= height - 1,
+  };
+}
 
-  // Labels as they are placed: each a box and its markup.
-  const labels = [];
-  const free = (box, among = labels) => inPicture(box) && among.every((l) => !overlap(l.box, box));
-
-  const yLabels = [];
-  for (const tick of yTicks) {
-    const [x, baseline] = [area.left - 6, py(tick.value) + 0.35 * 13];
-    const box = textBox(tick.text, x, baseline, "end");
-    if (!free(box, yLabels)) continue;
-    yLabels.push({
-      box,
-      tick,
-      markup: `<text class="tick y" x="${at(x)}" y="${at(py(tick.value))}" dy="0.35em" text-anchor="end">${escape(tick.text)}</text>`,
-    });
+// The one label placer: the first of a label's places, each { text, x,
+// baseline, anchor, class }, whose box is inside the picture and clear of
+// every label in `taken`; the label, or null when none is.
+function place(places, taken, f) {
+  for (const where of places) {
+    const box = textBox(where.text, where.x, where.baseline, where.anchor);
+    if (f.inPicture(box) && taken.every((label) => !overlap(label.box, box))) {
+      return { ...where, box };
+    }
   }
+  return null;
+}
 
-  // As many x ticks as have room for their labels side by side; a label
-  // past the picture's edge goes.
-  let xLabels = [];
-  for (let count = Math.min(8, Math.floor((area.right - area.left) / 40)); count >= 2; --count) {
+// A placed label's markup. A tick's y is its value's line, moved down by
+// 0.35 em to the baseline, so that the text stands centred on the line.
+function labelMarkup(label) {
+  const y =
+    label.centre === undefined
+      ? `y="${at(label.baseline)}"`
+      : `y="${at(label.centre)}" dy="0.35em"`;
+  return `<text class="${label.class}" x="${at(label.x)}" ${y} text-anchor="${label.anchor}">${escape(label.text)}</text>`;
+}
+
+// The y ticks' labels, each where it has room among those before it.
+function yTickLabels(yTicks, f) {
+  const labels = [];
+  for (const tick of yTicks) {
+    const centre = f.py(tick.value);
+    const where = {
+      text: tick.text,
+      x: f.area.left - 6,
+      baseline: centre + 0.35 * 13,
+      anchor: "end",
+    };
+    const label = place([{ ...where, centre, tick, class: "tick y" }], labels, f);
+    if (label) labels.push(label);
+  }
+  return labels;
+}
+
+// As many x ticks as have room for their labels side by side; a label past
+// the picture's edge goes.
+function xTickLabels([xLow, xHigh], format, f) {
+  let chosen = [];
+  const most = Math.min(8, Math.floor((f.area.right - f.area.left) / 40));
+  for (let count = most; count >= 2; --count) {
     const placed = [];
     let crowded = false;
     for (const tick of ticks(xLow, xHigh, count)) {
       const text = format(tick.value);
-      const x = px(tick.value);
-      const box = textBox(text, x, area.bottom + 16, "middle");
-      if (!inPicture(box)) continue;
-      crowded ||= !free(box, placed);
-      placed.push({
-        box,
-        tick,
-        markup: `<text class="tick x" x="${at(x)}" y="${area.bottom + 16}" text-anchor="middle">${escape(text)}</text>`,
-      });
+      const where = { text, x: f.px(tick.value), baseline: f.area.bottom + 16, anchor: "middle" };
+      const box = textBox(text, where.x, where.baseline, where.anchor);
+      if (!f.inPicture(box)) continue;
+      crowded ||= place([where], placed, f) === null;
+      placed.push({ ...where, box, tick, class: "tick x" });
     }
     if (!crowded) {
-      xLabels = placed;
+      chosen = placed;
       if (placed.length >= 2) break;
     }
   }
+  return chosen;
+}
 
-  // The roots' labels: the printed digits where they have room, else six
-  // significant digits after ≈ (the printed ones stand in the caption);
-  // below the axis, else above, else a row further; shifted sideways into
-  // the picture. A tick label in the way goes.
-  const axisY = py(0);
+// A root label's places: the printed digits, else six significant digits
+// after ≈ (the printed ones stand in the caption); below the axis, else
+// above, else a row further; shifted sideways into the picture, those near
+// their root (by at most a quarter of their width) first.
+function rootPlaces(root, format, f) {
+  const texts = [`${root.name} = ${root.text}`];
+  const short = format(Number(root.value.toPrecision(6)));
+  if (short !== root.text) texts.push(`${root.name} ≈ ${short}`);
+  const x = Math.min(Math.max(f.px(root.value), f.area.left), f.area.right);
+  return texts
+    .flatMap((text) =>
+      [20, -10, 36, -26].map((offset) => {
+        const half = textWidth(text) / 2;
+        const centre = Math.min(Math.max(x, half + 2), f.width - half - 2);
+        const near = Math.abs(centre - x) <= half / 2;
+        return {
+          text,
+          x: centre,
+          baseline: f.py(0) + offset,
+          anchor: "middle",
+          class: "label",
+          near,
+        };
+      }),
+    )
+    .sort((p, q) => Number(q.near) - Number(p.near));
+}
+
+// Every label: the roots' first, clear of the ticks' where they can be,
+// and a tick label in a root label's way goes.
+function allLabels(roots, yLabels, xLabels, format, f) {
   const rootLabels = [];
   for (const root of roots) {
-    const texts = [`${root.name} = ${root.text}`];
-    const short = format(Number(root.value.toPrecision(6)));
-    if (short !== root.text) texts.push(`${root.name} ≈ ${short}`);
-    const x = Math.min(Math.max(px(root.value), area.left), area.right);
-    // Each text at each offset, those near their root first (shifted by at
-    // most a quarter of their width); the sort keeps the order otherwise.
-    const candidates = texts
-      .flatMap((text) =>
-        [20, -10, 36, -26].map((offset) => {
-          const half = textWidth(text) / 2;
-          const centre = Math.min(Math.max(x, half + 2), width - half - 2);
-          const baseline = axisY + offset;
-          return {
-            text,
-            x: centre,
-            baseline,
-            near: Math.abs(centre - x) <= half / 2,
-            box: textBox(text, centre, baseline, "middle"),
-          };
-        }),
-      )
-      .sort((p, q) => Number(q.near) - Number(p.near));
-    const ticksToo = [...yLabels, ...xLabels];
-    const chosen =
-      candidates.find((place) => free(place.box, [...rootLabels, ...ticksToo])) ??
-      candidates.find((place) => free(place.box, rootLabels));
-    if (chosen === undefined) continue;
-    rootLabels.push({
-      box: chosen.box,
-      markup: `<text class="label" x="${at(chosen.x)}" y="${at(chosen.baseline)}" text-anchor="middle">${escape(chosen.text)}</text>`,
-    });
+    const places = rootPlaces(root, format, f);
+    const label =
+      place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
+    if (label) rootLabels.push(label);
   }
   const clear = (label) => rootLabels.every((root) => !overlap(root.box, label.box));
-  labels.push(...rootLabels, ...yLabels.filter(clear), ...xLabels.filter(clear));
+  return [...rootLabels, ...yLabels.filter(clear), ...xLabels.filter(clear)];
+}
 
-  // What the plot area clips.
-  const inside = [];
+// What the plot area clips: the grid at the ticks, the axes, the axis of
+// symmetry, the curve, the vertex and the roots.
+function plotted({ points, values }, ticksShown, xSpan, vertex, roots, f) {
+  const { area, px, py } = f;
   const vertical = (kind, x) =>
     `<line class="${kind}" x1="${x}" y1="${area.top}" x2="${x}" y2="${area.bottom}"/>`;
   const horizontal = (kind, y) =>
     `<line class="${kind}" x1="${area.left}" y1="${y}" x2="${area.right}" y2="${y}"/>`;
-  for (const label of xLabels) inside.push(vertical("grid", at(px(label.tick.value))));
-  for (const label of yLabels) inside.push(horizontal("grid", at(py(label.tick.value))));
-  inside.push(horizontal("axis", at(axisY)));
-  if (xLow <= 0 && xHigh >= 0) inside.push(vertical("axis", at(px(0))));
+  const inside = [
+    ...ticksShown.x.map((label) => vertical("grid", at(px(label.tick.value)))),
+    ...ticksShown.y.map((label) => horizontal("grid", at(py(label.tick.value)))),
+    horizontal("axis", at(py(0))),
+  ];
+  if (xSpan[0] <= 0 && xSpan[1] >= 0) inside.push(vertical("axis", at(px(0))));
   if (vertex) inside.push(vertical("symmetry", at(px(vertex.x))));
-  let path = "";
-  let pen = "M";
-  points.forEach((x, i) => {
-    if (!Number.isFinite(values[i])) {
-      pen = "M";
-      return;
-    }
-    path += `${pen}${at(px(x))} ${at(clampY(py(values[i])))}`;
-    pen = "L";
-  });
-  inside.push(`<path class="curve" d="${path}"/>`);
+  inside.push(`<path class="curve" d="${curvePath(points, values, f)}"/>`);
   if (vertex) {
     const [x, y] = [px(vertex.x), py(vertex.y)];
     inside.push(
@@ -321,13 +353,32 @@ function plotPicture({ kind, a, b, c, vertex }, roots, width, format) {
   }
   for (const root of roots) {
     inside.push(
-      `<circle class="root" data-x="${escape(root.text)}" cx="${at(px(root.value))}" cy="${at(axisY)}" r="4.5"/>`,
+      `<circle class="root" data-x="${escape(root.text)}" cx="${at(px(root.value))}" cy="${at(py(0))}" r="4.5"/>`,
     );
   }
+  return inside.join("");
+}
 
-  // Features a pixel apart or closer cannot be told apart at this scale.
+// The curve as a path, lifted where a value is not finite.
+function curvePath(points, values, f) {
+  let path = "";
+  let pen = "M";
+  points.forEach((x, i) => {
+    if (!Number.isFinite(values[i])) {
+      pen = "M";
+      return;
+    }
+    path += `${pen}${at(f.px(x))} ${at(f.clampY(f.py(values[i])))}`;
+    pen = "L";
+  });
+  return path;
+}
+
+// The caption: the case; features a pixel apart or closer, which cannot be
+// told apart at this scale; the roots and the vertex as printed.
+function captionOf(kind, roots, vertex, [xLow, xHigh], f) {
   const apart = [];
-  const near = (p, q) => Math.abs(px(p) - px(q)) < 1.5;
+  const near = (p, q) => Math.abs(f.px(p) - f.px(q)) < 1.5;
   roots.forEach((root, i) => {
     if (root.value !== 0 && xLow <= 0 && xHigh >= 0 && near(root.value, 0)) {
       apart.push(`η ρίζα ${root.name} = ${root.text} δεν ξεχωρίζει από το 0`);
@@ -338,8 +389,6 @@ function plotPicture({ kind, a, b, c, vertex }, roots, width, format) {
       }
     });
   });
-  if (!finite) return null;
-
   let caption = captions[kind];
   if (apart.length > 0) caption += ` Σε αυτή την κλίμακα ${apart.join(" και ")}.`;
   const named = [
@@ -347,14 +396,39 @@ function plotPicture({ kind, a, b, c, vertex }, roots, width, format) {
     ...(vertex ? [`κορυφή στο (${vertex.xText}, ${vertex.yText})`] : []),
   ];
   if (named.length > 0) caption += ` ${named.join("· ")}.`;
+  return caption;
+}
+
+// The picture: its window, the sampled curve, the frame, the labels, the
+// marks and the caption; null when too few of the curve's values are finite.
+function drawing({ kind, a, b, c, vertex }, roots, width, format) {
+  const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
+  const xs = [...roots.map((root) => root.value), ...(vertex ? [vertex.x] : [])];
+  const xSpan = xWindow(xs.length > 0 ? xs : [0], a, b, c);
+  const curveSamples = sampled(curve(a, b, c), xSpan[0], xSpan[1], xs);
+  const finiteValues = curveSamples.values.filter(Number.isFinite);
+  if (finiteValues.length < curveSamples.points.length / 2) return null;
+  const ySpan = yRange(finiteValues, vertex);
+  // The y tick labels first: the widest sets the left margin.
+  const yTicks = ticks(ySpan[0], ySpan[1], 5).map((tick) => ({
+    ...tick,
+    text: format(tick.value),
+  }));
+  const widest = Math.max(0, ...yTicks.map((tick) => textWidth(tick.text)));
+  const f = frame(width, height, widest, xSpan, ySpan);
+  const ticksShown = { y: yTickLabels(yTicks, f), x: xTickLabels(xSpan, format, f) };
+  const labels = allLabels(roots, ticksShown.y, ticksShown.x, format, f);
+  const inside = plotted(curveSamples, ticksShown, xSpan, vertex, roots, f);
+  const caption = captionOf(kind, roots, vertex, xSpan, f);
   const title = a !== 0 ? "Η παραβολή y = a·x² + b·x + c" : "Η ευθεία y = b·x + c";
+  const { area } = f;
   const svg =
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" role="img" ` +
     `aria-labelledby="plot-title plot-description">` +
     `<title id="plot-title">${escape(title)}</title>` +
     `<desc id="plot-description">${escape(caption)}</desc>` +
     `<clipPath id="plot-area"><rect x="${area.left}" y="${area.top}" width="${area.right - area.left}" height="${area.bottom - area.top}"/></clipPath>` +
-    `<g clip-path="url(#plot-area)">${inside.join("")}</g>${labels.map((l) => l.markup).join("")}` +
+    `<g clip-path="url(#plot-area)">${inside}</g>${labels.map(labelMarkup).join("")}` +
     `</svg>`;
   return { svg, caption };
 }

@@ -64,12 +64,8 @@ export function notesOf(/** @type {Worked} */ worked) {
     return notes;
   }
   if (exact.d === undefined) return notes;
-  const dNearest = nearestDouble({ p: exact.d, q: rational(0n), r: 1n });
-  if (dNearest !== solution.d && !Number.isNaN(solution.d)) {
-    notes.push(
-      `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι πλησιέστερα στο ${format(dNearest)}: ${rounding}.`,
-    );
-  }
+  const discriminant = discriminantNote(worked, rounding);
+  if (discriminant) notes.push(discriminant);
   if (exact.kind === Case.complex) {
     notes.push(
       `Η κονσόλα γράφει τις μιγαδικές λύσεις όπως η Python, με j στη θέση του i: ${solution.roots[0]?.text ?? ""} είναι το ${linearText(exact.roots[0].formula)}.`,
@@ -99,6 +95,13 @@ export function notesOf(/** @type {Worked} */ worked) {
     });
   }
   return notes;
+}
+
+/** Where the printed Δ is not the exact one's nearest double: the note, or null. */
+function discriminantNote({ solution, format, exact }, /** @type {string} */ rounding) {
+  const nearest = nearestDouble({ p: exact.d, q: rational(0n), r: 1n });
+  if (nearest === solution.d || Number.isNaN(solution.d)) return null;
+  return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι πλησιέστερα στο ${format(nearest)}: ${rounding}.`;
 }
 
 /**
