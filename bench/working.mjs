@@ -24,6 +24,10 @@ const equations = [
   [`${digits(40)}e-40`, `${digits(40)}`, `-${digits(20)}e-20`],
   [`0.${digits(39)}`, `-${digits(40)}`, `${digits(40)}`],
   ["1e39", "3", "-1e-40"],
+  // Pollard's rho at work: a factor found, and its whole budget spent on a
+  // product of two twelve-digit primes.
+  ["1", "0", "-527166435138002980787707"],
+  ["1", "0", "-318665857834031151167461"],
 ];
 for (let k = 0; k < 40; k += 1) {
   const exponent = () => Math.floor(random() * 41) - 40;

@@ -114,18 +114,22 @@ function powMod(
   return result;
 }
 
-// Miller–Rabin with the first twelve primes as bases: certain below 3.3·10²⁴,
-// and past that wrong with a chance below 4⁻¹².
-function isProbablePrime(/** @type {bigint} */ n) {
+// Miller–Rabin with the first thirteen primes as bases: certain below
+// 3,317,044,064,679,887,385,961,981 (about 3.3·10²⁴), so for every number
+// splitSquare asks about, all below `splitLimit`. (The first twelve are
+// not: 318665857834031151167461 passes them all.)
+const witnesses = smallPrimes.slice(0, 13);
+export function isPrime(/** @type {bigint} */ n) {
+  if (n >= 3317044064679887385961981n) throw new RangeError("past what thirteen bases prove");
   if (n < 2n) return false;
-  for (const p of smallPrimes.slice(0, 12)) if (n % p === 0n) return n === p;
+  for (const p of witnesses) if (n % p === 0n) return n === p;
   let d = n - 1n;
   let s = 0;
   while ((d & 1n) === 0n) {
     d >>= 1n;
     s += 1;
   }
-  next: for (const a of smallPrimes.slice(0, 12)) {
+  next: for (const a of witnesses) {
     let x = powMod(a, d, n);
     if (x === 1n || x === n - 1n) continue;
     for (let i = 1; i < s; i += 1) {
@@ -138,7 +142,8 @@ function isProbablePrime(/** @type {bigint} */ n) {
 }
 
 // One factor of a composite n by Pollard's rho (Brent's cycle search, the
-// gcd taken every 64 steps), or null once the budget's steps run out.
+// gcd taken every 64 steps), or null once the budget's steps run out; each
+// step of f is charged once.
 function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ budget) {
   for (let c = 1n; c < 8n && budget.steps > 0; c += 1n) {
     const f = (/** @type {bigint} */ v) => (v * v + c) % n;
@@ -150,14 +155,15 @@ function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ bud
     for (let r = 1; g === 1n && budget.steps > 0; r *= 2) {
       x = y;
       for (let i = 0; i < r; i += 1) y = f(y);
-      for (let k = 0; k < r && g === 1n; k += 64) {
+      budget.steps -= r;
+      for (let k = 0; k < r && g === 1n && budget.steps > 0; k += 64) {
         ys = y;
         const run = Math.min(64, r - k);
         for (let i = 0; i < run; i += 1) {
           y = f(y);
           q = (q * abs(x - y)) % n;
         }
-        budget.steps -= run + r;
+        budget.steps -= run;
         g = gcd(q, n);
       }
     }
@@ -173,15 +179,16 @@ function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ bud
 }
 
 /**
- * √n = k·√r, n ≥ 0, with r free of squares: every square of a prime below
- * 8192 is taken out, a rest that is a square too, and a rest below 10²⁴ is
- * split by Pollard's rho. A rest that is larger, or that the bounded search
- * cannot split, keeps any square of a prime past 8192 under the root, which
- * leaves the form exact, only not the simplest.
+ * √n = k·√r, n ≥ 0, and whether r is proven free of squares: every square
+ * of a prime below 8192 is taken out, a rest that is a square too, and a
+ * rest below 10²⁴ is split by Pollard's rho into parts that a prime test
+ * proves, each factor found dividing every part pending. A rest that is
+ * larger, or that the bounded search cannot split, stays whole under the
+ * root: the form is exact, only perhaps not the simplest (proven: false).
  */
 export function splitSquare(/** @type {bigint} */ n) {
   if (n < 0n) throw new RangeError("splitSquare of a negative number");
-  if (n === 0n) return { k: 0n, r: 1n };
+  if (n === 0n) return { k: 0n, r: 1n, proven: true };
   let k = 1n;
   let r = 1n;
   for (const p of smallPrimes) {
@@ -195,9 +202,24 @@ export function splitSquare(/** @type {bigint} */ n) {
     if (count & 1) r *= p;
   }
   // What is left has no prime factor below the trial limit.
+  const { parts, proven } = squareFreeParts(n);
+  for (const [p, count] of parts) {
+    k *= p ** BigInt(count >> 1);
+    if (count & 1) r *= p;
+  }
+  return { k, r, proven };
+}
+
+// n, with no prime factor below the trial limit, as parts and their counts:
+// primes, or numbers proven free of squares, or (proven: false) a rest the
+// search could not split.
+function squareFreeParts(/** @type {bigint} */ n) {
   const pending = [n];
-  const primes = new Map();
+  /** @type {Map<bigint, number>} */
+  const parts = new Map();
   const budget = { steps: factorSteps };
+  let proven = true;
+  const keep = (/** @type {bigint} */ m) => parts.set(m, (parts.get(m) ?? 0) + 1);
   while (pending.length) {
     const m = /** @type {bigint} */ (pending.pop());
     if (m === 1n) continue;
@@ -210,25 +232,51 @@ export function splitSquare(/** @type {bigint} */ n) {
     // p², and p² is a square: m is free of squares. Past `splitLimit` the
     // search would take longer than a frame and could still not reach the
     // factors that matter (a p² with p up to m's cube root): m stays whole.
-    if (m < trialLimit ** 3n || m >= splitLimit || isProbablePrime(m)) {
-      primes.set(m, (primes.get(m) ?? 0) + 1);
+    if (m < trialLimit ** 3n || (m < splitLimit && isPrime(m))) {
+      keep(m);
       continue;
     }
-    const factor = rhoFactor(m, budget);
-    if (factor === null) primes.set(m, (primes.get(m) ?? 0) + 1);
-    else pending.push(factor, m / factor);
+    const factor = m < splitLimit ? rhoFactor(m, budget) : null;
+    if (factor === null) {
+      keep(m);
+      proven = false;
+      continue;
+    }
+    // The factor divides out of every part pending, and out of m.
+    pending.push(...refined(pending.splice(0), factor), factor, m / factor);
   }
-  for (const [p, count] of primes) {
-    k *= p ** BigInt(count >> 1);
-    if (count & 1) r *= p;
-  }
-  return { k, r };
+  return { parts: mergedParts(parts), proven };
 }
 
-/** √x for a rational x ≥ 0 as q·√r: √(n/d) = √(n·d)/d. */
+// The parts, each split by its greatest common divisor with `factor`.
+function refined(/** @type {bigint[]} */ parts, /** @type {bigint} */ factor) {
+  return parts.flatMap((part) => {
+    const g = gcd(part, factor);
+    return g === 1n || g === part ? [part] : [g, part / g];
+  });
+}
+
+// Parts kept whole may share a prime with the others: each kept part is
+// divided by every other part that divides it, so that a square shows.
+function mergedParts(/** @type {Map<bigint, number>} */ parts) {
+  /** @type {Map<bigint, number>} */
+  const merged = new Map();
+  for (let [m, count] of parts) {
+    for (const [p] of parts) {
+      while (p !== m && p > 1n && m % p === 0n) {
+        m /= p;
+        merged.set(p, (merged.get(p) ?? 0) + count);
+      }
+    }
+    if (m > 1n) merged.set(m, (merged.get(m) ?? 0) + count);
+  }
+  return merged;
+}
+
+/** √x for a rational x ≥ 0 as q·√r: √(n/d) = √(n·d)/d; proven as splitSquare's. */
 export function sqrtRational(/** @type {Rational} */ x) {
-  const { k, r } = splitSquare(x.n * x.d);
-  return { q: rational(k, x.d), r };
+  const { k, r, proven } = splitSquare(x.n * x.d);
+  return { q: rational(k, x.d), r, proven };
 }
 
 // ---- Doubles, exactly ----

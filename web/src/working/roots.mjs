@@ -43,7 +43,7 @@ function exactRoot(
 
 /**
  * The case and the roots of a·x² + b·x + c = 0; for a parabola also Δ, −b,
- * 2a, and √|Δ| as rootQ·√r.
+ * 2a, √|Δ| as rootQ·√r, and whether r is proven free of squares (simplest).
  */
 export function exactRoots(
   /** @type {Rational} */ a,
@@ -61,7 +61,7 @@ export function exactRoots(
   const twoA = mul(rational(2n), a);
   const minusB = neg(b);
   const p = div(minusB, twoA);
-  const { q: rootQ, r } = sqrtRational(sign(d) < 0 ? neg(d) : d);
+  const { q: rootQ, r, proven } = sqrtRational(sign(d) < 0 ? neg(d) : d);
   const q = div(rootQ, twoA);
   const kind = sign(d) > 0 ? Case.two : sign(d) === 0 ? Case.double : Case.complex;
   const imaginary = kind === Case.complex;
@@ -72,5 +72,5 @@ export function exactRoots(
           exactRoot("x1", surdOf(p, neg(q), r, imaginary), { p, q: neg(q), r }, imaginary),
           exactRoot("x2", surdOf(p, q, r, imaginary), { p, q, r }, imaginary),
         ];
-  return { kind, roots, d, twoA, minusB, p, rootQ, r };
+  return { kind, roots, d, twoA, minusB, p, rootQ, r, simplest: proven };
 }

@@ -113,6 +113,15 @@ function squareRoot(/** @type {Equation} */ e) {
   };
 }
 
+/** Where r may still hold a square the search could not find. @returns {Step | null} */
+function unsimplified(/** @type {Equation} */ e) {
+  if (!isParabola(e) || e.exact.kind === Case.double || e.exact.simplest) return null;
+  return {
+    text: `Η ρίζα είναι ακριβής, αλλά ίσως απλοποιείται κι άλλο: το ${e.exact.r} δεν αναλύθηκε σε πρώτους παράγοντες, γιατί είναι πολύ μεγάλο, και μπορεί να έχει τετράγωνο παράγοντα.`,
+    formulas: [],
+  };
+}
+
 /** x = −b/(2a), or x₁,₂ = (−b ± √Δ)/(2a) with −b and 2a worked out where that says more. @returns {Step | null} */
 function formula(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
@@ -207,6 +216,7 @@ const builders = [
   linear,
   discriminantStep,
   squareRoot,
+  unsimplified,
   formula,
   roots,
   vertex,
