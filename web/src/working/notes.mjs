@@ -54,6 +54,12 @@ export function notesOf(/** @type {Worked} */ worked) {
   const notes = [];
   // A note where the printed value is not `nearest`, the exact one's double.
   const compare = (name, nearest, printed, reason) => {
+    if (nearest === 0 && Object.is(printed, -0)) {
+      notes.push(
+        `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, είναι το μηδέν με πρόσημο μείον, που δίνουν οι πράξεις του υπολογιστή όταν αλλάζουν το πρόσημο του 0 (το −b ή το −c με b ή c ίσο με 0, ή η διαίρεση με αρνητικό αριθμό)· η ακριβής τιμή είναι 0, ίση με το −0.`,
+      );
+      return;
+    }
     if (nearest === printed || (Number.isNaN(printed) && Number.isNaN(nearest))) return;
     notes.push(
       `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${reason}.`,

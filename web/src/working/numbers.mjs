@@ -17,6 +17,9 @@ export const isNegativeText = (/** @type {string} */ text) => text.startsWith("-
 /** A typed number as a factor: in parentheses when negative, as students write (−3)². */
 export const factor = (/** @type {string} */ text) =>
   isNegativeText(text) ? row(o("("), asTyped(text), o(")")) : asTyped(text);
+/** A typed number squared: (−3)², and (1e8)², which 1e8² would read as 10^(8²). */
+export const squared = (/** @type {string} */ text) =>
+  sup(/[eE]/.test(text) ? row(o("("), asTyped(text), o(")")) : factor(text), n("2"));
 
 /** The decimal text of a rational with a terminating expansion of at most 20 places, else null. */
 export function decimalText(/** @type {import("../exact/exact.mjs").Rational} */ x) {
@@ -60,7 +63,13 @@ export function surdOf(
   if (imaginary) {
     // p ± q·i, as Greek textbooks write it: −1 + 2i, −1/2 − (√3/2)·i.
     const magnitude = surdOf(rational(0n), sign(q) < 0 ? neg(q) : q, r);
-    const qi = magnitude.t === "n" ? row(magnitude, i("i")) : row(magnitude, o("·"), i("i"));
+    // i, not 1i.
+    const qi =
+      magnitude.t === "n"
+        ? magnitude.v === "1"
+          ? i("i")
+          : row(magnitude, i("i"))
+        : row(magnitude, o("·"), i("i"));
     const signed = sign(q) < 0 ? [o(minus), qi] : isZero(p) ? [qi] : [o("+"), qi];
     return isZero(p) ? row(...signed) : row(numberOf(p), ...signed);
   }
@@ -86,6 +95,7 @@ export function surdOf(
 
 /** x − root, as in a·(x − x₁)·(x − x₂): x + 3 for −3. */
 export function minusRoot(/** @type {Formula} */ root) {
+  if (root.t === "n" && root.v === "0") return i("x");
   if (root.t === "row" && root.c[0].t === "o" && root.c[0].v === minus && root.c.length === 2) {
     return row(i("x"), o("+"), root.c[1]);
   }

@@ -13,6 +13,7 @@ import {
   factor,
   minusRoot,
   numberOf,
+  squared,
   rootName,
   surdOf,
 } from "./numbers.mjs";
@@ -76,7 +77,7 @@ function discriminantStep(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
   const { texts, exact } = e;
   const put = [
-    sup(factor(texts.b), n("2")),
+    squared(texts.b),
     o(minus),
     n("4"),
     o("·"),
@@ -198,14 +199,20 @@ function vertex({ a, exact }) {
 }
 
 /** a·(x − x₁)·(x − x₂), or a·(x − x₀)², with real roots. @returns {Step | null} */
-function factored({ texts, exact }) {
+function factored({ texts, a, exact }) {
   if (exact.d === undefined || exact.kind === Case.complex) return null;
-  const [x1, x2] = exact.roots.map((root) => row(o("("), minusRoot(root.formula), o(")")));
-  const a = factor(texts.a);
+  // x − 0 is x, which needs no parentheses.
+  const [x1, x2] = exact.roots.map((root) => {
+    const term = minusRoot(root.formula);
+    return term.t === "i" ? term : row(o("("), term, o(")"));
+  });
+  // 1·x² is x², and −1·x² is −x².
+  const unit = a.d === 1n && (a.n === 1n || a.n === -1n);
+  const lead = unit ? (a.n < 0n ? [o(minus)] : []) : [factor(texts.a), o("·")];
   return {
     text: "Η μορφή γινομένου:",
     formulas: [
-      exact.kind === Case.double ? row(a, o("·"), sup(x1, n("2"))) : row(a, o("·"), x1, o("·"), x2),
+      exact.kind === Case.double ? row(...lead, sup(x1, n("2"))) : row(...lead, x1, o("·"), x2),
     ],
   };
 }

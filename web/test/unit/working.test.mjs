@@ -16,6 +16,7 @@ import { moduleExports } from "../support/module.mjs";
 import { workingTable } from "../fixtures/working-table.mjs";
 import { mostDigits } from "../../src/exact/exact.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
+import { linearText } from "../../src/working/formula.mjs";
 import { workingOf } from "../../src/working/working.mjs";
 
 const exports = await moduleExports();
@@ -49,6 +50,25 @@ test("the working of each equation in the table", () => {
         assert.ok(working.notes[at].includes(note), `${what}: ${working.notes[at]}`),
       );
     }
+  }
+});
+
+test("the working writes its formulas as a student does", () => {
+  // Each row: the lines, and a formula the working shows, as linear text.
+  const rows = [
+    [["1", "1e8", "1"], "Δ = b² − 4·a·c = (1e8)² − 4·1·1 = 9999999999999996"],
+    [["1", "0", "0"], "x²"],
+    [["2", "0", "0"], "2·x²"],
+    [["1", "-3", "0"], "x·(x − 3)"],
+    [["-1", "3", "-2"], "−(x − 2)·(x − 1)"],
+    [["1", "-3", "2"], "(x − 1)·(x − 2)"],
+    [["2", "-6", "4"], "2·(x − 1)·(x − 2)"],
+    [["1", "0", "0.25"], "x1 = −(1/2)·i"],
+  ];
+  for (const [lines, shown] of rows) {
+    const { working } = work(lines);
+    const formulas = working.steps.flatMap((step) => step.formulas.map(linearText));
+    assert.ok(formulas.includes(shown), `${lines.join(", ")}: ${formulas.join(" | ")}`);
   }
 });
 
@@ -178,8 +198,9 @@ test("random equations: the same, and a note exactly where a printed root depart
     const { solution, working } = work(lines);
     checkRoots(lines, working);
     if (working.values.kind === "two" && solution.kind === "two") {
+      // −0.0 for an exact 0 is told too.
       const departs = working.values.roots.some(
-        (root, at) => root.nearest !== solution.roots[at].value,
+        (root, at) => !Object.is(root.nearest, solution.roots[at].value),
       );
       const told = working.notes.some((note) => /^Το x[12] που τυπώνει/.test(note));
       assert.equal(told, departs, `${lines.join(", ")}: ${working.notes.join(" | ")}`);
