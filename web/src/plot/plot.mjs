@@ -150,6 +150,10 @@ const captions = {
 // at the page's size on a phone as on a desktop. No coordinate is ever
 // infinite or not a number, and every mark and label lies inside the
 // picture, every label clear of the others.
+/**
+ * @param {import("../values/values.mjs").Solution} equation
+ * @param {(x: number) => string} format
+ */
 export function plotEquation(equation, width = 640, format = String) {
   const nothing = (caption) => ({ svg: null, caption });
   const overflow = nothing(

@@ -52,12 +52,20 @@ export function formatterOf(exports) {
 // The equation whose coefficients are the three lines, as the program
 // solves it, or null when it cannot be asked (a line is not a number, or
 // the module has no memory for them):
-//   { kind, a, b, c, d, dText, texts, roots: [{ name, text, value, re, im }],
-//     complex, vertex }
 // kind: indeterminate, impossible, linear, discriminant (a nan discriminant,
 // no roots), double, two or complex; each number as a value and, where the
-// page names it, as the program writes it (text); vertex { x, y, xText,
-// yText } for a parabola, else null.
+// page names it, as the program writes it (text); vertex for a parabola,
+// else null.
+/**
+ * @typedef {{ name: string, text: string, value: number, re: number, im: number }} Root
+ *   x, x1 or x2, as printed; a complex root's parts (else nan)
+ * @typedef {{ x: number, y: number, xText: string, yText: string }} Vertex
+ * @typedef {{ kind: CaseName, a: number, b: number, c: number, d: number, dText: string,
+ *   texts: { a: string, b: string, c: string }, roots: Root[], complex: boolean,
+ *   vertex: Vertex | null }} Solution
+ *   what the plot and the working take
+ */
+/** @returns {Solution | null} */
 export function solutionOf(exports, lines) {
   const texts = lines.map((line) => utf8Encoder.encode(line));
   const room = exports.text_room(texts.reduce((sum, text) => sum + text.length, 0));

@@ -17,7 +17,7 @@ import { linearText, minus } from "./formula.mjs";
 
 /** @typedef {import("../exact/exact.mjs").Rational} Rational */
 /**
- * @typedef {{ solution: any, format: (x: number) => string,
+ * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
  *   texts: { a: string, b: string, c: string }, a: Rational, b: Rational, c: Rational,
  *   exact: ReturnType<typeof import("./roots.mjs").exactRoots> }} Worked
  * the program's solution and number format, the coefficients as typed and as

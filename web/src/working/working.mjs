@@ -21,7 +21,7 @@ import { stepsOf } from "./steps.mjs";
 /**
  * The working, and the exact values it shows, which the tests read: the
  * case, Δ and each root with the double nearest it.
- * @param {any} solution what values.mjs's solutionOf gives
+ * @param {import("../values/values.mjs").Solution} solution what values.mjs's solutionOf gives
  * @param {(x: number) => string} format a real in the program's text form
  * @returns {{ steps: Step[], notes: string[], exact: boolean, values: any }}
  */
