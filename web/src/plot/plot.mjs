@@ -295,10 +295,10 @@ function xTickLabels([xLow, xHigh], format, f) {
 // after ≈ (the printed ones stand in the caption); below the axis, else
 // above, else a row further; shifted sideways into the picture, those near
 // their root (by at most a quarter of their width) first.
-function rootPlaces(root, format, f) {
+function rootPlaces(root, taken, format, f) {
   const texts = [`${root.name} = ${root.text}`];
-  const short = format(Number(root.value.toPrecision(6)));
-  if (short !== root.text) texts.push(`${root.name} ≈ ${short}`);
+  const short = shortened(root, taken, format);
+  if (short !== null) texts.push(`${root.name} ≈ ${short}`);
   const x = Math.min(Math.max(f.px(root.value), f.area.left), f.area.right);
   return texts
     .flatMap((text) =>
@@ -319,12 +319,29 @@ function rootPlaces(root, format, f) {
     .sort((p, q) => Number(q.near) - Number(p.near));
 }
 
+// A root's value in fewer digits: six significant ones, or more where six
+// would read as a number the picture shows already (a tick, the other
+// root); null where only the printed digits tell it apart.
+function shortened(root, /** @type {string[]} */ taken, format) {
+  for (let digits = 6; digits < 17; digits += 1) {
+    const short = format(Number(root.value.toPrecision(digits)));
+    if (short === root.text) return null;
+    if (!taken.includes(short)) return short;
+  }
+  return null;
+}
+
 // Every label: the roots' first, clear of the ticks' where they can be,
 // and a tick label in a root label's way goes.
 function allLabels(roots, yLabels, xLabels, format, f) {
   const rootLabels = [];
+  // The numbers already shown, which no root's shortened value may repeat.
+  const taken = [...yLabels, ...xLabels].map((label) => label.text);
+  taken.push(...roots.map((root) => root.text));
   for (const root of roots) {
-    const places = rootPlaces(root, format, f);
+    const places = rootPlaces(root, taken, format, f);
+    const short = places.find((where) => where.text.includes(" ≈ "));
+    if (short) taken.push(short.text.split(" ≈ ")[1]);
     const label =
       place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
     if (label) rootLabels.push(label);

@@ -168,6 +168,16 @@ test("random equations: a valid picture or the no-picture sentence", () => {
         const [x, y] = [Number(m[1]), Number(m[2])];
         assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a label at (${x}, ${y})`);
       }
+      // A root's shortened value never reads as a number the picture shows
+      // already: a tick, or the other root.
+      const texts = (kind) =>
+        [...svg.matchAll(new RegExp(`<text class="${kind}"[^>]*>([^<]*)<`, "g"))].map((m) => m[1]);
+      const shown = [...texts("tick x"), ...texts("tick y"), ...solution.roots.map((r) => r.text)];
+      const shortened = texts("label").flatMap((label) => label.split(" ≈ ").slice(1));
+      for (const short of shortened) {
+        assert.ok(!shown.includes(short), `${what}: ≈ ${short} reads as a number shown already`);
+      }
+      assert.equal(new Set(shortened).size, shortened.length, `${what}: ${shortened}`);
     }
   }
   console.log(`${pictures} pictures of ${equations.length * 3}`);
