@@ -161,6 +161,26 @@ export function billOfMaterials({ version, epoch, files, rows }) {
     version: 1,
     metadata: {
       timestamp: new Date(epoch * 1000).toISOString().replace(/\.000Z$/, "Z"),
+      // What made the bill: this script, and the library that validated it.
+      tools: {
+        components: [
+          {
+            type: "application",
+            name: "make_sbom.mjs",
+            version,
+            description: "quadratic's tools/make_sbom.mjs",
+          },
+          {
+            type: "library",
+            name: "@cyclonedx/cyclonedx-library",
+            version: versionOf("npm:@cyclonedx/cyclonedx-library"),
+            purl: packageUrl(
+              "npm:@cyclonedx/cyclonedx-library",
+              versionOf("npm:@cyclonedx/cyclonedx-library"),
+            ),
+          },
+        ],
+      },
       component: {
         type: "application",
         "bom-ref": "quadratic",
@@ -169,17 +189,17 @@ export function billOfMaterials({ version, epoch, files, rows }) {
         description:
           "solve a second-degree equation in a Greek console dialogue",
         licenses: [{ license: { id: "MIT" } }],
+        // The project publishes no package of its own yet: a generic URL.
+        purl: `pkg:generic/quadratic@${version}`,
       },
     },
     components: [
       ...fileComponents,
       ...libraries.map((library) => library.component),
     ],
+    // Each release file depends on what it contains; the program is what
+    // the files are of, not something that depends on them.
     dependencies: [
-      {
-        ref: "quadratic",
-        dependsOn: fileComponents.map((file) => file["bom-ref"]),
-      },
       ...files.map((file) => ({
         ref: `file:${file.kind}`,
         dependsOn: libraries
