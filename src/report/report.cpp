@@ -87,13 +87,13 @@ solution cases_and_roots(real a, real b, real c) {
 
 }  // namespace
 
-// The vertex, grouped as the page has always drawn it.
+// The vertex from the discriminant the case is decided by, −Δ/(4a) (as
+// 0 − Δ/(4a), so that Δ = 0 gives +0): below the axis for two roots of an
+// upward parabola, on it for a double root, above it for complex roots,
+// where a·x² + b·x + c evaluated at −b/(2a) can land on either side.
 solution solve(real a, real b, real c) {
   solution s = cases_and_roots(a, b, c);
-  if (a != 0) {
-    const real x = (-b) / (2 * a);
-    s.vertex = {x, ((a * x) * x + b * x) + c};
-  }
+  if (a != 0) s.vertex = {(-b) / (2 * a), 0 - s.d / (4 * a)};
   return s;
 }
 

@@ -40,7 +40,7 @@ struct solution {
   real d;     // the discriminant, when a is not 0
   int count;  // the roots written: 0, 1 or 2
   root roots[2];
-  // When a is not 0: -b/(2a), and a·x² + b·x + c there.
+  // When a is not 0: -b/(2a), and -d/(4a).
   point vertex{std::numeric_limits<real>::quiet_NaN(), std::numeric_limits<real>::quiet_NaN()};
 };
 

@@ -146,21 +146,20 @@ struct vertex_case {
   double x, y;
 };
 
-// The vertex: -b/(2a), and a·x² + b·x + c there as ((a·x)·x + b·x) + c,
-// the grouping that the last row tells from a·(x·x) + b·x + c and
-// (b·x + c) + (a·x)·x; none without a parabola.
+// The vertex: -b/(2a), and 0 - d/(4a), on the side of the axis that the
+// case says: on it for a double root (+0, whatever a's sign), where the
+// last row's ((a·x)·x + b·x) + c is not; none without a parabola.
 TEST(Solve, FindsTheVertex) {
   const vertex_case cases[] = {
-      {1, -3, 2, 1.5, -0.25},
-      {1, 0, -2, 0, -2},
-      {-2, 4, 1, 1, 3},
-      {1, 2, 1, -1, 0},
-      {-5.1, 8.4, -1.1, 0.823529411764706, 2.358823529411765},
+      {1, -3, 2, 1.5, -0.25}, {1, 0, -2, 0, -2},
+      {-2, 4, 1, 1, 3},       {1, 2, 1, -1, 0},
+      {-1, 2, -1, 1, 0},      {-8.5, -0.6, 8.0, -0.03529411764705882, 8.010588235294119},
   };
   for (const auto& v : cases) {
     const auto s = quadratic::solve(v.a, v.b, v.c);
     EXPECT_EQ(s.vertex.x, v.x) << v.a << " " << v.b << " " << v.c;
     EXPECT_EQ(s.vertex.y, v.y) << v.a << " " << v.b << " " << v.c;
+    EXPECT_FALSE(std::signbit(s.vertex.y) && s.vertex.y == 0) << v.a << " " << v.b << " " << v.c;
   }
   for (const double b : {0.0, 2.0}) {
     const auto s = quadratic::solve(0, b, 1);
