@@ -55,8 +55,12 @@ export function tickLabel(n, e) {
   return `${sign}${mantissa}e${exponent}`;
 }
 
-// The value of a·x² + b·x + c, grouped as written.
-const curve = (a, b, c) => (x) => a * x * x + b * x + c;
+// The curve: a line from b and c, a parabola from its vertex form
+// a·(x − h)² + k with the program's vertex, which holds its shape at every
+// zoom (a·x² + b·x + c in doubles turns to steps near a double root) and
+// crosses the axis just as the program's case says.
+const curve = (a, b, c, vertex) =>
+  vertex ? (x) => a * (x - vertex.x) * (x - vertex.x) + vertex.y : (x) => a * x * x + b * x + c;
 
 const largest = Number.MAX_VALUE;
 const clampReal = (v) => Math.min(largest, Math.max(-largest, v));
@@ -77,7 +81,7 @@ function fractionIn(low, high) {
 // The x window: the features with a margin, or, around a single feature, a
 // width that shows the curve's shape; always low < high, both finite.
 /** @returns {[number, number]} */
-function xWindow(xs, a, b, c) {
+function xWindow(xs, a, y) {
   const low = Math.min(...xs);
   const high = Math.max(...xs);
   if (high > low) {
@@ -88,7 +92,7 @@ function xWindow(xs, a, b, c) {
   let half = Math.abs(at) / 2;
   if (a !== 0) {
     // Far enough that the curve rises from its vertex by as much again.
-    const rise = Math.abs(curve(a, b, c)(at));
+    const rise = Math.abs(y(at));
     const wide = (Math.sqrt(rise) / Math.sqrt(Math.abs(a))) * 1.5;
     half = Math.max(half, Number.isFinite(wide) ? wide : largest);
   }
@@ -425,8 +429,9 @@ function captionOf(kind, roots, vertex, [xLow, xHigh], f) {
 function drawing({ kind, a, b, c, vertex }, roots, width, format) {
   const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
   const xs = [...roots.map((root) => root.value), ...(vertex ? [vertex.x] : [])];
-  const xSpan = xWindow(xs.length > 0 ? xs : [0], a, b, c);
-  const curveSamples = sampled(curve(a, b, c), xSpan[0], xSpan[1], xs);
+  const y = curve(a, b, c, vertex);
+  const xSpan = xWindow(xs.length > 0 ? xs : [0], a, y);
+  const curveSamples = sampled(y, xSpan[0], xSpan[1], xs);
   const finiteValues = curveSamples.values.filter(Number.isFinite);
   if (finiteValues.length < curveSamples.points.length / 2) return null;
   const ySpan = yRange(finiteValues, vertex);

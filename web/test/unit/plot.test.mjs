@@ -64,7 +64,8 @@ test("the program's values, in its text form", () => {
       ["x2", "1.0"],
     ],
   );
-  assert.deepEqual([two.vertex.xText, two.vertex.yText], ["-1.0", "-0.4"]);
+  // −Δ/(4a) with the program's Δ, 0.16: 0.16/0.4 rounds up.
+  assert.deepEqual([two.vertex.xText, two.vertex.yText], ["-1.0", "-0.39999999999999997"]);
   const complex = solve(["1", "2", "5"]);
   assert.equal(complex.complex, true);
   assert.equal(complex.roots[0].text, "(-1.0000000000000002-2j)");
@@ -98,6 +99,53 @@ test("no picture for what cannot be drawn, and why", () => {
 });
 
 // Every number in the picture's markup: attributes and the path's steps.
+// The curve as drawn is a parabola: the one through the vertex's mark with
+// its axis there, fitted to the points it draws, is within a pixel of every
+// one of them; and it meets the axis at the root marks. Near a double root,
+// a·x² + b·x + c in doubles drew steps instead. (With subnormal
+// coefficients the vertex form in doubles is still grainy, by about a
+// pixel: that needs more precision than doubles.)
+test("the curve drawn is a smooth parabola through the marks", () => {
+  const equations = [
+    ["1", "-2", "0.9999999999999999"],
+    ["5", "-85.4563", "365.1389604845"],
+    ["1e-150", "0", "-1e-150"],
+    ["1", "-3", "2"],
+    ["-2", "1", "3"],
+    ["1", "2", "5"],
+  ];
+  for (const lines of equations) {
+    for (const width of [320, 390, 900]) {
+      const { svg } = plotEquation(solve(lines), width, format);
+      const what = `${lines.join(", ")} at ${width} px`;
+      const points = [
+        ...svg.match(/class="curve" d="([^"]*)"/)[1].matchAll(/[ML]([-\d.]+) ([-\d.]+)/g),
+      ].map((m) => [Number(m[1]), Number(m[2])]);
+      const [vx, vy] = [...svg.match(/class="vertex" x="([^"]*)" y="([^"]*)"/).slice(1)].map(
+        (v) => Number(v) + 4,
+      );
+      // y = vy + A·(x − vx)², A by least squares over the points drawn.
+      const clipped = points.filter(([, y]) => y > 0 && y < 400);
+      const weights = clipped.map(([x]) => (x - vx) ** 2);
+      const slope =
+        clipped.reduce((sum, [, y], k) => sum + (y - vy) * weights[k], 0) /
+        weights.reduce((sum, w) => sum + w * w, 0);
+      for (const [x, y] of clipped) {
+        const off = Math.abs(vy + slope * (x - vx) ** 2 - y);
+        assert.ok(
+          off <= 1,
+          `${what}: the point (${x}, ${y}) is ${off.toFixed(2)} px off the parabola`,
+        );
+      }
+      for (const m of svg.matchAll(/class="root"[^>]* cx="([^"]*)" cy="([^"]*)"/g)) {
+        const [x, y] = [Number(m[1]), Number(m[2])];
+        const off = Math.abs(vy + slope * (x - vx) ** 2 - y);
+        assert.ok(off <= 1, `${what}: the root mark at (${x}, ${y}) is ${off.toFixed(2)} px off`);
+      }
+    }
+  }
+});
+
 function coordinates(svg) {
   const numbers = [];
   for (const [, name, value] of svg.matchAll(/ ([\w-]+)="([^"]*)"/g)) {
