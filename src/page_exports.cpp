@@ -76,7 +76,7 @@ extern "C" __attribute__((export_name("text_room"))) char* text_room(std::size_t
 // The equation whose coefficients are the three texts in the room, one
 // after another, as the program reads and solves it: a JSON object, ended
 // by a NUL, with the case, a, b and c as read, the discriminant, the roots
-// and, for a parabola, its vertex (-b/(2a), a·x² + b·x + c there), every
+// and, for a parabola, its vertex (-b/(2a), -d/(4a)), every
 // number in the report's own text form. Null when a text is not a number
 // (the page asks only after a run that reached the report) or there is no
 // memory.
