@@ -299,9 +299,8 @@ function xTickLabels([xLow, xHigh], format, f) {
 // after ≈ (the printed ones stand in the caption); below the axis, else
 // above, else a row further; shifted sideways into the picture, those near
 // their root (by at most a quarter of their width) first.
-function rootPlaces(root, taken, format, f) {
+function rootPlaces(root, /** @type {string | null} */ short, f) {
   const texts = [`${root.name} = ${root.text}`];
-  const short = shortened(root, taken, format);
   if (short !== null) texts.push(`${root.name} ≈ ${short}`);
   const x = Math.min(Math.max(f.px(root.value), f.area.left), f.area.right);
   return texts
@@ -343,9 +342,9 @@ function allLabels(roots, yLabels, xLabels, format, f) {
   const taken = [...yLabels, ...xLabels].map((label) => label.text);
   taken.push(...roots.map((root) => root.text));
   for (const root of roots) {
-    const places = rootPlaces(root, taken, format, f);
-    const short = places.find((where) => where.text.includes(" ≈ "));
-    if (short) taken.push(short.text.split(" ≈ ")[1]);
+    const short = shortened(root, taken, format);
+    if (short !== null) taken.push(short);
+    const places = rootPlaces(root, short, f);
     const label =
       place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
     if (label) rootLabels.push(label);

@@ -160,8 +160,9 @@ function formula(/** @type {Equation} */ e) {
 }
 
 /** @returns {Step | null} */
-function roots({ exact }) {
-  if (exact.d === undefined) return null;
+function roots(/** @type {Equation} */ e) {
+  if (!isParabola(e)) return null;
+  const { exact } = e;
   const text = {
     [Case.complex]: "Δύο συζυγείς μιγαδικές λύσεις:",
     [Case.double]: "Η διπλή λύση:",
@@ -174,8 +175,9 @@ function roots({ exact }) {
 }
 
 /** K(−b/(2a), −Δ/(4a)). @returns {Step | null} */
-function vertex({ a, exact }) {
-  if (exact.d === undefined) return null;
+function vertex(/** @type {Equation} */ e) {
+  if (!isParabola(e)) return null;
+  const { a, exact } = e;
   const y = div(neg(exact.d), mul(rational(4n), a));
   return {
     text: "Η κορυφή της παραβολής:",
@@ -199,8 +201,9 @@ function vertex({ a, exact }) {
 }
 
 /** a·(x − x₁)·(x − x₂), or a·(x − x₀)², with real roots. @returns {Step | null} */
-function factored({ texts, a, exact }) {
-  if (exact.d === undefined || exact.kind === Case.complex) return null;
+function factored(/** @type {Equation} */ e) {
+  if (!isParabola(e) || e.exact.kind === Case.complex) return null;
+  const { texts, a, exact } = e;
   // x − 0 is x, which needs no parentheses.
   const [x1, x2] = exact.roots.map((root) => {
     const term = minusRoot(root.formula);

@@ -41,15 +41,18 @@ export function native(lines) {
   return { output: result.stdout, errors: result.stderr, status: result.status };
 }
 
+const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
+const text = (hex) => utf8.decode(Buffer.from(hex, "hex"));
+
+// The table's runs and the program's prompts, as print_runs gives them.
+const printed = spawnSync(join(options.native, "tests/print_runs"), { encoding: "utf8" });
+assert.equal(printed.status, 0, "print_runs prints the table");
+const table = JSON.parse(printed.stdout);
+const prompts = table.prompts.map(text);
+
 // The table's rows that a person can type: UTF-8 lines with no control
 // characters, at least three of them, each ended by Enter.
 export function typeableRows() {
-  const printed = spawnSync(join(options.native, "tests/print_runs"), { encoding: "utf8" });
-  assert.equal(printed.status, 0, "print_runs prints the table");
-  const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
-  const text = (hex) => utf8.decode(Buffer.from(hex, "hex"));
-  const table = JSON.parse(printed.stdout);
-  prompts = table.prompts.map(text);
   const rows = [];
   for (const row of table.runs) {
     let input;
@@ -73,12 +76,8 @@ export function typeableRows() {
   return rows;
 }
 
-// What a terminal shows: each typed line after the prompt that read it (the
-// program's prompts, as print_runs gives them).
-/** @type {string[]} */
-let prompts = [];
+// What a terminal shows: each typed line after the prompt that read it.
 function onScreen(lines, output) {
-  if (prompts.length === 0) typeableRows();
   let screen = "";
   let rest = output;
   lines.slice(0, 3).forEach((line, i) => {
