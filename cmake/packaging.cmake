@@ -28,10 +28,10 @@ elseif(WIN32)
   set(manual_source ${CMAKE_CURRENT_BINARY_DIR}/quadratic-windows.1)
   set(manual_html ${CMAKE_CURRENT_BINARY_DIR}/quadratic.html)
   add_custom_command(OUTPUT ${manual_source}
-    COMMAND ${CMAKE_COMMAND} -D manual=${PROJECT_SOURCE_DIR}/man/quadratic.1
+    COMMAND ${CMAKE_COMMAND} -D manual=${PROJECT_SOURCE_DIR}/man/el/quadratic.1
             -D examples=${PROJECT_SOURCE_DIR}/man/examples-windows.1 -D output=${manual_source}
             -P ${PROJECT_SOURCE_DIR}/cmake/windows_manual.cmake
-    DEPENDS man/quadratic.1 man/examples-windows.1 cmake/windows_manual.cmake VERBATIM)
+    DEPENDS man/el/quadratic.1 man/examples-windows.1 cmake/windows_manual.cmake VERBATIM)
   add_custom_command(OUTPUT ${manual_html}
     COMMAND ${MANDOC} -T html ${manual_source} > ${manual_html}
     DEPENDS ${manual_source} VERBATIM)
@@ -58,9 +58,11 @@ elseif(WIN32)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${readme} DESTINATION .)
 else()
   # Manual pages and documents past a few kilobytes go in compressed, as
-  # Debian's policy has them.
+  # Debian's policy has them. The English manual page is the one in man1,
+  # which every locale reads; the Greek one, in the program's language,
+  # is found where the locale is Greek.
   set(compressed)
-  foreach(pair man/quadratic.1:quadratic.1.gz debian/changelog:changelog.gz
+  foreach(pair man/quadratic.1:quadratic.1.gz man/el/quadratic.1:quadratic.el.1.gz debian/changelog:changelog.gz
                NOTICES:NOTICES.gz README.md:README.md.gz)
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 source)
@@ -73,6 +75,8 @@ else()
   add_dependencies(release_files quadratic compressed_docs)
   install(TARGETS quadratic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quadratic.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quadratic.el.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/el/man1
+          RENAME quadratic.1.gz)
   install(FILES debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
                 ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.gz ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})

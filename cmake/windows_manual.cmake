@@ -1,4 +1,4 @@
-# The manual for the Windows zip: man/quadratic.1 with its examples section
+# The manual for the Windows zip: man/el/quadratic.1 (Greek, as the program) with its examples section
 # replaced by the one that cmd and PowerShell take (man/examples-windows.1).
 #   cmake -D manual=... -D examples=... -D output=... -P windows_manual.cmake
 file(READ ${manual} page)
