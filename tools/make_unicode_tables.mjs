@@ -115,7 +115,11 @@ if (check) {
     failures += 1;
   }
   const named = `Unicode ${unicode.replace(/\.0$/, "")}`;
-  for (const document of ["README.md", "man/quadratic.1", "man/el/quadratic.1"]) {
+  for (const document of [
+    "README.md",
+    "man/quadratic.1",
+    "man/el/quadratic.1",
+  ]) {
     if (!readFileSync(join(root, document), "utf8").includes(named)) {
       console.error(`${document} does not name ${named}, the tables' version`);
       failures += 1;
