@@ -4,13 +4,13 @@
 // project's own library against the 1.5 schema before it is written.
 //
 //   node tools/make_sbom.mjs --check-notices SOURCE_FOLDER
-//     NOTICES has one section per row, in the rows' order, each headed by
-//     the row's heading.
+//     NOTICES has one section per heading of the rows, in the rows' order.
 //   node tools/make_sbom.mjs --out FILE --version V KIND=FILE...
 //     The bill for the release files given (KIND: tar, deb, exe or web, the
 //     keys of the rows' files column): each file with its SHA-256, and each
 //     component from others with its version, licence and the files that
-//     contain it. Versions of Debian packages are read with dpkg-query on
+//     contain it or, for the .deb, link it at run time (its dependencies
+//     from Debian, which it does not contain). Versions of Debian packages are read with dpkg-query on
 //     this machine, the one that built the files.
 import { createHash } from "node:crypto";
 import { execFileSync } from "node:child_process";
@@ -36,12 +36,19 @@ export function thirdParty(folder = root) {
       if (cells.length !== 6)
         throw new Error(`packaging/third-party.txt: not six columns: ${line}`);
       const [heading, name, version, licence, files, site] = cells;
-      const unknown = files.split(" ").filter((kind) => !kinds.includes(kind));
+      const words = files.split(" ");
+      const links = words
+        .filter((word) => word.startsWith("linked:"))
+        .map((word) => word.slice("linked:".length));
+      const contained = words.filter((word) => !word.startsWith("linked:"));
+      const unknown = [...contained, ...links].filter(
+        (kind) => !kinds.includes(kind),
+      );
       if (unknown.length)
         throw new Error(
           `packaging/third-party.txt: unknown files ${unknown} in: ${line}`,
         );
-      return { heading, name, version, licence, files: files.split(" "), site };
+      return { heading, name, version, licence, files: contained, links, site };
     });
 }
 
@@ -60,14 +67,21 @@ export function noticeSections(text) {
   return sections;
 }
 
+/** The rows' headings, each once, in order: NOTICES' sections. */
+export function headings(rows) {
+  return rows
+    .map((row) => row.heading)
+    .filter((heading, i, all) => i === 0 || all[i - 1] !== heading);
+}
+
 function checkNotices(folder) {
-  const rows = thirdParty(folder);
+  const rows = headings(thirdParty(folder));
   const sections = noticeSections(
     readFileSync(join(folder, "NOTICES"), "utf8"),
   );
   const problems = [];
   for (let i = 0; i < Math.max(rows.length, sections.length); i += 1) {
-    const row = rows[i]?.heading;
+    const row = rows[i];
     const section = sections[i];
     if (!section)
       problems.push(`NOTICES has no section ${i + 1} for the row "${row}"`);
@@ -132,7 +146,9 @@ export function billOfMaterials({ version, epoch, files, rows }) {
   }));
   const present = new Set(files.map((file) => file.kind));
   const libraries = rows
-    .filter((row) => row.files.some((kind) => present.has(kind)))
+    .filter((row) =>
+      [...row.files, ...row.links].some((kind) => present.has(kind)),
+    )
     .map((row, i) => {
       const libraryVersion = versionOf(row.version);
       return {
@@ -144,6 +160,13 @@ export function billOfMaterials({ version, epoch, files, rows }) {
           version: libraryVersion,
           licenses: [{ expression: row.licence }],
           purl: packageUrl(row.version, libraryVersion),
+          ...(row.links.length > 0 && {
+            description: `Not contained: linked at run time by ${row.links
+              .map((kind) =>
+                basename(files.find((f) => f.kind === kind)?.path ?? kind),
+              )
+              .join(", ")}, which depends on it`,
+          }),
           externalReferences: [{ type: "website", url: row.site }],
         },
       };
@@ -197,13 +220,16 @@ export function billOfMaterials({ version, epoch, files, rows }) {
       ...fileComponents,
       ...libraries.map((library) => library.component),
     ],
-    // Each release file depends on what it contains; the program is what
-    // the files are of, not something that depends on them.
+    // Each release file depends on what it contains, and the .deb on the
+    // libraries it links (named as not contained); the program is what the
+    // files are of, not something that depends on them.
     dependencies: [
       ...files.map((file) => ({
         ref: `file:${file.kind}`,
         dependsOn: libraries
-          .filter((library) => library.row.files.includes(file.kind))
+          .filter((library) =>
+            [...library.row.files, ...library.row.links].includes(file.kind),
+          )
           .map((library) => library.component["bom-ref"]),
       })),
       ...libraries.map((library) => ({
