@@ -24,12 +24,13 @@ import { gzipSync } from "node:zlib";
 import { launchChromium, serve } from "../web/test/support/browser.mjs";
 
 const site = join(process.argv[2] ?? "build/wasm", "web");
-const gzipped = (file) =>
+const gzipped = (/** @type {string} */ file) =>
   gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
-const kib = (bytes) => (bytes / 1024).toFixed(1);
+const kib = (/** @type {number} */ bytes) => (bytes / 1024).toFixed(1);
 let met = true;
+/** @param {string} what @param {string} value as printed @param {number} target @param {string} unit */
 function report(what, value, target, unit) {
-  const ok = value <= target;
+  const ok = Number(value) <= target;
   met &&= ok;
   console.log(
     `page: ${what} ${value}${unit} (target at most ${target}${unit}) ${ok ? "met" : "NOT MET"}`,
@@ -56,7 +57,8 @@ const written = screen.exec(index)?.[2];
 if (!written) throw new Error("index.html has no first screen");
 const firstScreen = written.replace(
   /&(amp|lt|gt);/g,
-  (_, name) => ({ amp: "&", lt: "<", gt: ">" })[name],
+  (_, /** @type {"amp" | "lt" | "gt"} */ name) =>
+    ({ amp: "&", lt: "<", gt: ">" })[name],
 );
 const blank = index.replace(screen, (_, open, text, close) => open + close);
 const staticScript = `<script>document.getElementById("screen").append(${JSON.stringify(firstScreen)});</script>`;
@@ -76,6 +78,7 @@ if (floor === blank || carrying === blank)
   throw new Error("index.html has no script to replace");
 
 // Marks the first frame after the first prompt is on the screen.
+/** @param {string} text */
 function markShown(text) {
   const shown = () => document.getElementById("screen")?.textContent === text;
   new MutationObserver((_, observer) => {
@@ -86,6 +89,7 @@ function markShown(text) {
 }
 
 const pages = { page: index, floor, carrying };
+/** @type {Record<string, string | import("../web/test/support/browser.mjs").Handler>} */
 const handlers = {};
 for (const [name, body] of Object.entries(pages)) {
   handlers[`/${name}.html`] = body;
@@ -103,11 +107,17 @@ const browser = await launchChromium();
 
 // Loads each page `rounds` times, alternating; the median time to the first
 // prompt of each, in ms.
+/**
+ * @param {string[]} names @param {number} rounds
+ * @param {{ gzip?: boolean, slowPhone?: boolean }} [options]
+ * @returns {Promise<Record<string, number>>}
+ */
 async function firstPrompts(
   names,
   rounds,
   { gzip = false, slowPhone = false } = {},
 ) {
+  /** @type {Record<string, number[]>} */
   const times = Object.fromEntries(names.map((name) => [name, []]));
   for (let i = 0; i < rounds; ++i) {
     for (const name of names) {
@@ -130,7 +140,7 @@ async function firstPrompts(
         () => performance.getEntriesByName("shown").length > 0,
       );
       const shown = await page.locator("#screen").textContent();
-      if (!shown.startsWith(firstScreen))
+      if (!shown?.startsWith(firstScreen))
         throw new Error(`${name}: the first screen differs`);
       times[name].push(
         await page.evaluate(
@@ -140,7 +150,7 @@ async function firstPrompts(
       await context.close();
     }
   }
-  const median = (list) =>
+  const median = (/** @type {number[]} */ list) =>
     list.sort((x, y) => x - y)[Math.floor(list.length / 2)];
   return Object.fromEntries(names.map((name) => [name, median(times[name])]));
 }

@@ -14,7 +14,7 @@ const frame = 16;
 
 let seed = 7;
 const random = () => (seed = (seed * 48271) % 2147483647) / 2147483647;
-const digits = (count) =>
+const digits = (/** @type {number} */ count) =>
   String(1 + Math.floor(random() * 9)) +
   Array.from({ length: count - 1 }, () => Math.floor(random() * 10)).join("");
 
@@ -38,9 +38,11 @@ for (let k = 0; k < 40; k += 1) {
   ]);
 }
 
+/** @type {{ time: number, lines: string[] }} */
 let worst = { time: 0, lines: [] };
 for (const lines of equations) {
   const solution = solutionOf(exports, lines);
+  if (solution === null) throw new Error(`${lines.join(", ")} is not solved`);
   const times = [];
   for (let run = 0; run < 5; run += 1) {
     const start = performance.now();

@@ -6,7 +6,7 @@
 //   node tools/check_manifests.mjs SCHEMAS_FOLDER RELEASE_FOLDER
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import Ajv from "ajv";
+import { Ajv } from "ajv";
 import addFormats from "ajv-formats";
 import { parse } from "yaml";
 
@@ -19,11 +19,15 @@ if (!schemas || !release) {
 // winget's schemas name a format "long" for 64-bit integers; neither
 // project's schema is written for ajv's strict mode.
 const ajv = new Ajv({ strict: false, allErrors: true });
-addFormats(ajv);
+// ajv-formats is CommonJS with its plugin as `default` too.
+addFormats.default(ajv);
 ajv.addFormat("long", { type: "number", validate: Number.isInteger });
-const schema = (file) => JSON.parse(readFileSync(join(schemas, file), "utf8"));
+const schema = (/** @type {string} */ file) =>
+  JSON.parse(readFileSync(join(schemas, file), "utf8"));
 
+/** @type {string[]} */
 const problems = [];
+/** @param {string} what @param {unknown} document @param {string} file */
 function check(what, document, file) {
   const validate = ajv.compile(schema(file));
   if (!validate(document)) {

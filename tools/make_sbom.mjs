@@ -22,7 +22,13 @@ import { Spec, Validation } from "@cyclonedx/cyclonedx-library";
 const root = join(fileURLToPath(import.meta.url), "..", "..");
 const kinds = ["tar", "deb", "exe", "web"];
 
-/** The rows of packaging/third-party.txt. */
+/**
+ * @typedef {{ heading: string, name: string, version: string, licence: string,
+ *   files: string[], links: string[], site: string }} Row
+ * @typedef {{ kind: string, path: string, sha256: string }} ReleaseFile
+ */
+
+/** The rows of packaging/third-party.txt. @returns {Row[]} */
 export function thirdParty(folder = root) {
   const text = readFileSync(
     join(folder, "packaging", "third-party.txt"),
@@ -53,8 +59,10 @@ export function thirdParty(folder = root) {
 }
 
 /** The names of NOTICES' numbered sections, in order: "N. NAME, in WHERE". */
+/** @param {string} text */
 export function noticeSections(text) {
   const lines = text.split("\n");
+  /** @type {{ number: number, name: string }[]} */
   const sections = [];
   lines.forEach((line, i) => {
     if (!/^-{3,}$/.test(line)) return;
@@ -68,12 +76,14 @@ export function noticeSections(text) {
 }
 
 /** The rows' headings, each once, in order: NOTICES' sections. */
+/** @param {Row[]} rows */
 export function headings(rows) {
   return rows
     .map((row) => row.heading)
     .filter((heading, i, all) => i === 0 || all[i - 1] !== heading);
 }
 
+/** @param {string} folder */
 function checkNotices(folder) {
   const rows = headings(thirdParty(folder));
   const sections = noticeSections(
@@ -103,6 +113,7 @@ function checkNotices(folder) {
   );
 }
 
+/** @param {string} source */
 function versionOf(source) {
   const [where, name] = source.split(/:(.*)/);
   if (where === "deb") {
@@ -120,6 +131,7 @@ function versionOf(source) {
   throw new Error(`no way to read a version from ${source}`);
 }
 
+/** @param {string} source @param {string} version */
 function packageUrl(source, version) {
   const [where, name] = source.split(/:(.*)/);
   if (where === "deb")
@@ -128,6 +140,7 @@ function packageUrl(source, version) {
 }
 
 /** A UUID (version 5 form) from a digest, so that one release gives one serial number. */
+/** @param {string} digest */
 function uuidOf(digest) {
   const hex = digest.slice(0, 32).split("");
   hex[12] = "5";
@@ -136,6 +149,9 @@ function uuidOf(digest) {
   return `${text.slice(0, 8)}-${text.slice(8, 12)}-${text.slice(12, 16)}-${text.slice(16, 20)}-${text.slice(20)}`;
 }
 
+/**
+ * @param {{ version: string, epoch: number, files: ReleaseFile[], rows: Row[] }} release
+ */
 export function billOfMaterials({ version, epoch, files, rows }) {
   const fileComponents = files.map(({ kind, path, sha256 }) => ({
     type: "file",
@@ -240,8 +256,9 @@ export function billOfMaterials({ version, epoch, files, rows }) {
   };
 }
 
+/** @param {string[]} args */
 async function writeBill(args) {
-  const option = (name) => {
+  const option = (/** @type {string} */ name) => {
     const at = args.indexOf(name);
     if (at < 0 || at + 1 >= args.length) throw new Error(`missing ${name}`);
     return args.splice(at, 2)[1];

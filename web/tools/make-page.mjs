@@ -59,10 +59,12 @@ async function bundle() {
 }
 
 // What the program writes before its first read: it is stopped there.
+/** @param {WebAssembly.Module} module */
 async function firstScreen(module) {
   const stop = new Error("the first read");
   const decoder = new TextDecoder();
   let text = "";
+  /** @type {import("../src/console/wasi.mjs").Streams} */
   const streams = {
     read() {
       throw stop;
@@ -83,8 +85,9 @@ async function firstScreen(module) {
   throw new Error("the program ended without reading");
 }
 
-const escapeHtml = (text) =>
-  text.replace(/[&<>]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;" })[c]);
+/** @type {Record<string, string>} */
+const entities = { "&": "&amp;", "<": "&lt;", ">": "&gt;" };
+const escapeHtml = (/** @type {string} */ text) => text.replace(/[&<>]/g, (c) => entities[c]);
 
 const script = await bundle();
 if (/<\/script/i.test(script)) throw new Error("a module's text closes the script element");

@@ -31,11 +31,16 @@ const napping = new Int32Array(new SharedArrayBuffer(4));
 const longestNap = 50; // milliseconds between tries on a stream that is not ready
 
 // A system call's value, or its failure as a WASI errno.
+/**
+ * @template T
+ * @param {() => T} call
+ * @returns {{ value: T, failure?: undefined } | { value?: undefined, failure: number }}
+ */
 function systemCall(call) {
   try {
     return { value: call() };
   } catch (error) {
-    return { failure: errnoOf(error.code) };
+    return { failure: errnoOf(/** @type {{ code?: string }} */ (error).code) };
   }
 }
 
@@ -43,10 +48,27 @@ function systemCall(call) {
 const readBuffer = new Uint8Array(1 << 20);
 
 // The files the module opened, by its descriptors for them.
+/** @type {Map<number, number>} */
 const files = new Map();
-const systemFd = (fd) => files.get(fd) ?? fd;
+const systemFd = (/** @type {number} */ fd) => files.get(fd) ?? fd;
 let nextFd = 3 + folders.length;
 
+// A read, again after a nap that doubles while the stream is not ready.
+/**
+ * @param {number} fd @param {number} room
+ * @returns {import("../src/console/wasi.mjs").ReadResult | Promise<import("../src/console/wasi.mjs").ReadResult>}
+ */
+function read(fd, room, nap = 1) {
+  const size = Math.min(room, readBuffer.length);
+  const { value, failure } = systemCall(() => readSync(systemFd(fd), readBuffer, 0, size, null));
+  if (failure === errno.again) {
+    const later = Math.min(nap * 2, longestNap);
+    return new Promise((resolve) => setTimeout(resolve, nap)).then(() => read(fd, room, later));
+  }
+  return failure ?? readBuffer.subarray(0, value);
+}
+
+/** @type {import("../src/console/wasi.mjs").Streams} */
 const streams = {
   args: given,
   folders,
@@ -61,17 +83,7 @@ const streams = {
     files.delete(fd);
     return failure ?? errno.success;
   },
-  read(fd, room, nap = 1) {
-    const size = Math.min(room, readBuffer.length);
-    const { value, failure } = systemCall(() => readSync(systemFd(fd), readBuffer, 0, size, null));
-    if (failure === errno.again) {
-      const later = Math.min(nap * 2, longestNap);
-      return new Promise((resolve) => setTimeout(resolve, nap)).then(() =>
-        this.read(fd, room, later),
-      );
-    }
-    return failure ?? readBuffer.subarray(0, value);
-  },
+  read,
   write(fd, bytes) {
     let nap = 1;
     for (let done = 0; done < bytes.length;) {

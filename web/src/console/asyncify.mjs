@@ -26,15 +26,24 @@ async function instantiate(module, imports) {
 // Runs `module` with the imports that `makeImports({ memory, suspending,
 // exports })` makes; the program's exit status. `exports()` gives the
 // module's exports, which stay usable after the program has ended.
+/**
+ * @param {WebAssembly.Module} module
+ * @param {(host: { memory: () => ArrayBuffer,
+ *   suspending: import("./wasi.mjs").Host["suspending"], exports: () => any }) => WebAssembly.Imports} makeImports
+ * @returns {Promise<number>}
+ */
 export async function runProgram(module, makeImports) {
   /** @type {any} */
   let instance = null;
   let unwinding = false;
   let rewinding = false;
+  /** @type {Promise<unknown> | null} */
   let awaited = null; // what the program waits for
+  /** @type {unknown} */
   let resumeWith; // what the waiting call returns once rewound
   let data = 0;
 
+  /** @type {import("./wasi.mjs").Host["suspending"]} */
   const suspending =
     (call) =>
     (...args) => {

@@ -16,25 +16,33 @@ import { formatterOf, solutionOf } from "../values/values.mjs";
 import { errno, fileType, wasiImports } from "./wasi.mjs";
 import { renderWorking, workingOf } from "../working/working.mjs";
 
-const view = document.getElementById("console");
-const screen = document.getElementById("screen");
-const typed = /** @type {HTMLInputElement} */ (document.getElementById("typed"));
-const actions = document.getElementById("actions");
-const again = document.getElementById("again");
-const mend = document.getElementById("mend");
-const copyLink = document.getElementById("copy-link");
-const copied = document.getElementById("copied");
-const trouble = document.getElementById("trouble");
-const plot = document.getElementById("plot");
-const picture = document.getElementById("plot-picture");
-const plotCaption = document.getElementById("plot-caption");
-const working = document.getElementById("working");
-const workingBody = document.getElementById("working-body");
+// The page's parts, which index.html always has.
+const part = (/** @type {string} */ id) => {
+  const element = document.getElementById(id);
+  if (element === null) throw new Error(`the page has no #${id}`);
+  return element;
+};
+const view = part("console");
+const screen = part("screen");
+const typed = /** @type {HTMLInputElement & { form: HTMLFormElement }} */ (part("typed"));
+const actions = part("actions");
+const again = part("again");
+const mend = part("mend");
+const copyLink = part("copy-link");
+const copied = part("copied");
+const trouble = part("trouble");
+const plot = part("plot");
+const picture = part("plot-picture");
+const plotCaption = part("plot-caption");
+const working = part("working");
+const workingBody = part("working-body");
+/** @type {{ ahead: string[], take: (line: string) => void }} */
 const typing = /** @type {any} */ (window).pageTyping;
 
 const coefficients = ["a", "b", "c"];
 const encoder = new TextEncoder();
 
+/** @param {"loading" | "running" | "reading" | "ended" | "failed"} state */
 function setState(state) {
   view.dataset.state = state;
 }
@@ -42,6 +50,7 @@ function setState(state) {
 // What stops the page before the program runs, told in Greek with what to do.
 class StartFailure extends Error {}
 
+/** @param {string} message */
 function tell(message) {
   trouble.textContent = message;
   trouble.hidden = false;
@@ -65,7 +74,7 @@ async function loadModule() {
     const script = /** @type {HTMLElement} */ (document.querySelector("script[data-template]"));
     throw new StartFailure(script.dataset.template ?? "");
   }
-  const bytes = fromBase64(inside.textContent);
+  const bytes = fromBase64(inside.textContent ?? "");
   try {
     return new WebAssembly.Module(bytes);
   } catch (error) {
@@ -74,6 +83,7 @@ async function loadModule() {
   }
 }
 
+/** @param {string} text @returns {Uint8Array<ArrayBuffer>} */
 function fromBase64(text) {
   const withBase64 = /** @type {any} */ (Uint8Array);
   if (typeof withBase64.fromBase64 === "function") return withBase64.fromBase64(text.trim());
@@ -88,15 +98,19 @@ function fromBase64(text) {
 // line.
 let pending = typing.ahead;
 let reading = new Uint8Array(0);
+/** @type {(() => void) | null} */
 let wake = null;
 // This run's lines as the program took them, and the lines to offer at its
 // prompts, ready to edit.
+/** @type {string[]} */
 let given = [];
+/** @type {string[]} */
 let offered = [];
 
 // The lines ended on the page, oldest first, for ArrowUp and ArrowDown as at
 // a shell; `recalled` is the one in the input (the length: none), and
 // `draft` what was typed before walking back.
+/** @type {string[]} */
 const typedBefore = [];
 let recalled = 0;
 let draft = "";
@@ -105,6 +119,7 @@ function labelInput() {
   typed.setAttribute("aria-label", `Συντελεστής ${coefficients[Math.min(given.length, 2)]}`);
 }
 
+/** @param {string} line */
 function endLine(line) {
   pending.push(line);
   if (line !== "" && line !== typedBefore.at(-1)) typedBefore.push(line);
@@ -130,8 +145,9 @@ typed.addEventListener("keydown", (event) => {
 // arrived. The live run writes the same bytes, which then go unshown; if
 // they ever differ, the screen is what the program wrote.
 let written = "";
-let prewritten = screen.textContent;
+let prewritten = screen.textContent ?? "";
 
+/** @param {string} text */
 function show(text) {
   written += text;
   if (prewritten === "") {
@@ -146,8 +162,10 @@ function show(text) {
 
 // Text written to standard output, or to standard error in a block and a
 // colour of its own, as the program's bytes arrive.
+/** @param {string | null} className @returns {(bytes: Uint8Array) => void} */
 function makeWriter(className) {
   const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
+  /** @type {HTMLElement | null} */
   let target = null;
   return (bytes) => {
     const text = decoder.decode(bytes, { stream: true });
@@ -178,13 +196,16 @@ function awaitLine() {
     typed.setSelectionRange(ready.length, ready.length);
   }
   return new Promise((resolve) => {
-    wake = resolve;
+    wake = () => resolve(undefined);
   });
 }
 
+/** @returns {import("./wasi.mjs").Streams} */
 function makeStreams() {
+  /** @type {Record<number, (bytes: Uint8Array) => void>} */
   const writers = { 1: makeWriter(null), 2: makeWriter("errors") };
   return {
+    /** @returns {import("./wasi.mjs").ReadResult | Promise<import("./wasi.mjs").ReadResult>} */
     read(fd, room) {
       if (fd !== 0) return errno.badf;
       if (reading.length === 0) {
@@ -199,7 +220,7 @@ function makeStreams() {
           });
         }
         // The line is shown as the program takes it: after its prompt.
-        const line = pending.shift();
+        const line = /** @type {string} */ (pending.shift());
         screen.append(line + "\n");
         given.push(line);
         labelInput();
@@ -222,6 +243,7 @@ function makeStreams() {
 }
 
 // The picture is drawn for the width it has, and again when that changes.
+/** @type {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string } | null} */
 let drawn = null;
 
 function draw() {
@@ -231,13 +253,15 @@ function draw() {
   plotCaption.textContent = caption;
 }
 
+/** @param {import("../values/values.mjs").ProgramExports} exports */
 function plotRun(exports) {
   const solution = solutionOf(exports, given.slice(0, 3));
   if (solution === null) return;
-  drawn = { solution, format: formatterOf(exports) };
+  const format = formatterOf(exports);
+  drawn = { solution, format };
   plot.hidden = false;
   draw();
-  workingBody.replaceChildren(...renderWorking(document, workingOf(solution, drawn.format)));
+  workingBody.replaceChildren(...renderWorking(document, workingOf(solution, format)));
   working.hidden = false;
 }
 
@@ -254,6 +278,7 @@ new ResizeObserver(() => {
 // many characters is not taken.
 const linkLimit = 10000;
 
+/** @param {string} hash */
 function linkedLines(hash) {
   if (hash.length <= 1) return [];
   if (hash.length > linkLimit) {
@@ -262,6 +287,7 @@ function linkedLines(hash) {
     return [];
   }
   const values = new URLSearchParams(hash.slice(1));
+  /** @type {string[]} */
   const lines = [];
   for (const name of coefficients) {
     const value = values.get(name);
@@ -272,6 +298,7 @@ function linkedLines(hash) {
 }
 
 // After a run, the address holds its equation; a new one changes it.
+/** @param {string[]} lines */
 function linkTo(lines) {
   const hash = `#${new URLSearchParams(lines.map((line, i) => [coefficients[i], line]))}`;
   const fits = lines.length === 3 && hash.length <= linkLimit;
@@ -289,10 +316,12 @@ copyLink.addEventListener("click", async () => {
 });
 
 // The module, compiled when the first run starts.
+/** @type {Promise<WebAssembly.Module> | null} */
 let compiled = null;
 
 // A run: `lines` answer the first prompts as if typed; `ready` are offered
 // at the prompts, ready to edit.
+/** @param {{ lines?: string[], ready?: string[] }} [run] */
 async function run({ lines = [], ready = [] } = {}) {
   if (prewritten === "") screen.textContent = "";
   written = "";
@@ -311,6 +340,7 @@ async function run({ lines = [], ready = [] } = {}) {
   pending.push(...lines);
   labelInput();
   setState("running");
+  /** @type {number | null} */
   let status = null;
   try {
     /** @type {() => any} */
@@ -322,7 +352,7 @@ async function run({ lines = [], ready = [] } = {}) {
     });
     // Status 0: the report was written.
     if (status === 0) plotRun(exports());
-    view.dataset.exitStatus = status;
+    view.dataset.exitStatus = String(status);
     setState("ended");
   } catch (error) {
     tell(

@@ -17,6 +17,21 @@
 //   open(path)         a new descriptor to read the file at path, or minus
 //                      a WASI errno
 //   close(fd)          a WASI errno, 0 once closed
+/**
+ * @typedef {{ type: number, seekable: boolean }} FileKind
+ * @typedef {Uint8Array | number} ReadResult
+ * @typedef {{
+ *   read: (fd: number, room: number) => ReadResult | Promise<ReadResult>,
+ *   write: (fd: number, bytes: Uint8Array) => number,
+ *   kind: (fd: number) => FileKind | number,
+ *   args?: string[],
+ *   folders?: string[],
+ *   open?: (path: string) => number,
+ *   close?: (fd: number) => number,
+ * }} Streams
+ * @typedef {(...args: any[]) => any} WasiCall
+ * @typedef {{ memory: () => ArrayBuffer, suspending: (call: WasiCall) => WasiCall }} Host
+ */
 
 // WASI's error numbers in their order (wasi_snapshot_preview1).
 const errnoNames = (
@@ -29,9 +44,11 @@ const errnoNames = (
   "SPIPE SRCH STALE TIMEDOUT TXTBSY XDEV NOTCAPABLE"
 ).split(" ");
 
+/** @type {Record<string, number>} */
 export const errno = Object.fromEntries(errnoNames.map((name, i) => [name.toLowerCase(), i]));
 
 // The WASI number of a system error code such as "EPIPE"; EIO for the rest.
+/** @param {unknown} code */
 export function errnoOf(code) {
   const number = errnoNames.indexOf(String(code).replace(/^E/, ""));
   return number > 0 ? number : errno.io;
@@ -44,6 +61,7 @@ const rightsSeekAndTell = 0x4n | 0x20n;
 
 // Thrown by proc_exit, caught by whoever ran the program.
 export class ProgramExit {
+  /** @param {number} status */
   constructor(status) {
     this.status = status;
   }
@@ -52,6 +70,7 @@ export class ProgramExit {
 // The import object. `memory()` gives the module's memory as it is now
 // (it grows); `suspending(call)` makes a call that may return a promise
 // into one the module can wait in (asyncify.mjs).
+/** @param {Streams} streams @param {Host} host */
 export function wasiImports(streams, { memory, suspending }) {
   const view = () => new DataView(memory());
   const encoder = new TextEncoder();
@@ -60,6 +79,7 @@ export function wasiImports(streams, { memory, suspending }) {
   const firstFolder = 3; // the descriptors after the standard streams
 
   // A list of strings as C's argv: pointers at `pointers`, the bytes at `bytes`.
+  /** @param {Uint8Array[]} strings @param {number} pointers @param {number} bytes */
   function putStrings(strings, pointers, bytes) {
     for (const string of strings) {
       view().setUint32(pointers, bytes, true);
@@ -69,6 +89,7 @@ export function wasiImports(streams, { memory, suspending }) {
     }
     return errno.success;
   }
+  /** @param {Uint8Array[]} strings @param {number} countPointer @param {number} sizePointer */
   function putSizes(strings, countPointer, sizePointer) {
     view().setUint32(countPointer, strings.length, true);
     view().setUint32(
@@ -78,10 +99,11 @@ export function wasiImports(streams, { memory, suspending }) {
     );
     return errno.success;
   }
-  const folderOf = (fd) => folders[fd - firstFolder];
+  const folderOf = (/** @type {number} */ fd) => folders[fd - firstFolder];
   const notHere = () => errno.nosys;
 
   // The buffers an iovec array names, each as bytes of the memory.
+  /** @param {number} iovs @param {number} count */
   function buffers(iovs, count) {
     const list = [];
     for (let i = 0; i < count; ++i) {
@@ -93,6 +115,7 @@ export function wasiImports(streams, { memory, suspending }) {
   }
 
   // Spreads what was read over the buffers; the count goes to `countPointer`.
+  /** @param {ReadResult} got @param {number} iovs @param {number} count @param {number} countPointer */
   function deliver(got, iovs, count, countPointer) {
     if (typeof got === "number") return got;
     let moved = 0;
@@ -108,14 +131,22 @@ export function wasiImports(streams, { memory, suspending }) {
 
   return {
     wasi_snapshot_preview1: {
-      fd_read: suspending((fd, iovs, count, countPointer) => {
-        const room = buffers(iovs, count).reduce((sum, buffer) => sum + buffer.length, 0);
-        const got = streams.read(fd, room);
-        if (got instanceof Promise) {
-          return got.then((bytes) => deliver(bytes, iovs, count, countPointer));
-        }
-        return deliver(got, iovs, count, countPointer);
-      }),
+      fd_read: suspending(
+        (
+          /** @type {number} */ fd,
+          /** @type {number} */ iovs,
+          /** @type {number} */ count,
+          /** @type {number} */ countPointer,
+        ) => {
+          const room = buffers(iovs, count).reduce((sum, buffer) => sum + buffer.length, 0);
+          const got = streams.read(fd, room);
+          if (got instanceof Promise) {
+            return got.then((bytes) => deliver(bytes, iovs, count, countPointer));
+          }
+          return deliver(got, iovs, count, countPointer);
+        },
+      ),
+      /** @param {number} fd @param {number} iovs @param {number} count @param {number} countPointer */
       fd_write(fd, iovs, count, countPointer) {
         let written = 0;
         for (const buffer of buffers(iovs, count)) {
@@ -127,6 +158,7 @@ export function wasiImports(streams, { memory, suspending }) {
         view().setUint32(countPointer, written, true);
         return errno.success;
       },
+      /** @param {number} fd @param {number} statPointer */
       fd_fdstat_get(fd, statPointer) {
         const kind = folderOf(fd)
           ? { type: fileType.directory, seekable: false }
@@ -142,20 +174,26 @@ export function wasiImports(streams, { memory, suspending }) {
       fd_seek() {
         return errno.spipe;
       },
+      /** @param {number} fd */
       fd_close(fd) {
         return fd >= firstFolder + folders.length && streams.close
           ? streams.close(fd)
           : errno.success;
       },
-      args_sizes_get: (countPointer, sizePointer) => putSizes(args, countPointer, sizePointer),
-      args_get: (pointers, bytes) => putStrings(args, pointers, bytes),
-      environ_sizes_get: (countPointer, sizePointer) => putSizes([], countPointer, sizePointer),
+      args_sizes_get: (/** @type {number} */ countPointer, /** @type {number} */ sizePointer) =>
+        putSizes(args, countPointer, sizePointer),
+      args_get: (/** @type {number} */ pointers, /** @type {number} */ bytes) =>
+        putStrings(args, pointers, bytes),
+      environ_sizes_get: (/** @type {number} */ countPointer, /** @type {number} */ sizePointer) =>
+        putSizes([], countPointer, sizePointer),
       environ_get: () => errno.success,
+      /** @param {number} id @param {bigint} precision @param {number} timePointer */
       clock_time_get(id, precision, timePointer) {
         const nanoseconds = id === 0 ? Date.now() * 1e6 : performance.now() * 1e6;
         view().setBigUint64(timePointer, BigInt(Math.round(nanoseconds)), true);
         return errno.success;
       },
+      /** @param {number} fd @param {number} prestatPointer */
       fd_prestat_get(fd, prestatPointer) {
         const name = folderOf(fd);
         if (!name) return errno.badf;
@@ -163,12 +201,18 @@ export function wasiImports(streams, { memory, suspending }) {
         view().setUint32(prestatPointer + 4, encoder.encode(name).length, true);
         return errno.success;
       },
+      /** @param {number} fd @param {number} pathPointer @param {number} length */
       fd_prestat_dir_name(fd, pathPointer, length) {
         const name = folderOf(fd);
         if (!name) return errno.badf;
         new Uint8Array(memory(), pathPointer, length).set(encoder.encode(name).subarray(0, length));
         return errno.success;
       },
+      /**
+       * @param {number} fd @param {number} lookup @param {number} pathPointer
+       * @param {number} pathLength @param {number} openFlags @param {bigint} rights
+       * @param {bigint} inherited @param {number} flags @param {number} fdPointer
+       */
       path_open(
         fd,
         lookup,
@@ -194,6 +238,7 @@ export function wasiImports(streams, { memory, suspending }) {
       path_create_directory: notHere,
       path_remove_directory: notHere,
       path_unlink_file: notHere,
+      /** @param {number} status */
       proc_exit(status) {
         throw new ProgramExit(status);
       },

@@ -6,9 +6,24 @@
 // doubles.
 import { Case } from "../values/values.mjs";
 
+/**
+ * @typedef {import("../values/values.mjs").Solution} Solution
+ * @typedef {import("../values/values.mjs").Root} Root
+ * @typedef {import("../values/values.mjs").Vertex} Vertex
+ * @typedef {(x: number) => string} Format
+ * @typedef {{ value: number, label: string }} Tick
+ * @typedef {{ left: number, right: number, top: number, bottom: number }} Box
+ * @typedef {{ text: string, x: number, baseline: number, anchor: string,
+ *   class?: string, centre?: number, tick?: Tick, near?: boolean }} Place
+ *   where a label may go
+ * @typedef {Place & { box: Box }} Label a label placed
+ * @typedef {ReturnType<typeof frame>} Frame
+ */
+
 // Ticks at round values, 1, 2 or 5 times a power of ten, about `count`
 // across [low, high]; none where the window is narrower than its values'
 // precision.
+/** @param {number} low @param {number} high @returns {Tick[]} */
 export function ticks(low, high, count = 6) {
   const rough = high / count - low / count;
   if (!(rough > 0) || !Number.isFinite(rough)) return [];
@@ -37,6 +52,7 @@ export function ticks(low, high, count = 6) {
 }
 
 // n·10^e written compactly: positional for modest sizes, else d.ddeN.
+/** @param {number} n @param {number} e */
 export function tickLabel(n, e) {
   if (n === 0) return "0";
   let digits = String(Math.abs(n));
@@ -59,28 +75,33 @@ export function tickLabel(n, e) {
 // a·(x − h)² + k with the program's vertex, which holds its shape at every
 // zoom (a·x² + b·x + c in doubles turns to steps near a double root) and
 // crosses the axis just as the program's case says.
+/** @type {(a: number, b: number, c: number, vertex: Vertex | null) => (x: number) => number} */
 const curve = (a, b, c, vertex) =>
   vertex ? (x) => a * (x - vertex.x) * (x - vertex.x) + vertex.y : (x) => a * x * x + b * x + c;
 
 const largest = Number.MAX_VALUE;
-const clampReal = (v) => Math.min(largest, Math.max(-largest, v));
+const clampReal = (/** @type {number} */ v) => Math.min(largest, Math.max(-largest, v));
 
 // Where v falls in [low, high] (low < high) as a fraction. Both ends are
 // first scaled by a power of two, exactly, so that neither their
 // difference overflows nor a window of subnormals rounds to nothing.
+/** @param {number} low @param {number} high @returns {(v: number) => number} */
 function fractionIn(low, high) {
   const size = Math.max(Math.abs(low), Math.abs(high));
   const power = -Math.floor(Math.log2(size));
   // 2^power in two factors: 2^1074 is past the largest double.
   const [first, second] = [2 ** Math.trunc(power / 2), 2 ** (power - Math.trunc(power / 2))];
-  const scaled = (v) => v * first * second;
+  const scaled = (/** @type {number} */ v) => v * first * second;
   const [from, span] = [scaled(low), scaled(high) - scaled(low)];
   return (v) => (scaled(v) - from) / span;
 }
 
 // The x window: the features with a margin, or, around a single feature, a
 // width that shows the curve's shape; always low < high, both finite.
-/** @returns {[number, number]} */
+/**
+ * @param {number[]} xs @param {number} a @param {(x: number) => number} y
+ * @returns {[number, number]}
+ */
 function xWindow(xs, a, y) {
   const low = Math.min(...xs);
   const high = Math.max(...xs);
@@ -104,7 +125,7 @@ function xWindow(xs, a, y) {
 }
 
 // The y range: zero (the x-axis), the curve and the vertex, with a margin.
-/** @returns {[number, number]} */
+/** @param {number[]} values @param {Vertex | null} vertex @returns {[number, number]} */
 function yRange(values, vertex) {
   let low = Math.min(0, ...values, ...(vertex ? [vertex.y] : []));
   let high = Math.max(0, ...values, ...(vertex ? [vertex.y] : []));
@@ -113,31 +134,35 @@ function yRange(values, vertex) {
   return [clampReal(low - margin), clampReal(high + margin)];
 }
 
-const escape = (text) =>
-  String(text).replace(
-    /[&<>"]/g,
-    (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c],
-  );
+/** @type {Record<string, string>} */
+const entities = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
+const escape = (/** @type {string} */ text) => String(text).replace(/[&<>"]/g, (c) => entities[c]);
 
 // The picture's text: 13 px monospace, whose characters are 0.6 em wide in
 // every font it names; a little more is counted, so that a box holds its
 // text in any of them.
 const charWidth = 8.2;
 const gap = 3;
-const textWidth = (text) => [...text].length * charWidth;
+const textWidth = (/** @type {string} */ text) => [...text].length * charWidth;
 
 // The box a text takes, written at (x, baseline) with an anchor.
+/**
+ * @param {string} text @param {number} x @param {number} baseline @param {string} anchor
+ * @returns {Box}
+ */
 function textBox(text, x, baseline, anchor) {
   const width = textWidth(text);
   const left = anchor === "middle" ? x - width / 2 : anchor === "end" ? x - width : x;
   return { left, right: left + width, top: baseline - 11, bottom: baseline + 4 };
 }
+/** @type {(p: Box, q: Box) => boolean} */
 const overlap = (p, q) =>
   p.left < q.right + gap &&
   q.left < p.right + gap &&
   p.top < q.bottom + gap &&
   q.top < p.bottom + gap;
 
+/** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
 const captions = {
   [Case.two]: "Η παραβολή τέμνει τον άξονα x στις δύο ρίζες.",
   [Case.double]: "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα.",
@@ -159,7 +184,7 @@ const captions = {
  * @param {(x: number) => string} format
  */
 export function plotEquation(equation, width = 640, format = String) {
-  const nothing = (caption) => ({ svg: null, caption });
+  const nothing = (/** @type {string} */ caption) => ({ svg: null, caption });
   const overflow = nothing(
     "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
   );
@@ -181,12 +206,13 @@ export function plotEquation(equation, width = 640, format = String) {
 // A coordinate that is not a finite number ends the picture: plotEquation
 // gives the sentence on overflow instead.
 const notFinite = new Error("a coordinate that is not finite");
-const at = (v) => {
+const at = (/** @type {number} */ v) => {
   if (!Number.isFinite(v)) throw notFinite;
   return (Math.round(v * 100) / 100).toString();
 };
 
 // The picture, or null when some coordinate is not finite after all.
+/** @param {Solution} equation @param {Root[]} roots @param {number} width @param {Format} format */
 function plotPicture(equation, roots, width, format) {
   try {
     return drawing(equation, roots, width, format);
@@ -199,6 +225,10 @@ function plotPicture(equation, roots, width, format) {
 // The curve, sampled evenly across [xLow, xHigh] and at each feature
 // exactly, so that it passes through the roots and the vertex as drawn:
 // more points than the widest picture has pixels to tell.
+/**
+ * @param {(x: number) => number} y @param {number} xLow @param {number} xHigh
+ * @param {number[]} features
+ */
 function sampled(y, xLow, xHigh, features) {
   const samples = 480;
   const points = [];
@@ -213,6 +243,10 @@ function sampled(y, xLow, xHigh, features) {
 
 // The plot area inside a picture of width × height, its left margin room
 // for the widest y label, and the maps from values to pixels.
+/**
+ * @param {number} width @param {number} height @param {number} widestLabel
+ * @param {[number, number]} xSpan @param {[number, number]} ySpan
+ */
 function frame(width, height, widestLabel, [xLow, xHigh], [yLow, yHigh]) {
   const left = Math.min(Math.max(40, widestLabel + 12), Math.round(width * 0.5));
   const area = { left, right: width - 16, top: 16, bottom: height - 36 };
@@ -222,11 +256,11 @@ function frame(width, height, widestLabel, [xLow, xHigh], [yLow, yHigh]) {
     width,
     height,
     area,
-    px: (x) => area.left + xAt(x) * (area.right - area.left),
-    py: (v) => area.bottom - yAt(v) * (area.bottom - area.top),
+    px: (/** @type {number} */ x) => area.left + xAt(x) * (area.right - area.left),
+    py: (/** @type {number} */ v) => area.bottom - yAt(v) * (area.bottom - area.top),
     // Off the area by far stays just off it, where the clip hides it.
-    clampY: (v) => Math.min(Math.max(v, area.top - 50), area.bottom + 50),
-    inPicture: (box) =>
+    clampY: (/** @type {number} */ v) => Math.min(Math.max(v, area.top - 50), area.bottom + 50),
+    inPicture: (/** @type {Box} */ box) =>
       box.left >= 1 && box.right <= width - 1 && box.top >= 1 && box.bottom <= height - 1,
   };
 }
@@ -234,6 +268,7 @@ function frame(width, height, widestLabel, [xLow, xHigh], [yLow, yHigh]) {
 // The one label placer: the first of a label's places, each { text, x,
 // baseline, anchor, class }, whose box is inside the picture and clear of
 // every label in `taken`; the label, or null when none is.
+/** @param {Place[]} places @param {Label[]} taken @param {Frame} f @returns {Label | null} */
 function place(places, taken, f) {
   for (const where of places) {
     const box = textBox(where.text, where.x, where.baseline, where.anchor);
@@ -246,6 +281,7 @@ function place(places, taken, f) {
 
 // A placed label's markup. A tick's y is its value's line, moved down by
 // 0.35 em to the baseline, so that the text stands centred on the line.
+/** @param {Label} label */
 function labelMarkup(label) {
   const y =
     label.centre === undefined
@@ -255,7 +291,9 @@ function labelMarkup(label) {
 }
 
 // The y ticks' labels, each where it has room among those before it.
+/** @param {(Tick & { text: string })[]} yTicks @param {Frame} f */
 function yTickLabels(yTicks, f) {
+  /** @type {Label[]} */
   const labels = [];
   for (const tick of yTicks) {
     const centre = f.py(tick.value);
@@ -273,10 +311,13 @@ function yTickLabels(yTicks, f) {
 
 // As many x ticks as have room for their labels side by side; a label past
 // the picture's edge goes.
+/** @param {[number, number]} xSpan @param {Format} format @param {Frame} f */
 function xTickLabels([xLow, xHigh], format, f) {
+  /** @type {Label[]} */
   let chosen = [];
   const most = Math.min(8, Math.floor((f.area.right - f.area.left) / 40));
   for (let count = most; count >= 2; --count) {
+    /** @type {Label[]} */
     const placed = [];
     let crowded = false;
     for (const tick of ticks(xLow, xHigh, count)) {
@@ -299,7 +340,8 @@ function xTickLabels([xLow, xHigh], format, f) {
 // after ≈ (the printed ones stand in the caption); below the axis, else
 // above, else a row further; shifted sideways into the picture, those near
 // their root (by at most a quarter of their width) first.
-function rootPlaces(root, /** @type {string | null} */ short, f) {
+/** @param {Root} root @param {string | null} short @param {Frame} f @returns {Place[]} */
+function rootPlaces(root, short, f) {
   const texts = [`${root.name} = ${root.text}`];
   if (short !== null) texts.push(`${root.name} ≈ ${short}`);
   const x = Math.min(Math.max(f.px(root.value), f.area.left), f.area.right);
@@ -325,7 +367,8 @@ function rootPlaces(root, /** @type {string | null} */ short, f) {
 // A root's value in fewer digits: six significant ones, or more where six
 // would read as a number the picture shows already (a tick, the other
 // root); null where only the printed digits tell it apart.
-function shortened(root, /** @type {string[]} */ taken, format) {
+/** @param {Root} root @param {string[]} taken @param {Format} format */
+function shortened(root, taken, format) {
   for (let digits = 6; digits < 17; digits += 1) {
     const short = format(Number(root.value.toPrecision(digits)));
     if (short === root.text) return null;
@@ -336,7 +379,9 @@ function shortened(root, /** @type {string[]} */ taken, format) {
 
 // Every label: the roots' first, clear of the ticks' where they can be,
 // and a tick label in a root label's way goes.
+/** @param {Root[]} roots @param {Label[]} yLabels @param {Label[]} xLabels @param {Format} format @param {Frame} f */
 function allLabels(roots, yLabels, xLabels, format, f) {
+  /** @type {Label[]} */
   const rootLabels = [];
   // The numbers already shown, which no root's shortened value may repeat.
   const taken = [...yLabels, ...xLabels].map((label) => label.text);
@@ -349,21 +394,30 @@ function allLabels(roots, yLabels, xLabels, format, f) {
       place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
     if (label) rootLabels.push(label);
   }
-  const clear = (label) => rootLabels.every((root) => !overlap(root.box, label.box));
+  const clear = (/** @type {Label} */ label) =>
+    rootLabels.every((root) => !overlap(root.box, label.box));
   return [...rootLabels, ...yLabels.filter(clear), ...xLabels.filter(clear)];
 }
 
 // What the plot area clips: the grid at the ticks, the axes, the axis of
 // symmetry, the curve, the vertex and the roots.
+/**
+ * @param {{ points: number[], values: number[] }} samples
+ * @param {{ x: Label[], y: Label[] }} ticksShown
+ * @param {[number, number]} xSpan @param {Vertex | null} vertex @param {Root[]} roots
+ * @param {Frame} f
+ */
 function plotted({ points, values }, ticksShown, xSpan, vertex, roots, f) {
   const { area, px, py } = f;
+  /** @type {(kind: string, x: string) => string} */
   const vertical = (kind, x) =>
     `<line class="${kind}" x1="${x}" y1="${area.top}" x2="${x}" y2="${area.bottom}"/>`;
+  /** @type {(kind: string, y: string) => string} */
   const horizontal = (kind, y) =>
     `<line class="${kind}" x1="${area.left}" y1="${y}" x2="${area.right}" y2="${y}"/>`;
   const inside = [
-    ...ticksShown.x.map((label) => vertical("grid", at(px(label.tick.value)))),
-    ...ticksShown.y.map((label) => horizontal("grid", at(py(label.tick.value)))),
+    ...ticksShown.x.map((label) => vertical("grid", at(px(tickOf(label).value)))),
+    ...ticksShown.y.map((label) => horizontal("grid", at(py(tickOf(label).value)))),
     horizontal("axis", at(py(0))),
   ];
   if (xSpan[0] <= 0 && xSpan[1] >= 0) inside.push(vertical("axis", at(px(0))));
@@ -383,7 +437,11 @@ function plotted({ points, values }, ticksShown, xSpan, vertex, roots, f) {
   return inside.join("");
 }
 
+// A tick label's tick.
+const tickOf = (/** @type {Label} */ label) => /** @type {Tick} */ (label.tick);
+
 // The curve as a path, lifted where a value is not finite.
+/** @param {number[]} points @param {number[]} values @param {Frame} f */
 function curvePath(points, values, f) {
   let path = "";
   let pen = "M";
@@ -400,8 +458,14 @@ function curvePath(points, values, f) {
 
 // The caption: the case; features a pixel apart or closer, which cannot be
 // told apart at this scale; the roots and the vertex as printed.
+/**
+ * @param {import("../values/values.mjs").CaseName} kind @param {Root[]} roots
+ * @param {Vertex | null} vertex @param {[number, number]} xSpan @param {Frame} f
+ */
 function captionOf(kind, roots, vertex, [xLow, xHigh], f) {
+  /** @type {string[]} */
   const apart = [];
+  /** @type {(p: number, q: number) => boolean} */
   const near = (p, q) => Math.abs(f.px(p) - f.px(q)) < 1.5;
   roots.forEach((root, i) => {
     if (root.value !== 0 && xLow <= 0 && xHigh >= 0 && near(root.value, 0)) {
@@ -413,7 +477,7 @@ function captionOf(kind, roots, vertex, [xLow, xHigh], f) {
       }
     });
   });
-  let caption = captions[kind];
+  let caption = captions[kind] ?? "";
   if (apart.length > 0) caption += ` Σε αυτή την κλίμακα ${apart.join(" και ")}.`;
   const named = [
     ...roots.map((root) => `${root.name} = ${root.text}`),
@@ -425,6 +489,7 @@ function captionOf(kind, roots, vertex, [xLow, xHigh], f) {
 
 // The picture: its window, the sampled curve, the frame, the labels, the
 // marks and the caption; null when too few of the curve's values are finite.
+/** @param {Solution} equation @param {Root[]} roots @param {number} width @param {Format} format */
 function drawing({ kind, a, b, c, vertex }, roots, width, format) {
   const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
   const xs = [...roots.map((root) => root.value), ...(vertex ? [vertex.x] : [])];

@@ -18,7 +18,21 @@ export const Case = Object.freeze({
 });
 /** @typedef {typeof Case[keyof typeof Case]} CaseName */
 
+/**
+ * What the page asks of the program's module: its memory, and the exports
+ * that answer with a pointer to NUL-ended text in it (0 when there is no
+ * room).
+ * @typedef {{
+ *   memory: WebAssembly.Memory,
+ *   case_names: () => number,
+ *   format_number: (x: number) => number,
+ *   text_room: (bytes: number) => number,
+ *   page_solution: (a: number, b: number, c: number) => number,
+ * }} ProgramExports
+ */
+
 // The program's own list of case names, in its order.
+/** @param {ProgramExports} exports */
 export function caseNamesOf(exports) {
   return textAt(exports, exports.case_names()).split(" ");
 }
@@ -27,6 +41,7 @@ const utf8Encoder = new TextEncoder();
 const utf8Decoder = new TextDecoder();
 
 // The NUL-ended text at `pointer` in the module's memory.
+/** @param {ProgramExports} exports @param {number} pointer */
 function textAt(exports, pointer) {
   const memory = new Uint8Array(exports.memory.buffer);
   const end = memory.indexOf(0, pointer);
@@ -34,6 +49,7 @@ function textAt(exports, pointer) {
 }
 
 // A real from its text form, exactly: the shortest digits read back.
+/** @param {string} text */
 export function realOf(text) {
   if (text === "inf") return Infinity;
   if (text === "-inf") return -Infinity;
@@ -42,6 +58,7 @@ export function realOf(text) {
 }
 
 // `format(x)`: x in the report's text form ("1.0", "-0.0", "1e-07").
+/** @param {ProgramExports} exports @returns {(x: number) => string} */
 export function formatterOf(exports) {
   return (x) => {
     const pointer = exports.format_number(x);
@@ -65,7 +82,11 @@ export function formatterOf(exports) {
  *   vertex: Vertex | null }} Solution
  *   what the plot and the working take
  */
-/** @returns {Solution | null} */
+/**
+ * @param {ProgramExports} exports
+ * @param {string[]} lines a, b and c as typed
+ * @returns {Solution | null}
+ */
 export function solutionOf(exports, lines) {
   const texts = lines.map((line) => utf8Encoder.encode(line));
   const room = exports.text_room(texts.reduce((sum, text) => sum + text.length, 0));
@@ -75,8 +96,10 @@ export function solutionOf(exports, lines) {
     new Uint8Array(exports.memory.buffer, at, text.length).set(text);
     at += text.length;
   }
-  const pointer = exports.page_solution(...texts.map((text) => text.length));
+  const [a, b, c] = texts.map((text) => text.length);
+  const pointer = exports.page_solution(a, b, c);
   if (pointer === 0) return null;
+  /** @type {Record<string, string>} */
   const fields = JSON.parse(textAt(exports, pointer));
   const roots = ["x", "x1", "x2"]
     .filter((name) => name in fields)
@@ -89,7 +112,7 @@ export function solutionOf(exports, lines) {
       im: realOf(fields[`${name}_im`] ?? "nan"),
     }));
   return {
-    kind: fields.case,
+    kind: /** @type {CaseName} */ (fields.case),
     a: realOf(fields.a),
     b: realOf(fields.b),
     c: realOf(fields.c),

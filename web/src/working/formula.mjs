@@ -73,7 +73,9 @@ function grouped(/** @type {Formula} */ f) {
 
 export const mathml = "http://www.w3.org/1998/Math/MathML";
 
-export function mathElement(document, /** @type {Formula} */ f) {
+/** @param {Document} document @param {Formula} f @returns {Element} */
+export function mathElement(document, f) {
+  /** @type {(tag: string, ...children: (Node | string)[]) => Element} */
   const make = (tag, ...children) => {
     const node = document.createElementNS(mathml, tag);
     node.append(...children);

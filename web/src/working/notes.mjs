@@ -19,11 +19,12 @@ import { linearText, minus } from "./formula.mjs";
 /**
  * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
  *   texts: { a: string, b: string, c: string }, a: Rational, b: Rational, c: Rational,
- *   exact: ReturnType<typeof import("./roots.mjs").exactRoots> }} Worked
+ *   exact: import("./roots.mjs").Exact }} Worked
  * the program's solution and number format, the coefficients as typed and as
  * rationals, and the equation solved exactly
  */
 
+/** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
 const caseName = {
   [Case.two]: "δύο πραγματικές λύσεις",
   [Case.double]: "μια διπλή λύση",
@@ -38,6 +39,7 @@ function shortExact(/** @type {number} */ x) {
 }
 
 /** Why a value may depart: the first coefficient the computer does not hold exactly, or rounding. */
+/** @param {Worked} worked */
 function roundingReason({ solution, texts, a, b, c }) {
   const doubles = [solution.a, solution.b, solution.c];
   const typed = [texts.a, texts.b, texts.c];
@@ -53,6 +55,7 @@ export function notesOf(/** @type {Worked} */ worked) {
   /** @type {string[]} */
   const notes = [];
   // A note where the printed value is not `nearest`, the exact one's double.
+  /** @type {(name: string, nearest: number, printed: number, reason: string) => void} */
   const compare = (name, nearest, printed, reason) => {
     if (nearest === 0 && Object.is(printed, -0)) {
       notes.push(
@@ -66,11 +69,12 @@ export function notesOf(/** @type {Worked} */ worked) {
     );
   };
   if (exact.kind === Case.linear) {
-    if (solution.roots[0]) compare("x", exact.roots[0].nearest, solution.roots[0].value, rounding);
+    if (solution.roots[0])
+      compare("x", nearestOf(exact.roots[0]), solution.roots[0].value, rounding);
     return notes;
   }
   if (exact.d === undefined) return notes;
-  const discriminant = discriminantNote(worked, rounding);
+  const discriminant = discriminantNote({ ...worked, exact }, rounding);
   if (discriminant) notes.push(discriminant);
   if (exact.kind === Case.complex) {
     notes.push(
@@ -86,7 +90,7 @@ export function notesOf(/** @type {Worked} */ worked) {
     if (real) notes.push(real);
     exact.roots.forEach((root, at) => {
       const part = solution.roots[at];
-      if (part) compare(`φανταστικό μέρος του ${root.name}`, root.nearest[1], part.im, rounding);
+      if (part) compare(`φανταστικό μέρος του ${root.name}`, partsOf(root)[1], part.im, rounding);
     });
   } else {
     exact.roots.forEach((root, at) => {
@@ -94,7 +98,7 @@ export function notesOf(/** @type {Worked} */ worked) {
       if (printed)
         compare(
           root.name,
-          root.nearest,
+          nearestOf(root),
           printed.value,
           cancellation(worked, root.name) ?? rounding,
         );
@@ -103,8 +107,17 @@ export function notesOf(/** @type {Worked} */ worked) {
   return notes;
 }
 
+/** A real root's nearest double, and a complex root's parts'. */
+const nearestOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
+  /** @type {number} */ (root.nearest);
+const partsOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
+  /** @type {number[]} */ (root.nearest);
+
 /** Where the printed Δ is not the exact one's nearest double: the note, or null. */
-function discriminantNote({ solution, format, exact }, /** @type {string} */ rounding) {
+function discriminantNote(
+  /** @type {Worked & { exact: import("./roots.mjs").Parabola }} */ { solution, format, exact },
+  /** @type {string} */ rounding,
+) {
   const nearest = nearestDouble({ p: exact.d, q: rational(0n), r: 1n });
   if (nearest === solution.d || Number.isNaN(solution.d)) return null;
   return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι πλησιέστερα στο ${format(nearest)}: ${rounding}.`;
@@ -114,7 +127,7 @@ function discriminantNote({ solution, format, exact }, /** @type {string} */ rou
  * −b and ±√Δ of opposite signs, with b² far above 4·a·c: the two nearly
  * cancel, and the digits they share are lost. The reason, or null.
  */
-function cancellation({ a, b, c, exact }, /** @type {string} */ name) {
+function cancellation(/** @type {Worked} */ { a, b, c, exact }, /** @type {string} */ name) {
   const plus = name === "x2";
   const cancels =
     exact.kind === Case.two &&
@@ -131,8 +144,8 @@ function cancellation({ a, b, c, exact }, /** @type {string} */ name) {
  * the program's differ from it, and from each other, in one way, told once.
  * The note, or null.
  */
-function realPartsNote({ solution, format, exact }) {
-  const nearest = exact.roots[0].nearest[0];
+function realPartsNote(/** @type {Worked} */ { solution, format, exact }) {
+  const nearest = partsOf(exact.roots[0])[0];
   const departed = solution.roots.filter((root) => root.re !== nearest && !Number.isNaN(root.re));
   if (!departed.length) return null;
   const names = departed.map((root) => root.name).join(" και ");

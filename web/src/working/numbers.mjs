@@ -53,6 +53,7 @@ export function numberOf(/** @type {import("../exact/exact.mjs").Rational} */ x,
  * p + q·√r · (i when imaginary), written as a student would: (P + Q√r)/S
  * over one denominator, √r alone when its factor is 1.
  */
+/** @returns {Formula} */
 export function surdOf(
   /** @type {import("../exact/exact.mjs").Rational} */ p,
   /** @type {import("../exact/exact.mjs").Rational} */ q,
@@ -117,10 +118,13 @@ export const discriminant = [
 ];
 
 /** x, x₁, x₂ */
-export const rootName = (name) => (name === "x" ? i("x") : subscript(i("x"), n(name.slice(1))));
+export const rootName = (/** @type {string} */ name) =>
+  name === "x" ? i("x") : subscript(i("x"), n(name.slice(1)));
 
 /** a·x² + b·x + c = 0 with the typed coefficients, signs merged: 1·x² − 3·x + 2 = 0. */
+/** @param {{ a: string, b: string, c: string }} texts */
 export function equationFormula(texts) {
+  /** @type {(text: string, first: boolean) => Formula[]} */
   const term = (text, first) => {
     const negative = isNegativeText(text);
     const body = n(text.replace(/^[+-]/, ""));

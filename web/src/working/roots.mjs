@@ -26,6 +26,14 @@ import { numberOf, surdOf } from "./numbers.mjs";
  * its real and imaginary parts.
  */
 
+/**
+ * @typedef {{ kind: import("../values/values.mjs").CaseName, roots: ExactRoot[] }} NoParabola
+ * @typedef {{ kind: import("../values/values.mjs").CaseName, roots: ExactRoot[], d: Rational,
+ *   twoA: Rational, minusB: Rational, p: Rational, rootQ: Rational, r: bigint,
+ *   simplest: boolean }} Parabola
+ * @typedef {NoParabola & { d?: undefined } | Parabola} Exact
+ */
+
 const zero = rational(0n);
 
 /** @returns {ExactRoot} */
@@ -45,6 +53,7 @@ function exactRoot(
  * The case and the roots of a·x² + b·x + c = 0; for a parabola also Δ, −b,
  * 2a, √|Δ| as rootQ·√r, and whether r is proven free of squares (simplest).
  */
+/** @returns {Exact} */
 export function exactRoots(
   /** @type {Rational} */ a,
   /** @type {Rational} */ b,

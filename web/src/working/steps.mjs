@@ -22,15 +22,17 @@ import {
 /** @typedef {{ text: string, formulas: Formula[] }} Step  a sentence, and the formulas it introduces */
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational,
- *   exact: ReturnType<typeof import("./roots.mjs").exactRoots> }} Equation
+ *   exact: import("./roots.mjs").Exact }} Equation
  * the coefficients as typed, a as a rational, and the equation solved
  * exactly
+ * @typedef {Equation & { exact: import("./roots.mjs").Parabola }} ParabolaEquation
  */
 /** @typedef {import("../exact/exact.mjs").Rational} Rational */
 
-const isParabola = (/** @type {Equation} */ e) => e.exact.d !== undefined;
+/** @type {(e: Equation) => e is ParabolaEquation} */
+const isParabola = (e) => e.exact.d !== undefined;
 
-/** @returns {Step} */
+/** @param {Equation} e @returns {Step} */
 function typed({ texts }) {
   return {
     text: "Η εξίσωση, με τους συντελεστές όπως δόθηκαν:",
@@ -38,7 +40,7 @@ function typed({ texts }) {
   };
 }
 
-/** @returns {Step | null} */
+/** @param {Equation} e @returns {Step | null} */
 function noUnknown({ texts, exact }) {
   if (exact.kind === Case.indeterminate) {
     return {
@@ -53,7 +55,7 @@ function noUnknown({ texts, exact }) {
   };
 }
 
-/** @returns {Step | null} */
+/** @param {Equation} e @returns {Step | null} */
 function linear({ texts, exact }) {
   if (exact.kind !== Case.linear) return null;
   return {
@@ -92,6 +94,7 @@ function discriminantStep(/** @type {Equation} */ e) {
 }
 
 /** √Δ as Δ is written: 0.4 for √0.16, 2√2 for √8, 4i for √(−16). */
+/** @param {ParabolaEquation} e */
 function rootOfD({ exact }) {
   const { d, rootQ, r } = exact;
   return r === 1n && sign(d) >= 0
@@ -163,11 +166,13 @@ function formula(/** @type {Equation} */ e) {
 function roots(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
   const { exact } = e;
-  const text = {
+  /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
+  const texts = {
     [Case.complex]: "Δύο συζυγείς μιγαδικές λύσεις:",
     [Case.double]: "Η διπλή λύση:",
     [Case.two]: "Δύο πραγματικές λύσεις:",
-  }[exact.kind];
+  };
+  const text = texts[exact.kind] ?? "";
   return {
     text,
     formulas: exact.roots.map((root) => row(rootName(root.name), o("="), root.formula)),

@@ -56,6 +56,7 @@ const notFinite =
 const tooBig = `Ένας συντελεστής έχει περισσότερα από ${mostDigits} ψηφία ή πολύ μεγάλο εκθέτη· οι ακριβείς πράξεις θα αργούσαν, έτσι οι τιμές πιο κάτω είναι όπως τις υπολογίζει το πρόγραμμα.`;
 
 /** The working with the program's own numbers, where exact arithmetic is not done. */
+/** @param {import("../values/values.mjs").Solution} solution @param {string} why */
 function decimalWorking(solution, why) {
   const texts = solution.texts;
   const steps = [
@@ -86,6 +87,10 @@ function decimalWorking(solution, why) {
  * The working as the section's content: a list of steps, each a sentence
  * and its formula (display MathML, in a box of its own that scrolls when
  * the formula is wider than the screen), then the notes.
+ */
+/**
+ * @param {Document} document
+ * @param {{ steps: Step[], notes: string[] }} working
  */
 export function renderWorking(document, working) {
   const list = document.createElement("ol");

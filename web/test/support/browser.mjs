@@ -6,6 +6,7 @@ import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { chromium } from "playwright-core";
 
+/** @type {Record<string, string>} */
 const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
@@ -17,16 +18,22 @@ const types = {
 // Serves the files of `folder`, and `extra` pages by path (a text, or a
 // function that answers the request), on a free port of the loopback; its
 // address.
+/**
+ * @typedef {(request: import("node:http").IncomingMessage,
+ *   response: import("node:http").ServerResponse) => void} Handler
+ * @param {string} folder @param {Record<string, string | Buffer | Handler>} [extra]
+ */
 export async function serve(folder, extra = {}) {
   const server = createServer((request, response) => {
-    const path = new URL(request.url, "http://localhost").pathname;
-    if (typeof extra[path] === "function") {
-      extra[path](request, response);
+    const path = new URL(request.url ?? "/", "http://localhost").pathname;
+    const answer = extra[path];
+    if (typeof answer === "function") {
+      answer(request, response);
       return;
     }
     try {
       const body =
-        extra[path] ?? readFileSync(join(folder, path === "/" ? "index.html" : path.slice(1)));
+        answer ?? readFileSync(join(folder, path === "/" ? "index.html" : path.slice(1)));
       response.writeHead(200, { "content-type": types[extname(path)] ?? types[".html"] });
       response.end(body);
     } catch {
@@ -63,6 +70,7 @@ export function launchChromium() {
 
 // A browser with a profile in `folder`, as a person's is: unlike a fresh
 // context, it may install web apps.
+/** @param {string} folder */
 export function launchWithProfile(folder) {
   return chromium.launchPersistentContext(folder, flags);
 }

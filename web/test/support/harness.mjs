@@ -30,7 +30,11 @@ export const fromDisk = options.unpacked ?? site;
 export const shots = join(options.wasm, "screenshots");
 mkdirSync(shots, { recursive: true });
 
+/** @typedef {import("playwright-core").Page} Page */
+/** @typedef {import("playwright-core").BrowserContextOptions} ContextOptions */
+
 // What the Linux build writes for these lines, piped in.
+/** @param {string[]} lines */
 export function native(lines) {
   const result = spawnSync(join(options.native, "quadratic"), {
     input: lines.map((line) => line + "\n").join(""),
@@ -42,17 +46,21 @@ export function native(lines) {
 }
 
 const utf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
-const text = (hex) => utf8.decode(Buffer.from(hex, "hex"));
+const text = (/** @type {string} */ hex) => utf8.decode(Buffer.from(hex, "hex"));
 
 // The table's runs and the program's prompts, as print_runs gives them.
 const printed = spawnSync(join(options.native, "tests/print_runs"), { encoding: "utf8" });
 assert.equal(printed.status, 0, "print_runs prints the table");
 const table = JSON.parse(printed.stdout);
+/** @type {string[]} */
 const prompts = table.prompts.map(text);
 
 // The table's rows that a person can type: UTF-8 lines with no control
 // characters, at least three of them, each ended by Enter.
+/** @typedef {{ what: string, lines: string[], output: string, errors: string, status: number }} Row */
+/** @returns {Row[]} */
 export function typeableRows() {
+  /** @type {Row[]} */
   const rows = [];
   for (const row of table.runs) {
     let input;
@@ -77,6 +85,7 @@ export function typeableRows() {
 }
 
 // What a terminal shows: each typed line after the prompt that read it.
+/** @param {string[]} lines @param {string} output */
 function onScreen(lines, output) {
   let screen = "";
   let rest = output;
@@ -88,9 +97,10 @@ function onScreen(lines, output) {
   return screen + rest;
 }
 
-const console_ = (page) => page.locator("#console");
-export const state = (page) => console_(page).getAttribute("data-state");
+const console_ = (/** @type {Page} */ page) => page.locator("#console");
+export const state = (/** @type {Page} */ page) => console_(page).getAttribute("data-state");
 
+/** @param {Page} page */
 export async function ended(page) {
   await page.locator('#console[data-state="ended"], #console[data-state="failed"]').waitFor();
   return {
@@ -99,6 +109,10 @@ export async function ended(page) {
   };
 }
 
+/**
+ * @param {Page} page @param {string} what @param {string[]} lines
+ * @param {{ output: string, errors: string, status: number }} expected
+ */
 export async function expectRun(page, what, lines, expected) {
   const got = await ended(page);
   assert.equal(
@@ -107,14 +121,15 @@ export async function expectRun(page, what, lines, expected) {
     `${what}: ${await page.locator("#trouble").textContent()}`,
   );
   assert.ok(
-    got.screen === onScreen(lines, expected.output) + expected.errors,
-    `${what}: the screen differs from the terminal's:\n${got.screen.slice(0, 2000)}`,
+    got.screen !== null && got.screen === onScreen(lines, expected.output) + expected.errors,
+    `${what}: the screen differs from the terminal's:\n${got.screen?.slice(0, 2000)}`,
   );
   assert.equal(got.status, expected.status, what);
 }
 
 // Types each line as keys, checking that the input is focused and named for
 // the coefficient it asks for.
+/** @param {Page} page @param {string[]} lines */
 export async function typeLines(page, lines) {
   for (const [i, line] of lines.entries()) {
     const name = `Συντελεστής ${"abc"[i]}`;
@@ -127,6 +142,7 @@ export async function typeLines(page, lines) {
 }
 
 // Puts each line in the input whole, as a person's paste of one line does.
+/** @param {Page} page @param {string[]} lines */
 export async function fillLines(page, lines) {
   for (const line of lines) {
     await page.locator("#typed").fill(line);
@@ -135,6 +151,7 @@ export async function fillLines(page, lines) {
 }
 
 // A paste as the browser makes it from its clipboard, Ctrl+V into the input.
+/** @param {Page} page @param {string} text */
 export async function realPaste(page, text) {
   await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
   await page.locator("#typed").focus();
@@ -142,6 +159,7 @@ export async function realPaste(page, text) {
 }
 
 // A paste event with the text, as a page sees one.
+/** @param {Page} page @param {string} text */
 export async function paste(page, text) {
   await page.locator("#typed").evaluate((input, pasted) => {
     const data = new DataTransfer();
@@ -157,6 +175,7 @@ const axeSource = readFileSync(
   createRequire(import.meta.url).resolve("axe-core/axe.min.js"),
   "utf8",
 );
+/** @param {Page} page @param {string} what */
 export async function audit(page, what) {
   await page.evaluate(axeSource);
   const violations = await page.evaluate(async () => {
@@ -166,7 +185,10 @@ export async function audit(page, what) {
         values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"],
       },
     });
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);
+    return result.violations.map(
+      (/** @type {{ id: string, nodes: { target: string[] }[] }} */ v) =>
+        `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`,
+    );
   });
   assert.deepEqual(violations, [], `${what}: accessibility`);
 }
@@ -175,7 +197,8 @@ export async function audit(page, what) {
 // asks for /slow/rest.
 const whole = readFileSync(join(site, "index.html"), "utf8");
 const cut = whole.indexOf('<script type="application/wasm"');
-let sendRest;
+/** @type {() => void} */
+let sendRest = () => {};
 export const server = await serve(site, {
   "/slow": (request, response) => {
     response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
@@ -192,10 +215,19 @@ export const browser = await launchChromium();
 // Each check a test, in a fresh page; a thrown assertion, an error on the
 // page or one in its console (unless `consoleErrors` are what it checks)
 // fails it.
+/** @typedef {(page: Page) => Promise<void>} Body */
+/**
+ * @param {string} what @param {Body} body @param {ContextOptions} [contextOptions]
+ * @param {{ consoleErrors?: boolean }} [options]
+ */
 export async function check(what, body, contextOptions = {}, { consoleErrors = false } = {}) {
   await test(what, () => inFreshPage(what, body, contextOptions, consoleErrors));
 }
 
+/**
+ * @param {string} what @param {Body} body @param {ContextOptions} contextOptions
+ * @param {boolean} consoleErrors
+ */
 async function inFreshPage(what, body, contextOptions, consoleErrors) {
   const context = await browser.newContext({
     viewport: { width: 1280, height: 800 },
@@ -203,6 +235,7 @@ async function inFreshPage(what, body, contextOptions, consoleErrors) {
     ...contextOptions,
   });
   const page = await context.newPage();
+  /** @type {string[]} */
   const pageErrors = [];
   page.on("pageerror", (error) => pageErrors.push(String(error)));
   page.on("console", (message) => {
@@ -222,6 +255,7 @@ export const typical = ["1", "-3", "2"];
 
 // A check at a narrow phone's, a phone's and a desktop's width, each in a
 // fresh page.
+/** @param {string} what @param {Body} body */
 export async function checkAtWidths(what, body) {
   for (const [width, height] of [
     [320, 640],
