@@ -9,10 +9,19 @@
 //   page's own HTML and style and the module's bytes where the page has
 //   them, with an inline script that writes the first screen instead of the
 //   program;
-// - the first prompt on a slow phone, emulated through the DevTools
-//   protocol as Lighthouse's slow 4G (150 ms round trip, 1.6 Mbit/s, the CPU
-//   4 times slower) with the pages gzip-encoded: at most 1.10 times the
-//   static page without the module's bytes.
+// - on a slow phone, emulated through the DevTools protocol as
+//   Lighthouse's slow 4G (150 ms round trip, 1.6 Mbit/s, the CPU 4 times
+//   slower) with the pages gzip-encoded, against the page's markup up to
+//   the end of the console, with the first screen, and nothing after it:
+//   the first prompt painted, the frame in which the first screen's text is
+//   drawn as the browser reports it (the render time of its
+//   largest-contentful-paint entry), at most 1.10 times; and the console
+//   reading, the time at which the program itself waits at its first
+//   prompt and handles the keys (the page's mark "first-prompt"), at most
+//   1.5 times that markup's first prompt painted. The frame after the
+//   text is in place, which the first figure above measures, comes before
+//   the browser has painted it where parsing the rest of a large page
+//   delays the paint: that is why the figures differ.
 // For information, the page against the static page without the bytes on
 // this machine's own network and CPU.
 //   node bench/page_load.mjs [build/wasm]
@@ -76,10 +85,27 @@ const carrying = blank.replace(
 );
 if (floor === blank || carrying === blank)
   throw new Error("index.html has no script to replace");
+// The page's markup up to the end of the console, with its first screen,
+// and nothing after it: what a phone must receive before the first prompt
+// can show at all.
+const consoleEnd =
+  index.indexOf("</div>", index.search(screen)) + "</div>".length;
+const markup = index.slice(0, consoleEnd);
 
-// Marks the first frame after the first prompt is on the screen.
+// Marks the first frame after the first prompt is on the screen, and keeps
+// the paints the browser reports of it.
 /** @param {string} text */
 function markShown(text) {
+  /** @type {any} */ (window).screenPaints = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      const paint = /** @type {any} */ (entry);
+      if (paint.element?.closest("#console"))
+        /** @type {any} */ (window).screenPaints.push(
+          paint.renderTime || paint.startTime,
+        );
+    }
+  }).observe({ type: "largest-contentful-paint", buffered: true });
   const shown = () => document.getElementById("screen")?.textContent === text;
   new MutationObserver((_, observer) => {
     if (!shown()) return;
@@ -88,7 +114,7 @@ function markShown(text) {
   }).observe(document, { subtree: true, childList: true, characterData: true });
 }
 
-const pages = { page: index, floor, carrying };
+const pages = { page: index, floor, carrying, markup };
 /** @type {Record<string, string | import("../web/test/support/browser.mjs").Handler>} */
 const handlers = {};
 for (const [name, body] of Object.entries(pages)) {
@@ -105,19 +131,21 @@ for (const [name, body] of Object.entries(pages)) {
 const server = await serve(site, handlers);
 const browser = await launchChromium();
 
-// Loads each page `rounds` times, alternating; the median time to the first
-// prompt of each, in ms.
+// Loads each page `rounds` times, alternating; for each, the medians in ms
+// of the time to the first prompt (`shown`, the frame after its text is in
+// place), to the first paint of the first screen (`painted`), and to the
+// program's first read (`reading`, NaN for the static pages).
 /**
  * @param {string[]} names @param {number} rounds
  * @param {{ gzip?: boolean, slowPhone?: boolean }} [options]
- * @returns {Promise<Record<string, number>>}
+ * @returns {Promise<Record<string, { shown: number, painted: number, reading: number }>>}
  */
 async function firstPrompts(
   names,
   rounds,
   { gzip = false, slowPhone = false } = {},
 ) {
-  /** @type {Record<string, number[]>} */
+  /** @type {Record<string, { shown: number, painted: number, reading: number }[]>} */
   const times = Object.fromEntries(names.map((name) => [name, []]));
   for (let i = 0; i < rounds; ++i) {
     for (const name of names) {
@@ -142,46 +170,80 @@ async function firstPrompts(
       const shown = await page.locator("#screen").textContent();
       if (!shown?.startsWith(firstScreen))
         throw new Error(`${name}: the first screen differs`);
+      if (name === "page")
+        await page.waitForFunction(
+          () => performance.getEntriesByName("first-prompt").length > 0,
+        );
+      // A paint is reported a moment after it.
+      await page.waitForFunction(
+        () => /** @type {any} */ (window).screenPaints.length > 0,
+      );
       times[name].push(
-        await page.evaluate(
-          () => performance.getEntriesByName("shown")[0].startTime,
-        ),
+        await page.evaluate(() => ({
+          shown: performance.getEntriesByName("shown")[0].startTime,
+          painted: /** @type {any} */ (window).screenPaints[0],
+          reading:
+            performance.getEntriesByName("first-prompt")[0]?.startTime ?? NaN,
+        })),
       );
       await context.close();
     }
   }
   const median = (/** @type {number[]} */ list) =>
     list.sort((x, y) => x - y)[Math.floor(list.length / 2)];
-  return Object.fromEntries(names.map((name) => [name, median(times[name])]));
+  /** @type {(name: string, what: "shown" | "painted" | "reading") => number} */
+  const middle = (name, what) => median(times[name].map((time) => time[what]));
+  return Object.fromEntries(
+    names.map((name) => [
+      name,
+      {
+        shown: middle(name, "shown"),
+        painted: middle(name, "painted"),
+        reading: middle(name, "reading"),
+      },
+    ]),
+  );
 }
 
 const here = await firstPrompts(["page", "floor", "carrying"], 15);
 console.log(
-  `page: first prompt ${here.page.toFixed(0)} ms, static page carrying the module's bytes ` +
-    `${here.carrying.toFixed(0)} ms, static page ${here.floor.toFixed(0)} ms (medians of 15, alternating)`,
+  `page: first prompt ${here.page.shown.toFixed(0)} ms, static page carrying the module's bytes ` +
+    `${here.carrying.shown.toFixed(0)} ms, static page ${here.floor.shown.toFixed(0)} ms (medians of 15, alternating)`,
 );
 console.log(
-  `page: for information: against the static page without the bytes ${(here.page / here.floor).toFixed(2)}×`,
+  `page: for information: against the static page without the bytes ${(here.page.shown / here.floor.shown).toFixed(2)}×`,
 );
 report(
   "first prompt against the static page carrying the same bytes",
-  (here.page / here.carrying).toFixed(2),
+  (here.page.shown / here.carrying.shown).toFixed(2),
   1.1,
   "×",
 );
 
-const phone = await firstPrompts(["page", "floor"], 9, {
+const phone = await firstPrompts(["page", "markup"], 9, {
   gzip: true,
   slowPhone: true,
 });
 console.log(
-  `page: slow phone, gzip-encoded: first prompt ${phone.page.toFixed(0)} ms, ` +
-    `static page ${phone.floor.toFixed(0)} ms (medians of 9, alternating)`,
+  `page: slow phone, gzip-encoded: first prompt painted ${phone.page.painted.toFixed(0)} ms ` +
+    `(in place ${phone.page.shown.toFixed(0)} ms), console reading ${phone.page.reading.toFixed(0)} ms; ` +
+    `the markup up to the console painted ${phone.markup.painted.toFixed(0)} ms (in place ${phone.markup.shown.toFixed(0)} ms) ` +
+    `(medians of 9, alternating)`,
+);
+console.log(
+  `page: for information: slow phone, first prompt in place against the markup up to the console ` +
+    `${(phone.page.shown / phone.markup.shown).toFixed(2)}×`,
 );
 report(
-  "first prompt on a slow phone against the static page",
-  (phone.page / phone.floor).toFixed(2),
+  "first prompt painted on a slow phone against the markup up to the console",
+  (phone.page.painted / phone.markup.painted).toFixed(2),
   1.1,
+  "×",
+);
+report(
+  "console reading on a slow phone against that markup's prompt painted",
+  (phone.page.reading / phone.markup.painted).toFixed(2),
+  1.5,
   "×",
 );
 
