@@ -21,9 +21,9 @@ import {
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /** @typedef {{ text: string, formulas: Formula[] }} Step  a sentence, and the formulas it introduces */
 /**
- * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational,
- *   exact: import("./roots.mjs").Exact }} Equation
- * the coefficients as typed, a as a rational, and the equation solved
+ * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
+ *   c: Rational, exact: import("./roots.mjs").Exact }} Equation
+ * the coefficients as typed and as rationals, and the equation solved
  * exactly
  * @typedef {Equation & { exact: import("./roots.mjs").Parabola }} ParabolaEquation
  */
@@ -179,6 +179,35 @@ function roots(/** @type {Equation} */ e) {
   };
 }
 
+/** The sum and the product of the roots, exactly. */
+export function vietaOf(/** @type {Equation} */ { a, b, c }) {
+  return { s: div(neg(b), a), p: div(c, a) };
+}
+
+/** S = x₁ + x₂ = −b/a and P = x₁·x₂ = c/a, the double root counted twice. @returns {Step | null} */
+function vieta(/** @type {Equation} */ e) {
+  if (!isParabola(e)) return null;
+  const { s, p } = vietaOf(e);
+  const [x1, x2] = [subscript(i("x"), n("1")), subscript(i("x"), n("2"))];
+  return {
+    text: "Το άθροισμα και το γινόμενο των λύσεων (τύποι του Vieta):",
+    formulas: [
+      row(
+        i("S"),
+        o("="),
+        x1,
+        o("+"),
+        x2,
+        o("="),
+        frac(row(o(minus), i("b")), i("a")),
+        o("="),
+        numberOf(s),
+      ),
+      row(i("P"), o("="), x1, o("·"), x2, o("="), frac(i("c"), i("a")), o("="), numberOf(p)),
+    ],
+  };
+}
+
 /** K(−b/(2a), −Δ/(4a)). @returns {Step | null} */
 function vertex(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
@@ -234,6 +263,7 @@ const builders = [
   unsimplified,
   formula,
   roots,
+  vieta,
   vertex,
   factored,
 ];

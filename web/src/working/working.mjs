@@ -14,7 +14,7 @@ import { linearText, mathElement, mathml, o, row } from "./formula.mjs";
 import { notesOf } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
 import { exactRoots } from "./roots.mjs";
-import { stepsOf } from "./steps.mjs";
+import { stepsOf, vietaOf } from "./steps.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
 
@@ -46,7 +46,9 @@ export function workingOf(solution, format) {
       text,
       nearest,
     })),
-    ...(exact.d === undefined ? {} : { d: exact.d, dText: linearText(numberOf(exact.d, true)) }),
+    ...(exact.d === undefined
+      ? {}
+      : { d: exact.d, dText: linearText(numberOf(exact.d, true)), vieta: vietaOf(worked) }),
   };
   return { steps: stepsOf(worked), notes: notesOf(worked), exact: true, values };
 }

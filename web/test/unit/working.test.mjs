@@ -64,6 +64,9 @@ test("the working writes its formulas as a student does", () => {
     [["1", "-3", "2"], "(x − 1)·(x − 2)"],
     [["2", "-6", "4"], "2·(x − 1)·(x − 2)"],
     [["1", "0", "0.25"], "x1 = −(1/2)·i"],
+    [["2", "0", "-1"], "S = x1 + x2 = (−b)/a = 0"],
+    [["2", "0", "-1"], "P = x1·x2 = c/a = −1/2"],
+    [["1", "2", "1"], "S = x1 + x2 = (−b)/a = −2"],
   ];
   for (const [lines, shown] of rows) {
     const { working } = work(lines);
@@ -136,7 +139,31 @@ function doubleOf({ p, q, r }) {
   return Number(`${sum < 0n ? "-" : ""}${digits.slice(0, -80)}.${digits.slice(-80)}`);
 }
 
+// Vieta's S and P against the roots' own sum and product: the parts with
+// √r cancel in the sum (and, for real roots, in the product); a double root
+// counts twice.
+function checkVieta(lines, working) {
+  const { vieta, roots } = working.values;
+  if (!vieta) return;
+  const parts = roots.map((root) => ({
+    p: fraction(root.p.n, root.p.d),
+    q: fraction(root.q.n, root.q.d),
+    r: fraction(root.r),
+    i: root.imaginary,
+  }));
+  const [x1, x2] = parts.length === 1 ? [parts[0], parts[0]] : parts;
+  const minus = (x) => times([-1n, 1n], x);
+  const same = (x, y) => isNought(plus(x, minus(y)));
+  const what = lines.join(", ");
+  assert.ok(same(plus(x1.p, x2.p), fraction(vieta.s.n, vieta.s.d)), `${what}: S`);
+  assert.ok(isNought(plus(x1.q, x2.q)) || parts.length === 1, `${what}: the sum keeps a √r`);
+  const qq = times(times(x1.q, x2.q), x1.r);
+  const product = plus(times(x1.p, x2.p), x1.i ? minus(qq) : qq);
+  assert.ok(same(product, fraction(vieta.p.n, vieta.p.d)), `${what}: P`);
+}
+
 function checkRoots(lines, working) {
+  checkVieta(lines, working);
   const [a, b, c] = lines.map(decimal);
   for (const root of working.values.roots) {
     const p = fraction(root.p.n, root.p.d);
