@@ -188,6 +188,24 @@ TEST(ParseReal, RoundsCorrectlyHoweverManyDigits) {
   }
 }
 
+// 1 + 2^-53 lies halfway between 1 and the next real; one non-zero digit
+// past the 800 kept ones must still round it up. The digit goes at every
+// byte of the words the rest is scanned in, with the rest ending at every
+// byte too.
+TEST(ParseReal, SeesANonZeroDigitAtEveryPlacePastTheKeptOnes) {
+  const std::string half_ulp = "00000000000000011102230246251565404236316680908203125";
+  const double above = 0x1.0000000000001p0;
+  for (std::size_t place = 800; place < 800 + 17; ++place) {
+    for (std::size_t after = 0; after < 9; ++after) {
+      const std::string text = "+1." + half_ulp + std::string(place - 1 - half_ulp.size(), '0') +
+                               "1" + std::string(after, '0');
+      EXPECT_TRUE(reads_as(parse_real(text), above))
+          << "digit " << place << ", " << after << " after";
+    }
+  }
+  EXPECT_TRUE(reads_as(parse_real("+1." + half_ulp + std::string(800, '0')), 1.0));
+}
+
 struct write_case {
   double value;
   point_zero zero;
