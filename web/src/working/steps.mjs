@@ -3,13 +3,15 @@
 // equation as typed and as solved exactly: its step, or null where it has
 // no place (a linear equation has no Δ). `stepsOf` runs them in order; a
 // new step is a function here and a place in `builders`.
-import { div, mul, neg, rational, sign } from "../exact/exact.mjs";
+import { div, isZero, mul, neg, rational, sign } from "../exact/exact.mjs";
 import { Case } from "../values/values.mjs";
 import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
+import { inequalitiesOf, signsOf } from "./signs.mjs";
 import {
   asTyped,
   discriminant,
   equationFormula,
+  expressionFormula,
   factor,
   minusRoot,
   numberOf,
@@ -19,7 +21,11 @@ import {
 } from "./numbers.mjs";
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
-/** @typedef {{ text: string, formulas: Formula[] }} Step  a sentence, and the formulas it introduces */
+/**
+ * @typedef {{ text: string, formulas: Formula[], table?: SignTable }} Step
+ * a sentence, and the formulas (or the table) it introduces
+ * @typedef {{ signs: import("./signs.mjs").Signs }} SignTable
+ */
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
  *   c: Rational, exact: import("./roots.mjs").Exact }} Equation
@@ -162,6 +168,9 @@ function formula(/** @type {Equation} */ e) {
   };
 }
 
+/** f(x), the name the sign table and the inequalities give the expression. */
+const polynomial = row(i("f"), o("("), i("x"), o(")"));
+
 /** @returns {Step | null} */
 function roots(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
@@ -254,6 +263,25 @@ function factored(/** @type {Equation} */ e) {
   };
 }
 
+/** The sign of the expression on each interval, as a table. @returns {Step} */
+function signTable(/** @type {Equation} */ e) {
+  const text = !isZero(e.a)
+    ? "Το πρόσημο του τριωνύμου f(x):"
+    : !isZero(e.b)
+      ? "Το πρόσημο της παράστασης f(x), πρώτου βαθμού αφού a = 0:"
+      : "Το πρόσημο της παράστασης f(x), σταθερής αφού a = 0 και b = 0:";
+  return {
+    text,
+    formulas: [row(polynomial, o("="), expressionFormula(e.texts))],
+    table: { signs: signsOf(e) },
+  };
+}
+
+/** The four inequalities, read off the sign. @returns {Step} */
+function inequalities(/** @type {Equation} */ e) {
+  return { text: "Οι ανισώσεις:", formulas: inequalitiesOf(signsOf(e), polynomial) };
+}
+
 const builders = [
   typed,
   noUnknown,
@@ -266,6 +294,8 @@ const builders = [
   vieta,
   vertex,
   factored,
+  signTable,
+  inequalities,
 ];
 
 /** The working's steps, in order. @returns {Step[]} */

@@ -32,7 +32,11 @@ async function shown(page) {
       pageOverflow: document.documentElement.scrollWidth - innerWidth,
       boxes: boxes.map((box) => ({
         inside: box.getBoundingClientRect().right <= innerWidth + 0.5,
-        scrolls: box.scrollWidth <= box.clientWidth || getComputedStyle(box).overflowX === "auto",
+        // Scrolls where it must, with a shadow at the side that hides more.
+        scrolls:
+          box.scrollWidth <= box.clientWidth ||
+          (getComputedStyle(box).overflowX === "auto" &&
+            /radial-gradient/.test(getComputedStyle(box).backgroundImage)),
         wide: box.scrollWidth > box.clientWidth,
       })),
     };
@@ -109,6 +113,23 @@ for (const colorScheme of ["light", "dark"]) {
       assert.ok(
         count("MathMLFraction") > 0 && count("MathMLSquareRoot") > 0,
         "fractions and roots",
+      );
+      const table = await page.evaluate(() =>
+        [
+          .../** @type {HTMLTableElement} */ (document.querySelector("#working .sign-table")).rows,
+        ].map((tr) =>
+          [...tr.cells].map(
+            (cell) => cell.querySelector("math")?.getAttribute("data-linear") ?? cell.textContent,
+          ),
+        ),
+      );
+      assert.deepEqual(
+        table,
+        [
+          ["x", "−∞", "", "(−3 − √65)/4", "", "(−3 + √65)/4", "", "+∞"],
+          ["f(x)", "", "+", "0", "−", "0", "+", ""],
+        ],
+        "the sign table, its values and signs in MathML, each sign between its values",
       );
       await audit(page, `the working, ${colorScheme}`);
       await page.goto(linkTo(["1", "2", "5"]));
