@@ -15,6 +15,7 @@ import { plotEquation } from "../plot/plot.mjs";
 import { formatterOf, solutionOf } from "../values/values.mjs";
 import { errno, fileType, wasiImports } from "./wasi.mjs";
 import { renderWorking, workingOf } from "../working/working.mjs";
+import { equationForm } from "./equation-form.mjs";
 
 // The page's parts, which index.html always has.
 const part = (/** @type {string} */ id) => {
@@ -36,6 +37,11 @@ const picture = part("plot-picture");
 const plotCaption = part("plot-caption");
 const working = part("working");
 const workingBody = part("working-body");
+const equationParts = {
+  form: /** @type {HTMLFormElement} */ (part("equation-form")),
+  input: /** @type {HTMLInputElement} */ (part("equation")),
+  message: part("equation-message"),
+};
 /** @type {{ ahead: string[], take: (line: string) => void }} */
 const typing = /** @type {any} */ (window).pageTyping;
 
@@ -208,6 +214,8 @@ function makeStreams() {
     /** @returns {import("./wasi.mjs").ReadResult | Promise<import("./wasi.mjs").ReadResult>} */
     read(fd, room) {
       if (fd !== 0) return errno.badf;
+      // A new equation ends this run's input: the program stops at its prompt.
+      if (restart !== null) return new Uint8Array(0);
       if (reading.length === 0) {
         // At the program's first read, its first screen is whole.
         if (prewritten !== "" && written !== prewritten) screen.textContent = written;
@@ -261,7 +269,9 @@ function plotRun(exports) {
   drawn = { solution, format };
   plot.hidden = false;
   draw();
-  workingBody.replaceChildren(...renderWorking(document, workingOf(solution, format)));
+  workingBody.replaceChildren(
+    ...renderWorking(document, workingOf(solution, format, fromEquation?.equation)),
+  );
   working.hidden = false;
 }
 
@@ -278,13 +288,19 @@ new ResizeObserver(() => {
 // many characters is not taken.
 const linkLimit = 10000;
 
-/** @param {string} hash */
-function linkedLines(hash) {
-  if (hash.length <= 1) return [];
+// #eq=2x^2-3x+1/2=0 gives the equation in one line instead.
+/** @param {string} hash @returns {{ lines?: string[], line?: import("./equation-form.mjs").Written }} */
+function linkedRun(hash) {
+  if (hash.length <= 1) return {};
   if (hash.length > linkLimit) {
     trouble.textContent = "Ο σύνδεσμος είναι πολύ μεγάλος: η εξίσωσή του δεν δόθηκε.";
     trouble.hidden = false;
-    return [];
+    return {};
+  }
+  const line = equationOfHash(hash);
+  if (line !== null) {
+    const written = equationLine.read(line);
+    return written === null ? {} : { lines: written.lines, line: written };
   }
   const values = new URLSearchParams(hash.slice(1));
   /** @type {string[]} */
@@ -294,13 +310,31 @@ function linkedLines(hash) {
     if (value === null) break;
     lines.push(...value.split(/\r\n|\r|\n/));
   }
-  return lines;
+  return { lines };
 }
+
+// The equation's line in #eq=…, where + is a plus, not a blank as in a
+// query; null where there is none, or it is not percent-encoded right.
+function equationOfHash(/** @type {string} */ hash) {
+  const found = /^#(?:.*&)?eq=([^&]*)/.exec(hash);
+  if (found === null) return null;
+  try {
+    return decodeURIComponent(found[1]);
+  } catch {
+    return null;
+  }
+}
+
+// #eq= with the line as written where an address allows: #eq=2x^2-3x+1/2=0.
+const hashOfEquation = (/** @type {string} */ text) =>
+  `#eq=${text.replace(/[^A-Za-z0-9^/=+.,*-]/gu, (char) => encodeURIComponent(char))}`;
 
 // After a run, the address holds its equation; a new one changes it.
 /** @param {string[]} lines */
 function linkTo(lines) {
-  const hash = `#${new URLSearchParams(lines.map((line, i) => [coefficients[i], line]))}`;
+  const hash = fromEquation
+    ? hashOfEquation(fromEquation.text)
+    : `#${new URLSearchParams(lines.map((line, i) => [coefficients[i], line]))}`;
   const fits = lines.length === 3 && hash.length <= linkLimit;
   history.replaceState(null, "", fits ? hash : location.pathname + location.search);
   return fits;
@@ -319,10 +353,21 @@ copyLink.addEventListener("click", async () => {
 /** @type {Promise<WebAssembly.Module> | null} */
 let compiled = null;
 
+// The equation's line the run's coefficients came from, if they did.
+/** @type {import("./equation-form.mjs").Written | null} */
+let fromEquation = null;
+// A run asked for while one goes on: that one's input ends, and this starts.
+/** @type {{ lines: string[], line: import("./equation-form.mjs").Written } | null} */
+let restart = null;
+
 // A run: `lines` answer the first prompts as if typed; `ready` are offered
-// at the prompts, ready to edit.
-/** @param {{ lines?: string[], ready?: string[] }} [run] */
-async function run({ lines = [], ready = [] } = {}) {
+// at the prompts, ready to edit; `line`, the equation's line they come from.
+/**
+ * @param {{ lines?: string[], ready?: string[],
+ *   line?: import("./equation-form.mjs").Written | null }} [run]
+ */
+async function run({ lines = [], ready = [], line = null } = {}) {
+  fromEquation = line;
   if (prewritten === "") screen.textContent = "";
   written = "";
   actions.hidden = true;
@@ -363,6 +408,12 @@ async function run({ lines = [], ready = [] } = {}) {
   }
   // Lines typed past the end of a run are not kept for the next.
   pending = [];
+  if (restart !== null) {
+    const next = restart;
+    restart = null;
+    run(next);
+    return;
+  }
   typed.value = "";
   typed.form.hidden = true;
   if (view.dataset.state === "failed") return;
@@ -386,6 +437,23 @@ mend.addEventListener("click", () => {
   run({ ready: given.slice(0, 3) });
   typed.focus();
 });
+// An equation's line: its coefficients answer the prompts. At the first
+// prompt of a run they are typed in; otherwise a new run takes them.
+const equationLine = equationForm(equationParts, (written) => {
+  trouble.hidden = true;
+  const atStart = view.dataset.state === "reading" && given.length === 0 && pending.length === 0;
+  if (atStart) {
+    fromEquation = written;
+    pending.push(...written.lines);
+    if (wake !== null) wake();
+  } else if (view.dataset.state === "ended") {
+    run({ lines: written.lines, line: written });
+  } else {
+    restart = { lines: written.lines, line: written };
+    if (wake !== null) wake();
+  }
+});
+
 // A link opened in the same tab changes only the hash: the page opens it as
 // it opens any link.
 addEventListener("hashchange", () => location.reload());
@@ -393,7 +461,7 @@ addEventListener("hashchange", () => location.reload());
 // The first screen is in the page already, and this code runs after it has
 // been shown (web/make-page.mjs). The first run leaves the focus to the
 // input's autofocus.
-run({ lines: linkedLines(location.hash) });
+run(linkedRun(location.hash));
 
 // Served over HTTP(S), the page can be installed and works offline after
 // the first visit (a manifest and a service worker beside it); opened from

@@ -67,6 +67,26 @@ export function exactDecimal(/** @type {string} */ text) {
   return rational(signText === "-" ? -n : n, 10n ** BigInt(Math.max(-scale, 0)));
 }
 
+/**
+ * The decimal text of a rational with a terminating expansion of at most
+ * `most` places ("-0.25"), else null.
+ */
+export function decimalText(/** @type {Rational} */ x, most = 20) {
+  let d = x.d;
+  let twos = 0;
+  let fives = 0;
+  while (d % 2n === 0n) [d, twos] = [d / 2n, twos + 1];
+  while (d % 5n === 0n) [d, fives] = [d / 5n, fives + 1];
+  if (d !== 1n) return null;
+  const places = Math.max(twos, fives);
+  if (places > most) return null;
+  const scaled = abs(x.n) * (10n ** BigInt(places) / x.d);
+  const digits = scaled.toString().padStart(places + 1, "0");
+  const whole = digits.slice(0, digits.length - places);
+  const fraction = digits.slice(digits.length - places);
+  return `${x.n < 0n ? "-" : ""}${whole}${fraction ? `.${fraction}` : ""}`;
+}
+
 /** The integer square root: the largest s with s² ≤ n. */
 export function isqrt(/** @type {bigint} */ n) {
   if (n < 0n) throw new RangeError("isqrt of a negative number");

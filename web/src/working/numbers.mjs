@@ -2,41 +2,30 @@
 // The working's numbers as formulas: coefficients as typed, rationals as
 // integers, decimals or fractions, roots as (p ± q√r)/s or p ± q·i, and the
 // few formulas every working shows (the equation, Δ's terms, x − root).
-import { add, gcd, isZero, neg, rational, sign } from "../exact/exact.mjs";
+import { add, decimalText, gcd, isZero, neg, rational, sign } from "../exact/exact.mjs";
 import { frac, i, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
 
-/** A decimal as typed ("-0.3"), its minus the typeset one. */
+/**
+ * A number as typed ("-0.3"), its minus the typeset one; a fraction from
+ * the equation's line ("1/3") as a fraction.
+ */
 export function asTyped(/** @type {string} */ text) {
   const plain = text.replace(/^\+/, "");
-  return plain.startsWith("-") ? row(o(minus), n(plain.slice(1))) : n(plain);
+  const magnitude = plain.replace(/^-/, "");
+  const over = /^([0-9]+)\/([0-9]+)$/.exec(magnitude);
+  const body = over ? frac(n(over[1]), n(over[2])) : n(magnitude);
+  return plain.startsWith("-") ? row(o(minus), body) : body;
 }
 
 export const isNegativeText = (/** @type {string} */ text) => text.startsWith("-");
 /** A typed number as a factor: in parentheses when negative, as students write (−3)². */
 export const factor = (/** @type {string} */ text) =>
   isNegativeText(text) ? row(o("("), asTyped(text), o(")")) : asTyped(text);
-/** A typed number squared: (−3)², and (1e8)², which 1e8² would read as 10^(8²). */
+/** A typed number squared: (−3)², and (1e8)² and (1/3)², which 1e8² and 1/3² would misread. */
 export const squared = (/** @type {string} */ text) =>
-  sup(/[eE]/.test(text) ? row(o("("), asTyped(text), o(")")) : factor(text), n("2"));
-
-/** The decimal text of a rational with a terminating expansion of at most 20 places, else null. */
-export function decimalText(/** @type {import("../exact/exact.mjs").Rational} */ x) {
-  let d = x.d;
-  let twos = 0;
-  let fives = 0;
-  while (d % 2n === 0n) [d, twos] = [d / 2n, twos + 1];
-  while (d % 5n === 0n) [d, fives] = [d / 5n, fives + 1];
-  if (d !== 1n) return null;
-  const places = Math.max(twos, fives);
-  if (places > 20) return null;
-  const scaled = (x.n < 0n ? -x.n : x.n) * (10n ** BigInt(places) / x.d);
-  const digits = scaled.toString().padStart(places + 1, "0");
-  const whole = digits.slice(0, digits.length - places);
-  const fraction = digits.slice(digits.length - places);
-  return `${x.n < 0n ? "-" : ""}${whole}${fraction ? `.${fraction}` : ""}`;
-}
+  sup(/[eE/]/.test(text) ? row(o("("), asTyped(text), o(")")) : factor(text), n("2"));
 
 /** A rational: an integer, a decimal when `decimal` and it terminates, else a fraction. */
 export function numberOf(/** @type {import("../exact/exact.mjs").Rational} */ x, decimal = false) {
@@ -121,13 +110,13 @@ export const discriminant = [
 export const rootName = (/** @type {string} */ name) =>
   name === "x" ? i("x") : subscript(i("x"), n(name.slice(1)));
 
-/** a·x² + b·x + c = 0 with the typed coefficients, signs merged: 1·x² − 3·x + 2 = 0. */
+/** a·x² + b·x + c with the typed coefficients, signs merged: 1·x² − 3·x + 2. */
 /** @param {{ a: string, b: string, c: string }} texts */
-export function equationFormula(texts) {
+export function expressionFormula(texts) {
   /** @type {(text: string, first: boolean) => Formula[]} */
   const term = (text, first) => {
     const negative = isNegativeText(text);
-    const body = n(text.replace(/^[+-]/, ""));
+    const body = asTyped(text.replace(/^[+-]/, ""));
     return first ? (negative ? [o(minus), body] : [body]) : [o(negative ? minus : "+"), body];
   };
   return row(
@@ -138,7 +127,9 @@ export function equationFormula(texts) {
     o("·"),
     i("x"),
     ...term(texts.c, false),
-    o("="),
-    n("0"),
   );
 }
+
+/** The equation: the expression = 0. */
+export const equationFormula = (/** @type {{ a: string, b: string, c: string }} */ texts) =>
+  row(expressionFormula(texts), o("="), n("0"));

@@ -8,29 +8,39 @@
 //
 // `workingOf` builds the working as data (pure, tested under node and in
 // the page); `renderWorking` writes it as MathML.
-import { exactDecimal, mostDigits } from "../exact/exact.mjs";
+import { exactDecimal, mostDigits, rationalOfDouble, sign, sub } from "../exact/exact.mjs";
+import { textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
-import { linearText, mathElement, mathml, o, row } from "./formula.mjs";
+import { linearText, mathElement, mathml, minus, n, o, row } from "./formula.mjs";
+import { minusInfinity, plusInfinity } from "./signs.mjs";
 import { notesOf } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
 import { exactRoots } from "./roots.mjs";
 import { stepsOf, vietaOf } from "./steps.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
+/** @typedef {import("../exact/exact.mjs").Rational} Rational */
 
 /**
  * The working, and the exact values it shows, which the tests read: the
  * case, Δ and each root with the double nearest it.
  * @param {import("../values/values.mjs").Solution} solution what values.mjs's solutionOf gives
  * @param {(x: number) => string} format a real in the program's text form
+ * @param {{ a: Rational, b: Rational, c: Rational }} [written] the coefficients as
+ *   the equation's line wrote them, exactly, where the program was given them
+ *   as lines (1/3 as 0.3333333333333333)
  * @returns {{ steps: Step[], notes: string[], exact: boolean, values: any }}
  */
-export function workingOf(solution, format) {
-  const texts = solution.texts;
-  const read = [texts.a, texts.b, texts.c].map(exactDecimal);
+export function workingOf(solution, format, written) {
+  const texts = written
+    ? { a: textOf(written.a), b: textOf(written.b), c: textOf(written.c) }
+    : solution.texts;
+  const read = written
+    ? [written.a, written.b, written.c]
+    : [texts.a, texts.b, texts.c].map(exactDecimal);
   if (read.some((x) => x === null)) return decimalWorking(solution, notFinite);
-  if (read.some((x) => x === "too big")) return decimalWorking(solution, tooBig);
-  const [a, b, c] = /** @type {import("../exact/exact.mjs").Rational[]} */ (read);
+  if (read.some((x) => x === "too big" || tooLong(x))) return decimalWorking(solution, tooBig);
+  const [a, b, c] = /** @type {Rational[]} */ (read);
   const exact = exactRoots(a, b, c);
   const worked = { solution, format, texts, a, b, c, exact };
   const values = {
@@ -50,7 +60,31 @@ export function workingOf(solution, format) {
       ? {}
       : { d: exact.d, dText: linearText(numberOf(exact.d, true)), vieta: vietaOf(worked) }),
   };
-  return { steps: stepsOf(worked), notes: notesOf(worked), exact: true, values };
+  const held = written ? heldNotes(worked, format) : [];
+  return { steps: stepsOf(worked), notes: [...held, ...notesOf(worked)], exact: true, values };
+}
+
+/** A rational from the equation's line past what the exact work takes in a frame. */
+const tooLong = (/** @type {Rational | null | "too big"} */ x) =>
+  x !== null &&
+  x !== "too big" &&
+  (abs(x.n) > 10n ** BigInt(mostDigits) || x.d > 10n ** BigInt(mostDigits));
+const abs = (/** @type {bigint} */ x) => (x < 0n ? -x : x);
+
+/** A note for each fraction written, which the program is given as its nearest double. */
+function heldNotes(
+  /** @type {{ solution: import("../values/values.mjs").Solution, texts: Record<"a" | "b" | "c", string>, a: Rational, b: Rational, c: Rational }} */ worked,
+  /** @type {(x: number) => string} */ format,
+) {
+  return /** @type {const} */ (["a", "b", "c"]).flatMap((name) => {
+    const double = worked.solution[name];
+    // A decimal is given as written; the notes on the program's values tell what its double does.
+    if (!worked.texts[name].includes("/")) return [];
+    if (sign(sub(rationalOfDouble(double), worked[name])) === 0) return [];
+    return [
+      `Το πρόγραμμα διαβάζει τον συντελεστή ${name} = ${worked.texts[name].replace("-", minus)} ως ${format(double)}, τον πλησιέστερο αριθμό διπλής ακρίβειας· η λύση εδώ γίνεται με το ακριβές ${worked.texts[name].replace("-", minus)}.`,
+    ];
+  });
 }
 
 const notFinite =
@@ -102,19 +136,11 @@ export function renderWorking(document, working) {
     const text = document.createElement("p");
     text.textContent = step.text;
     item.append(text);
+    const label = step.text.replace(/:$/, "");
     for (const formula of step.formulas) {
-      const box = document.createElement("div");
-      box.className = "formula";
-      box.tabIndex = 0;
-      box.setAttribute("role", "group");
-      box.setAttribute("aria-label", step.text.replace(/:$/, ""));
-      const math = document.createElementNS(mathml, "math");
-      math.setAttribute("display", "block");
-      math.setAttribute("data-linear", linearText(formula));
-      math.append(mathElement(document, formula));
-      box.append(math);
-      item.append(box);
+      item.append(scrollBox(document, label, mathOf(document, formula, "block")));
     }
+    if (step.table) item.append(scrollBox(document, label, signTableOf(document, step.table)));
     list.append(item);
   }
   const notes = working.notes.map((note) => {
@@ -124,4 +150,69 @@ export function renderWorking(document, working) {
     return p;
   });
   return [list, ...notes];
+}
+
+/** A box that scrolls sideways, by keyboard too, when its content is wider than the screen. */
+function scrollBox(
+  /** @type {Document} */ document,
+  /** @type {string} */ label,
+  /** @type {Element} */ content,
+) {
+  const box = document.createElement("div");
+  box.className = "formula";
+  box.tabIndex = 0;
+  box.setAttribute("role", "group");
+  box.setAttribute("aria-label", label);
+  box.append(content);
+  return box;
+}
+
+/** A formula as a math element that keeps its linear text. */
+function mathOf(
+  /** @type {Document} */ document,
+  /** @type {import("./formula.mjs").Formula} */ formula,
+  display = "inline",
+) {
+  const math = document.createElementNS(mathml, "math");
+  math.setAttribute("display", display);
+  math.setAttribute("data-linear", linearText(formula).trim());
+  math.append(mathElement(document, formula));
+  return math;
+}
+
+/**
+ * The sign table: a row of x from −∞ through the roots to +∞, and a row
+ * of the sign of f(x), each sign between the values it holds for.
+ */
+function signTableOf(
+  /** @type {Document} */ document,
+  /** @type {import("./steps.mjs").SignTable} */ { signs },
+) {
+  const table = document.createElement("table");
+  table.className = "sign-table";
+  /** @type {(header: (Node | string)[], cells: (import("./formula.mjs").Formula | null)[]) => void} */
+  const addRow = (header, cells) => {
+    const tr = table.insertRow();
+    const th = document.createElement("th");
+    th.scope = "row";
+    th.append(...header);
+    tr.append(th);
+    for (const cell of cells) tr.insertCell().append(...(cell ? [mathOf(document, cell)] : []));
+  };
+  const variable = (/** @type {string} */ name) => {
+    const v = document.createElement("var");
+    v.textContent = name;
+    return v;
+  };
+  // Values and signs alternate: each sign stands between the values it holds for.
+  const { points } = signs;
+  const ends = [minusInfinity, ...points, plusInfinity];
+  addRow(
+    [variable("x")],
+    ends.flatMap((end, at) => (at ? [null, end] : [end])),
+  );
+  const between = signs.signs.flatMap((s, at) => (at < points.length ? [o(s), n("0")] : [o(s)]));
+  // The headers are HTML text: a header that is only MathML reads as empty to some checkers.
+  addRow([variable("f"), "(", variable("x"), ")"], [null, ...between, null]);
+  return table;
 }

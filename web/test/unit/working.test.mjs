@@ -14,7 +14,8 @@ import { test } from "node:test";
 
 import { moduleExports } from "../support/module.mjs";
 import { workingTable } from "../fixtures/working-table.mjs";
-import { mostDigits } from "../../src/exact/exact.mjs";
+import { lineOf, readEquation } from "../../src/equation/equation.mjs";
+import { mostDigits, rational } from "../../src/exact/exact.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 import { linearText } from "../../src/working/formula.mjs";
 import { workingOf } from "../../src/working/working.mjs";
@@ -67,6 +68,9 @@ test("the working writes its formulas as a student does", () => {
     [["2", "0", "-1"], "S = x1 + x2 = (−b)/a = 0"],
     [["2", "0", "-1"], "P = x1·x2 = c/a = −1/2"],
     [["1", "2", "1"], "S = x1 + x2 = (−b)/a = −2"],
+    [["1", "-3", "2"], "f(x) = 1·x² − 3·x + 2"],
+    [["1", "-3", "2"], "f(x) < 0 ⇔ x ∈ (1, 2)"],
+    [["1", "0", "4"], "f(x) ≤ 0: αδύνατη στο ℝ"],
   ];
   for (const [lines, shown] of rows) {
     const { working } = work(lines);
@@ -235,4 +239,29 @@ test("random equations: the same, and a note exactly where a printed root depart
     }
   }
   assert.ok(notes > 0, "no random equation gave a note: the check would not see one missing");
+});
+
+test("from the equation's line, the working is of the rationals written, with what the program holds", () => {
+  const reading = readEquation("x² − 2/3x + 1/9 = 0");
+  assert.ok(reading.ok);
+  const lines = [reading.a, reading.b, reading.c].map(lineOf);
+  const solution = solutionOf(exports, lines);
+  const working = workingOf(solution, format, reading);
+  const formulas = working.steps.flatMap((step) => step.formulas.map(linearText));
+  assert.ok(formulas.includes("Δ = b² − 4·a·c = (−2/3)² − 4·1·(1/9) = 0"), formulas.join(" | "));
+  assert.ok(formulas.includes("(x − 1/3)²"), formulas.join(" | "));
+  assert.deepEqual(
+    working.notes.slice(0, 2).map((note) => note.replace(/ ως (\S+), .*/, " ως $1")),
+    [
+      "Το πρόγραμμα διαβάζει τον συντελεστή b = −2/3 ως -0.6666666666666666",
+      "Το πρόγραμμα διαβάζει τον συντελεστή c = 1/9 ως 0.1111111111111111",
+    ],
+  );
+  // Written as decimals, the same equation's working needs no such note.
+  const plain = workingOf(solutionOf(exports, ["2", "-3", "0.5"]), format, {
+    a: rational(2n),
+    b: rational(-3n),
+    c: rational(1n, 2n),
+  });
+  assert.ok(!plain.notes.some((note) => note.includes("διαβάζει τον συντελεστή")));
 });

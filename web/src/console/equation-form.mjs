@@ -1,0 +1,67 @@
+// @ts-check
+// The «Εξίσωση» line above the console: what a student writes, read by
+// equation.mjs. A refusal is one sentence under the line, with the line
+// copied and the place it points at marked, and the place selected in the
+// input; an equation submitted and read is handed to `solve`, which types
+// its coefficients into the program.
+import { lineOf, readEquation } from "../equation/equation.mjs";
+
+/** @typedef {Extract<import("../equation/equation.mjs").Reading, { ok: true }>} Equation */
+/** @typedef {{ text: string, equation: Equation, lines: string[] }} Written */
+
+/**
+ * @param {{ form: HTMLFormElement, input: HTMLInputElement, message: HTMLElement }} parts
+ * @param {(written: Written) => void} solve
+ */
+export function equationForm({ form, input, message }, solve) {
+  /** Says why `text` is not read, and where. */
+  const refuse = (
+    /** @type {string} */ text,
+    /** @type {Extract<import("../equation/equation.mjs").Reading, { ok: false }>} */ reading,
+  ) => {
+    input.value = text;
+    input.setAttribute("aria-invalid", "true");
+    const sentence = document.createElement("span");
+    sentence.textContent = reading.message;
+    message.replaceChildren(sentence);
+    if (text !== "") {
+      const copy = document.createElement("code");
+      const mark = document.createElement("mark");
+      // An empty place (a missing term at the end) is marked as one blank.
+      mark.textContent = text.slice(reading.at, reading.end) || " ";
+      copy.append(text.slice(0, reading.at), mark, text.slice(reading.end));
+      message.append(copy);
+    }
+    message.className = "equation-message refused";
+    input.focus();
+    input.setSelectionRange(reading.at, reading.end);
+  };
+
+  /** Reads `text`: refuses it (null), or says what the program is given. */
+  const read = (/** @type {string} */ text) => {
+    const reading = readEquation(text);
+    if (!reading.ok) {
+      refuse(text, reading);
+      return null;
+    }
+    input.value = text;
+    input.removeAttribute("aria-invalid");
+    const lines = [reading.a, reading.b, reading.c].map(lineOf);
+    message.className = "equation-message";
+    message.textContent = `Στο πρόγραμμα δίνονται a = ${lines[0]}, b = ${lines[1]}, c = ${lines[2]}.`;
+    return { text, equation: reading, lines };
+  };
+
+  form.addEventListener("submit", (event) => {
+    event.preventDefault();
+    const written = read(input.value);
+    if (written !== null) solve(written);
+  });
+  input.addEventListener("input", () => {
+    if (input.hasAttribute("aria-invalid")) {
+      input.removeAttribute("aria-invalid");
+      message.textContent = "";
+    }
+  });
+  return { read };
+}

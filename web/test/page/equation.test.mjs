@@ -1,0 +1,107 @@
+// The «Εξίσωση» line in chromium: an equation typed there (or given by
+// #eq=…) answers the program's prompts with its coefficients, the run is
+// the terminal's own with those lines, the working holds the fractions
+// written, and the address keeps the line; a refusal reaches nothing,
+// says why in one sentence and marks the place, in the input too.
+import assert from "node:assert/strict";
+
+import {
+  audit,
+  check,
+  checkAtWidths,
+  expectRun,
+  finish,
+  native,
+  server,
+  typeLines,
+} from "../support/harness.mjs";
+
+/** Types `text` into the equation's line and submits it with Enter. */
+async function solve(
+  /** @type {import("playwright-core").Page} */ page,
+  /** @type {string} */ text,
+) {
+  await page.getByRole("textbox", { name: "Εξίσωση" }).fill(text);
+  await page.getByRole("textbox", { name: "Εξίσωση" }).press("Enter");
+}
+
+const notes = (/** @type {import("playwright-core").Page} */ page) =>
+  page.locator("#working .working-note").allTextContents();
+
+await checkAtWidths("an equation as a student writes it answers the prompts", async (page) => {
+  await page.goto(server.url);
+  await page.locator('#console[data-state="reading"]').waitFor();
+  await solve(page, "x² − 2/3x + 1/9 = 0");
+  const lines = ["1", "-0.6666666666666666", "0.1111111111111111"];
+  await expectRun(page, "from the equation's line", lines, native(lines));
+  assert.equal(
+    await page.locator("#equation-message").textContent(),
+    `Στο πρόγραμμα δίνονται a = 1, b = -0.6666666666666666, c = 0.1111111111111111.`,
+  );
+  assert.match((await notes(page))[0], /b = −2\/3 ως -0\.6666666666666666/);
+  const formulas = await page
+    .locator("#working math")
+    .evaluateAll((maths) => maths.map((math) => math.getAttribute("data-linear")));
+  assert.ok(formulas.includes("(x − 1/3)²"), "the working of the fractions written");
+  // The address holds the line as written, and opens it again.
+  const url = page.url();
+  assert.equal(new URL(url).hash, "#eq=x%C2%B2%20%E2%88%92%202/3x%20+%201/9%20=%200");
+  await page.goto("about:blank");
+  await page.goto(url);
+  await expectRun(page, "the equation's link", lines, native(lines));
+  assert.equal(
+    await page.getByRole("textbox", { name: "Εξίσωση" }).inputValue(),
+    "x² − 2/3x + 1/9 = 0",
+  );
+  assert.ok(
+    await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+    "the line fits the screen",
+  );
+});
+
+await check("a link with the equation as students type it, + and all", async (page) => {
+  await page.goto(`${server.url}#eq=2x^2-3x+1/2=0`);
+  const lines = ["2", "-3", "0.5"];
+  await expectRun(page, "#eq=2x^2-3x+1/2=0", lines, native(lines));
+  assert.equal(new URL(page.url()).hash, "#eq=2x^2-3x+1/2=0");
+});
+
+await check("a refusal reaches nothing and points at the place", async (page) => {
+  await page.goto(server.url);
+  await page.locator('#console[data-state="reading"]').waitFor();
+  const before = await page.locator("#screen").textContent();
+  await solve(page, "2x^3 − x = 1");
+  const input = page.getByRole("textbox", { name: "Εξίσωση" });
+  assert.equal(await input.getAttribute("aria-invalid"), "true");
+  assert.equal(await page.locator("#equation-message mark").textContent(), "x^3");
+  assert.match(
+    (await page.locator("#equation-message").textContent()) ?? "",
+    /^Εδώ το x είναι σε δύναμη πάνω από 2/,
+  );
+  assert.deepEqual(
+    await input.evaluate((element) => [element.selectionStart, element.selectionEnd]),
+    [1, 4],
+    "the place selected in the input",
+  );
+  assert.equal(await page.locator("#screen").textContent(), before, "nothing reached the program");
+  await audit(page, "a refusal");
+  // Mended, it runs; the mark goes as soon as the line changes.
+  await input.fill("2x^2 − x = 1");
+  assert.equal(await input.getAttribute("aria-invalid"), null);
+  await input.press("Enter");
+  const lines = ["2", "-1", "-1"];
+  await expectRun(page, "mended", lines, native(lines));
+});
+
+await check("an equation in the middle of a run starts a run of its own", async (page) => {
+  await page.goto(server.url);
+  await typeLines(page, ["5"]);
+  await solve(page, "x^2 = 4");
+  const lines = ["1", "0", "-4"];
+  await expectRun(page, "after a coefficient typed", lines, native(lines));
+  await solve(page, "x = 1");
+  const next = ["0", "1", "-1"];
+  await expectRun(page, "after a run", next, native(next));
+});
+
+await finish();

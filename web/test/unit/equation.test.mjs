@@ -1,0 +1,110 @@
+// The equation in one line: what students write, with the a, b and c it
+// must give exactly; what is refused, with the place the sentence points
+// at; and the lines the program is given for each coefficient.
+//   node --test web/test/unit/equation.test.mjs
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { lineOf, longestEquation, readEquation, textOf } from "../../src/equation/equation.mjs";
+import { rational } from "../../src/exact/exact.mjs";
+
+/** a, b, c as texts: "1/3", "-0.5". */
+const abc = (/** @type {string} */ text) => {
+  const reading = readEquation(text);
+  assert.ok(reading.ok, `${text}: ${reading.ok ? "" : reading.message}`);
+  return [reading.a, reading.b, reading.c].map(textOf).join(", ");
+};
+
+test("what students write, brought to a·x² + b·x + c = 0 exactly", () => {
+  const rows = [
+    ["2x² − 3x + 1/2 = 0", "2, -3, 0.5"],
+    ["x^2 = 5x", "1, -5, 0"],
+    ["0,5x² − 1,5x + 1 = 0", "0.5, -1.5, 1"],
+    // Implicit coefficients, terms in any order, a side with no equals sign.
+    ["x", "0, 1, 0"],
+    ["-x^2 - x", "-1, -1, 0"],
+    ["1 + x + x²", "1, 1, 1"],
+    ["3 = x", "0, -1, 3"],
+    ["x² + 2x = 3x - 1 + x²", "0, -1, 1"],
+    // Fractions exact, a fraction before x, x over a number.
+    ["1/3x² − 5/2 = 0", "1/3, 0, -2.5"],
+    ["x²/4 + x/3 = 0", "0.25, 1/3, 0"],
+    ["2/3/4", "0, 0, 1/6"],
+    [".5x^2 + 2.x", "0.5, 2, 0"],
+    // Products: 2·3x, x·x, x*x, and ** for a power.
+    ["2·3x + x·x", "1, 6, 0"],
+    ["2*x**2 - 4 × x", "2, -4, 0"],
+    // Signs and letters as pasted from documents and Greek keyboards.
+    ["2x² – 3x — 1 ‒ 1 ― 1 ‐ 1 ‑ 1 − 1 ﹣ 1 － 1 = 0", "2, -3, -8"],
+    ["𝑥² = 2", "1, 0, -2"],
+    ["χ^2 - Χ = 0", "1, -1, 0"],
+    ["+ - x = 0", "0, -1, 0"],
+    ["x\u00a0^\u20092 =\t0", "1, 0, 0"],
+    ["x⁰ + x¹ + x²", "1, 1, 1"],
+    ["0x² + 0 = 0", "0, 0, 0"],
+  ];
+  for (const [text, expected] of rows) assert.equal(abc(text), expected, text);
+});
+
+test("what is refused: one sentence, pointing at the place", () => {
+  // Each row: the text, the marked part, and words the sentence holds.
+  const rows = [
+    ["x^3 + 1 = 0", "x^3", "πάνω από 2"],
+    ["x·x·x = 1", "x", "πάνω από 2"],
+    ["x²³", "x²³", "πάνω από 2"],
+    ["1/x + 2 = 0", "x", "παρονομαστή"],
+    ["x = 1 = 2", "=", "δεύτερο «=»"],
+    ["y² + 1 = 0", "y", "«y» δεν είναι ο άγνωστος"],
+    ["2x + 3e = 0", "e", "«e» δεν είναι ο άγνωστος"],
+    ["x² + 3 # 4", "#", "«#» δεν διαβάζεται"],
+    ["(x − 1)² = 0", "(", "παρενθέσεις"],
+    ["2 3x = 0", "3", "Δύο αριθμοί"],
+    ["x2 + 1 = 0", "2", "x² ή x^2"],
+    ["x² + = 1", "=", "λείπει ένας όρος"],
+    ["x² + 1 =", "", "λείπει ένας όρος"],
+    ["= 1", "=", "λείπει ένας όρος"],
+    ["x^ + 1", "^", "εκθέτης"],
+    ["3^2 x", "^2", "μόνο στο x"],
+    ["1/0 x = 1", "/0", "μηδέν"],
+    ["1.2.3 x", ".", "μία μόνο υποδιαστολή"],
+    ["x + . = 0", ".", "ψηφίο"],
+    ["2x · = 0", "=", "Μετά από πράξη"],
+    ["", "", "Γράψτε μια εξίσωση"],
+  ];
+  for (const [text, marked, words] of rows) {
+    const reading = readEquation(text);
+    assert.ok(!reading.ok, `${text} is refused`);
+    assert.equal(text.slice(reading.at, reading.end), marked, `${text}: ${reading.message}`);
+    assert.ok(reading.message.includes(words), `${text}: ${reading.message}`);
+    assert.match(reading.message, /^[^.]+\.$/u, `${text}: one sentence`);
+  }
+});
+
+test("a line past the longest is refused, pointing past the longest", () => {
+  const text = `${"x+".repeat(longestEquation)}1`;
+  const reading = readEquation(text);
+  assert.ok(!reading.ok && reading.message.includes("πολύ μεγάλη"));
+  assert.equal(reading.at, longestEquation);
+  assert.ok(readEquation(`${"x+".repeat(longestEquation / 2 - 1)}1`).ok, "the longest is read");
+});
+
+test("each coefficient as a line the program reads", () => {
+  const rows = [
+    [rational(1n, 2n), "0.5"],
+    [rational(-5n, 2n), "-2.5"],
+    // Exact decimals stay whole, however many digits.
+    [rational(1n, 10n ** 30n), `0.${"0".repeat(29)}1`],
+    // The rest: the shortest text of the nearest double, as the program reads it.
+    [rational(1n, 3n), "0.3333333333333333"],
+    [rational(-2n, 3n), "-0.6666666666666666"],
+    [rational(1n, 3n * 10n ** 30n), "3.3333333333333333e-31"],
+    [rational(10n ** 400n, 3n), "inf"],
+  ];
+  for (const [x, line] of rows) {
+    assert.equal(lineOf(/** @type {any} */ (x)), line);
+    // Its nearest double is what JavaScript's correctly rounded reading of 60 digits gives.
+    const { n, d } = /** @type {{ n: bigint, d: bigint }} */ (x);
+    const sixty = (n * 10n ** 60n) / d;
+    if (line !== "inf") assert.equal(Number(line), Number(`${sixty}e-60`), line);
+  }
+});
