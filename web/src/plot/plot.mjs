@@ -124,6 +124,17 @@ function xWindow(xs, a, y) {
   return window[1] > window[0] ? window : [at - Math.abs(at) / 2, at + Math.abs(at) / 2];
 }
 
+// The window widened to show the y-axis, and so the y-intercept, where
+// that takes at most twice its width again: features far from 0 keep a
+// window of their own.
+/** @param {[number, number]} window @returns {[number, number]} */
+export function withYAxis([low, high]) {
+  const width = high / 2 - low / 2;
+  if (low > 0 && low / 2 <= width) return [-0.15 * width, high];
+  if (high < 0 && -high / 2 <= width) return [low, 0.15 * width];
+  return [low, high];
+}
+
 // The y range: zero (the x-axis), the curve and the vertex, with a margin.
 /** @param {number[]} values @param {Vertex | null} vertex @returns {[number, number]} */
 function yRange(values, vertex) {
@@ -180,10 +191,13 @@ const captions = {
 // infinite or not a number, and every mark and label lies inside the
 // picture, every label clear of the others.
 /**
+ * `view`, where the reader has zoomed or moved the picture: the x window to
+ * show instead of the one the features choose.
  * @param {import("../values/values.mjs").Solution} equation
  * @param {(x: number) => string} format
+ * @param {{ x: [number, number] } | null} view
  */
-export function plotEquation(equation, width = 640, format = String) {
+export function plotEquation(equation, width = 640, format = String, view = null) {
   const nothing = (/** @type {string} */ caption) => ({ svg: null, caption });
   const overflow = nothing(
     "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
@@ -199,7 +213,7 @@ export function plotEquation(equation, width = 640, format = String) {
   if (roots.some((root) => !Number.isFinite(root.value))) return overflow;
   const vertex = equation.vertex;
   if (vertex && !(Number.isFinite(vertex.x) && Number.isFinite(vertex.y))) return overflow;
-  const drawn = plotPicture(equation, roots, width, format);
+  const drawn = plotPicture(equation, roots, width, format, view);
   return drawn ?? overflow;
 }
 
@@ -212,10 +226,13 @@ const at = (/** @type {number} */ v) => {
 };
 
 // The picture, or null when some coordinate is not finite after all.
-/** @param {Solution} equation @param {Root[]} roots @param {number} width @param {Format} format */
-function plotPicture(equation, roots, width, format) {
+/**
+ * @param {Solution} equation @param {Root[]} roots @param {number} width @param {Format} format
+ * @param {{ x: [number, number] } | null} view
+ */
+function plotPicture(equation, roots, width, format, view) {
   try {
-    return drawing(equation, roots, width, format);
+    return drawing(equation, roots, width, format, view);
   } catch (error) {
     if (error === notFinite) return null;
     throw error;
@@ -377,10 +394,14 @@ function shortened(root, taken, format) {
   return null;
 }
 
-// Every label: the roots' first, clear of the ticks' where they can be,
-// and a tick label in a root label's way goes.
-/** @param {Root[]} roots @param {Label[]} yLabels @param {Label[]} xLabels @param {Format} format @param {Frame} f */
-function allLabels(roots, yLabels, xLabels, format, f) {
+// Every label: the roots' first, then the y-intercept's and the axis of
+// symmetry's, each clear of the ticks' where it can be; a tick label in
+// their way goes.
+/**
+ * @param {Root[]} roots @param {Place[][]} features @param {Label[]} yLabels
+ * @param {Label[]} xLabels @param {Format} format @param {Frame} f
+ */
+function allLabels(roots, features, yLabels, xLabels, format, f) {
   /** @type {Label[]} */
   const rootLabels = [];
   // The numbers already shown, which no root's shortened value may repeat.
@@ -394,20 +415,64 @@ function allLabels(roots, yLabels, xLabels, format, f) {
       place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
     if (label) rootLabels.push(label);
   }
+  for (const places of features) {
+    const label =
+      place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
+    if (label) rootLabels.push(label);
+  }
   const clear = (/** @type {Label} */ label) =>
     rootLabels.every((root) => !overlap(root.box, label.box));
   return [...rootLabels, ...yLabels.filter(clear), ...xLabels.filter(clear)];
 }
 
+// The places of the y-intercept's label, (0, c), beside its mark, and of
+// the axis of symmetry's, x = −b/(2a) as the program computes it, at the
+// top of its line.
+/**
+ * @param {number | null} intercept @param {string | null} text its label
+ * @param {Vertex | null} vertex @param {Frame} f @returns {Place[][]}
+ */
+function featurePlaces(intercept, text, vertex, f) {
+  const features = [];
+  if (intercept !== null && text !== null) {
+    const [x, y] = [f.px(0), f.py(intercept)];
+    features.push(
+      [
+        [x + 8, y - 8, "start"],
+        [x - 8, y - 8, "end"],
+        [x + 8, y + 18, "start"],
+        [x - 8, y + 18, "end"],
+      ].map(([px, baseline, anchor]) => ({
+        text,
+        x: /** @type {number} */ (px),
+        baseline: /** @type {number} */ (baseline),
+        anchor: /** @type {string} */ (anchor),
+        class: "label intercept",
+      })),
+    );
+  }
+  if (vertex) {
+    const x = f.px(vertex.x);
+    const text = `x = ${vertex.xText}`;
+    features.push(
+      [f.area.top + 12, f.area.bottom - 6].flatMap((baseline) => [
+        { text, x: x + 6, baseline, anchor: "start", class: "label symmetry-label" },
+        { text, x: x - 6, baseline, anchor: "end", class: "label symmetry-label" },
+      ]),
+    );
+  }
+  return features;
+}
+
 // What the plot area clips: the grid at the ticks, the axes, the axis of
-// symmetry, the curve, the vertex and the roots.
+// symmetry, the curve, the y-intercept, the vertex and the roots.
 /**
  * @param {{ points: number[], values: number[] }} samples
  * @param {{ x: Label[], y: Label[] }} ticksShown
  * @param {[number, number]} xSpan @param {Vertex | null} vertex @param {Root[]} roots
- * @param {Frame} f
+ * @param {number | null} intercept @param {Frame} f
  */
-function plotted({ points, values }, ticksShown, xSpan, vertex, roots, f) {
+function plotted({ points, values }, ticksShown, xSpan, vertex, roots, intercept, f) {
   const { area, px, py } = f;
   /** @type {(kind: string, x: string) => string} */
   const vertical = (kind, x) =>
@@ -423,6 +488,11 @@ function plotted({ points, values }, ticksShown, xSpan, vertex, roots, f) {
   if (xSpan[0] <= 0 && xSpan[1] >= 0) inside.push(vertical("axis", at(px(0))));
   if (vertex) inside.push(vertical("symmetry", at(px(vertex.x))));
   inside.push(`<path class="curve" d="${curvePath(points, values, f)}"/>`);
+  if (intercept !== null) {
+    inside.push(
+      `<circle class="intercept" cx="${at(px(0))}" cy="${at(f.clampY(py(intercept)))}" r="4"/>`,
+    );
+  }
   if (vertex) {
     const [x, y] = [px(vertex.x), py(vertex.y)];
     inside.push(
@@ -460,9 +530,10 @@ function curvePath(points, values, f) {
 // told apart at this scale; the roots and the vertex as printed.
 /**
  * @param {import("../values/values.mjs").CaseName} kind @param {Root[]} roots
- * @param {Vertex | null} vertex @param {[number, number]} xSpan @param {Frame} f
+ * @param {Vertex | null} vertex @param {string | null} intercept the y-intercept's label
+ * @param {[number, number]} xSpan @param {Frame} f
  */
-function captionOf(kind, roots, vertex, [xLow, xHigh], f) {
+function captionOf(kind, roots, vertex, intercept, [xLow, xHigh], f) {
   /** @type {string[]} */
   const apart = [];
   /** @type {(p: number, q: number) => boolean} */
@@ -482,6 +553,7 @@ function captionOf(kind, roots, vertex, [xLow, xHigh], f) {
   const named = [
     ...roots.map((root) => `${root.name} = ${root.text}`),
     ...(vertex ? [`κορυφή στο (${vertex.xText}, ${vertex.yText})`] : []),
+    ...(intercept !== null ? [`τομή με τον άξονα y στο ${intercept}`] : []),
   ];
   if (named.length > 0) caption += ` ${named.join("· ")}.`;
   return caption;
@@ -489,12 +561,15 @@ function captionOf(kind, roots, vertex, [xLow, xHigh], f) {
 
 // The picture: its window, the sampled curve, the frame, the labels, the
 // marks and the caption; null when too few of the curve's values are finite.
-/** @param {Solution} equation @param {Root[]} roots @param {number} width @param {Format} format */
-function drawing({ kind, a, b, c, vertex }, roots, width, format) {
+/**
+ * @param {Solution} equation @param {Root[]} roots @param {number} width @param {Format} format
+ * @param {{ x: [number, number] } | null} view
+ */
+function drawing({ kind, a, b, c, vertex }, roots, width, format, view) {
   const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
   const xs = [...roots.map((root) => root.value), ...(vertex ? [vertex.x] : [])];
   const y = curve(a, b, c, vertex);
-  const xSpan = xWindow(xs.length > 0 ? xs : [0], a, y);
+  const xSpan = view?.x ?? withYAxis(xWindow(xs.length > 0 ? xs : [0], a, y));
   const curveSamples = sampled(y, xSpan[0], xSpan[1], xs);
   const finiteValues = curveSamples.values.filter(Number.isFinite);
   if (finiteValues.length < curveSamples.points.length / 2) return null;
@@ -507,18 +582,23 @@ function drawing({ kind, a, b, c, vertex }, roots, width, format) {
   const widest = Math.max(0, ...yTicks.map((tick) => textWidth(tick.text)));
   const f = frame(width, height, widest, xSpan, ySpan);
   const ticksShown = { y: yTickLabels(yTicks, f), x: xTickLabels(xSpan, format, f) };
-  const labels = allLabels(roots, ticksShown.y, ticksShown.x, format, f);
-  const inside = plotted(curveSamples, ticksShown, xSpan, vertex, roots, f);
-  const caption = captionOf(kind, roots, vertex, xSpan, f);
+  const shownRoots = roots.filter((root) => root.value >= xSpan[0] && root.value <= xSpan[1]);
+  const intercept = xSpan[0] <= 0 && xSpan[1] >= 0 && c >= ySpan[0] && c <= ySpan[1] ? c : null;
+  const interceptText = intercept === null ? null : `(0, ${format(intercept)})`;
+  const features = featurePlaces(intercept, interceptText, vertex, f);
+  const labels = allLabels(shownRoots, features, ticksShown.y, ticksShown.x, format, f);
+  const inside = plotted(curveSamples, ticksShown, xSpan, vertex, roots, intercept, f);
+  const caption = captionOf(kind, roots, vertex, interceptText, xSpan, f);
   const title = a !== 0 ? "Η παραβολή y = a·x² + b·x + c" : "Η ευθεία y = b·x + c";
   const { area } = f;
   const svg =
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" role="img" ` +
+    `data-window="${xSpan[0]} ${xSpan[1]}" ` +
     `aria-labelledby="plot-title plot-description">` +
     `<title id="plot-title">${escape(title)}</title>` +
     `<desc id="plot-description">${escape(caption)}</desc>` +
     `<clipPath id="plot-area"><rect x="${area.left}" y="${area.top}" width="${area.right - area.left}" height="${area.bottom - area.top}"/></clipPath>` +
     `<g clip-path="url(#plot-area)">${inside}</g>${labels.map(labelMarkup).join("")}` +
     `</svg>`;
-  return { svg, caption };
+  return { svg, caption, x: xSpan };
 }

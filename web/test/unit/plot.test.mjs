@@ -209,6 +209,10 @@ test("random equations: a valid picture or the no-picture sentence", () => {
         (solution.complex ? 0 : solution.roots.length) + (solution.vertex ? 1 : 0),
         what,
       );
+      const intercepts = [...svg.matchAll(/<circle class="intercept" cx="([^"]*)" cy="([^"]*)"/g)];
+      const [low, high] = /data-window="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
+      assert.ok(intercepts.length <= (low <= 0 && high >= 0 ? 1 : 0), `${what}: the y-intercept`);
+      marks.push(...intercepts.map((m) => [Number(m[1]), Number(m[2])]));
       for (const [x, y] of marks) {
         assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a mark at (${x}, ${y})`);
       }
