@@ -16,6 +16,7 @@ import { formatterOf, solutionOf } from "../values/values.mjs";
 import { errno, fileType, wasiImports } from "./wasi.mjs";
 import { renderWorking, workingOf } from "../working/working.mjs";
 import { equationForm } from "./equation-form.mjs";
+import { exploreControls } from "./explore.mjs";
 
 // The page's parts, which index.html always has.
 const part = (/** @type {string} */ id) => {
@@ -250,29 +251,48 @@ function makeStreams() {
   };
 }
 
-// The picture is drawn for the width it has, and again when that changes.
-/** @type {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string } | null} */
+// The picture is drawn for the width it has, and again when that changes;
+// `view`, the window the reader moved it to, `span` the one drawn.
+/**
+ * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
+ *   view: { x: [number, number] } | null, span: [number, number] | null }} Drawn
+ */
+/** @type {Drawn | null} */
 let drawn = null;
 
 function draw() {
   if (drawn === null) return;
-  const { svg, caption } = plotEquation(drawn.solution, picture.clientWidth || 640, drawn.format);
-  picture.innerHTML = svg ?? "";
-  plotCaption.textContent = caption;
+  const width = picture.clientWidth || 640;
+  const drawing = plotEquation(drawn.solution, width, drawn.format, drawn.view);
+  drawn.span = drawing.svg === null ? null : drawing.x;
+  picture.innerHTML = drawing.svg ?? "";
+  plotCaption.textContent = drawing.caption;
 }
 
-/** @param {import("../values/values.mjs").ProgramExports} exports */
-function plotRun(exports) {
+const slidersAt = exploreControls(document, {
+  span: () => drawn?.span ?? null,
+  show: (span) => {
+    if (drawn === null) return;
+    drawn.view = span === null ? null : { x: span };
+    draw();
+  },
+  run: (lines) => solve(lines, null, true),
+});
+
+/** @param {import("../values/values.mjs").ProgramExports} exports @param {boolean} keep the window the reader chose */
+function plotRun(exports, keep) {
   const solution = solutionOf(exports, given.slice(0, 3));
   if (solution === null) return;
   const format = formatterOf(exports);
-  drawn = { solution, format };
+  drawn = { solution, format, view: keep ? (kept?.view ?? null) : null, span: null };
   plot.hidden = false;
   draw();
+  slidersAt(given, [solution.a, solution.b, solution.c]);
   workingBody.replaceChildren(
     ...renderWorking(document, workingOf(solution, format, fromEquation?.equation)),
   );
   working.hidden = false;
+  performance.mark("redrawn");
 }
 
 let lastWidth = 0;
@@ -357,27 +377,35 @@ let compiled = null;
 /** @type {import("./equation-form.mjs").Written | null} */
 let fromEquation = null;
 // A run asked for while one goes on: that one's input ends, and this starts.
-/** @type {{ lines: string[], line: import("./equation-form.mjs").Written } | null} */
+/** @type {{ lines: string[], line: import("./equation-form.mjs").Written | null, keep: boolean } | null} */
 let restart = null;
+// What a run from the sliders keeps of the run before: its window.
+/** @type {Drawn | null} */
+let kept = null;
 
 // A run: `lines` answer the first prompts as if typed; `ready` are offered
 // at the prompts, ready to edit; `line`, the equation's line they come from.
+// `keep`: a run from the sliders, which leaves the picture, the working and
+// the focus where they are until its own are ready.
 /**
  * @param {{ lines?: string[], ready?: string[],
- *   line?: import("./equation-form.mjs").Written | null }} [run]
+ *   line?: import("./equation-form.mjs").Written | null, keep?: boolean }} [run]
  */
-async function run({ lines = [], ready = [], line = null } = {}) {
+async function run({ lines = [], ready = [], line = null, keep = false } = {}) {
   fromEquation = line;
+  kept = keep ? drawn : null;
   if (prewritten === "") screen.textContent = "";
   written = "";
   actions.hidden = true;
   copied.textContent = "";
   typed.form.hidden = false;
   delete view.dataset.exitStatus;
-  plot.hidden = true;
-  picture.textContent = "";
-  working.hidden = true;
-  workingBody.textContent = "";
+  if (!keep) {
+    plot.hidden = true;
+    picture.textContent = "";
+    working.hidden = true;
+    workingBody.textContent = "";
+  }
   drawn = null;
   reading = new Uint8Array(0);
   given = [];
@@ -396,7 +424,7 @@ async function run({ lines = [], ready = [], line = null } = {}) {
       return wasiImports(makeStreams(), host);
     });
     // Status 0: the report was written.
-    if (status === 0) plotRun(exports());
+    if (status === 0) plotRun(exports(), keep);
     view.dataset.exitStatus = String(status);
     setState("ended");
   } catch (error) {
@@ -423,8 +451,8 @@ async function run({ lines = [], ready = [], line = null } = {}) {
   actions.hidden = false;
   // The finished run stays until a new one is asked for: the focus goes to
   // the console, where one more Enter does nothing, and the buttons are a
-  // Tab away.
-  view.focus();
+  // Tab away. A slider keeps it.
+  if (!keep) view.focus();
 }
 
 again.addEventListener("click", () => {
@@ -437,22 +465,27 @@ mend.addEventListener("click", () => {
   run({ ready: given.slice(0, 3) });
   typed.focus();
 });
-// An equation's line: its coefficients answer the prompts. At the first
-// prompt of a run they are typed in; otherwise a new run takes them.
-const equationLine = equationForm(equationParts, (written) => {
+// Three lines from the equation's line or the sliders: at the first prompt
+// of a run they are typed in; otherwise a new run takes them.
+/**
+ * @param {string[]} lines @param {import("./equation-form.mjs").Written | null} line
+ * @param {boolean} keep
+ */
+function solve(lines, line, keep) {
   trouble.hidden = true;
   const atStart = view.dataset.state === "reading" && given.length === 0 && pending.length === 0;
   if (atStart) {
-    fromEquation = written;
-    pending.push(...written.lines);
+    fromEquation = line;
+    pending.push(...lines);
     if (wake !== null) wake();
   } else if (view.dataset.state === "ended") {
-    run({ lines: written.lines, line: written });
+    run({ lines, line, keep });
   } else {
-    restart = { lines: written.lines, line: written };
+    restart = { lines, line, keep };
     if (wake !== null) wake();
   }
-});
+}
+const equationLine = equationForm(equationParts, (written) => solve(written.lines, written, false));
 
 // A link opened in the same tab changes only the hash: the page opens it as
 // it opens any link.
