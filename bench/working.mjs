@@ -1,7 +1,8 @@
 // The working's exact arithmetic at its limits: the longest time workingOf
 // takes for an equation the page works exactly, against a frame (16 ms).
 // The inputs are the largest it accepts (40-digit coefficients, exponents at
-// the bound, radicands that Pollard's rho cannot split within its budget),
+// the bound, coefficients divided by a common factor to come within it,
+// radicands that Pollard's rho cannot split within its budget),
 // each timed as the page meets it: the first time, and the median of 5.
 //   node bench/working.mjs        (after cmake --build --preset wasm)
 import { moduleExports } from "../web/test/support/module.mjs";
@@ -35,6 +36,17 @@ for (let k = 0; k < 40; k += 1) {
     `${digits(1 + Math.floor(random() * 40))}e${exponent()}`,
     `-${digits(1 + Math.floor(random() * 40))}e${exponent()}`,
     `${digits(1 + Math.floor(random() * 40))}e${exponent()}`,
+  ]);
+}
+
+// Far from 1 but alike: divided by their common factor first, the largest
+// that still fit.
+equations.push(["1e-320", "1e-320", "-1e-320"]);
+for (let k = 0; k < 10; k += 1) {
+  equations.push([
+    `${digits(20)}e-300`,
+    `-${digits(20)}e-310`,
+    `${digits(20)}e-320`,
   ]);
 }
 

@@ -255,7 +255,8 @@ function makeStreams() {
 // `view`, the window the reader moved it to, `span` the one drawn.
 /**
  * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
- *   view: { x: [number, number] } | null, span: [number, number] | null }} Drawn
+ *   view: { x: [number, number] } | null, span: [number, number] | null,
+ *   exactKind: import("../values/values.mjs").CaseName | null }} Drawn
  */
 /** @type {Drawn | null} */
 let drawn = null;
@@ -263,7 +264,7 @@ let drawn = null;
 function draw() {
   if (drawn === null) return;
   const width = picture.clientWidth || 640;
-  const drawing = plotEquation(drawn.solution, width, drawn.format, drawn.view);
+  const drawing = plotEquation(drawn.solution, width, drawn.format, drawn.view, drawn.exactKind);
   drawn.span = drawing.svg === null ? null : drawing.x;
   picture.innerHTML = drawing.svg ?? "";
   plotCaption.textContent = drawing.caption;
@@ -284,13 +285,14 @@ function plotRun(exports, keep) {
   const solution = solutionOf(exports, given.slice(0, 3));
   if (solution === null) return;
   const format = formatterOf(exports);
-  drawn = { solution, format, view: keep ? (kept?.view ?? null) : null, span: null };
+  const worked = workingOf(solution, format, fromEquation?.equation);
+  const view = keep ? (kept?.view ?? null) : null;
+  const exactKind = worked.exact ? worked.values.kind : null;
+  drawn = { solution, format, view, span: null, exactKind };
   plot.hidden = false;
   draw();
   slidersAt(given, [solution.a, solution.b, solution.c]);
-  workingBody.replaceChildren(
-    ...renderWorking(document, workingOf(solution, format, fromEquation?.equation)),
-  );
+  workingBody.replaceChildren(...renderWorking(document, worked));
   working.hidden = false;
   performance.mark("redrawn");
 }

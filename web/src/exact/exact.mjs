@@ -68,6 +68,43 @@ export function exactDecimal(/** @type {string} */ text) {
 }
 
 /**
+ * Coefficients too small or too large for exact work as typed, but small
+ * in shape (1e-320, 1e-320, -1e-320): each as an integer once a common
+ * power of ten and then a common factor are taken out, with that power and
+ * factor; null where some is inf or nan, or the integers would still be
+ * past `mostDigits`.
+ * @returns {{ values: Rational[], power: number, factor: bigint } | null}
+ */
+export function scaledDecimals(/** @type {string[]} */ texts) {
+  const parts = [];
+  for (const text of texts) {
+    const match = /^([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$/.exec(text);
+    if (!match || (!match[2] && !match[3])) return null;
+    const [, signText, whole, fraction = "", exponentText = "0"] = match;
+    if (exponentText.replace(/^[+-]?0*/, "").length > 6) return null;
+    const digits = (whole + fraction).replace(/^0+/, "");
+    const trimmed = digits.replace(/0+$/, "");
+    if (trimmed.length > mostDigits) return null;
+    const exponent = Number(exponentText) - fraction.length + (digits.length - trimmed.length);
+    parts.push({ negative: signText === "-", digits: trimmed, exponent });
+  }
+  const present = parts.filter((part) => part.digits !== "");
+  const power = Math.min(...present.map((part) => part.exponent));
+  if (present.some((part) => part.exponent - power + part.digits.length > mostDigits)) return null;
+  const integers = parts.map((part) =>
+    part.digits === ""
+      ? 0n
+      : (part.negative ? -1n : 1n) * BigInt(part.digits) * 10n ** BigInt(part.exponent - power),
+  );
+  const factor = integers.reduce((g, x) => gcd(g, x), 0n) || 1n;
+  return {
+    values: integers.map((x) => rational(x / factor)),
+    power: present.length ? power : 0,
+    factor,
+  };
+}
+
+/**
  * The decimal text of a rational with a terminating expansion of at most
  * `most` places ("-0.25"), else null.
  */

@@ -183,6 +183,13 @@ const captions = {
   [Case.indeterminate]: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
 };
 
+/** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
+const exactly = {
+  [Case.two]: "έχει δύο πραγματικές ρίζες",
+  [Case.double]: "έχει μια διπλή ρίζα",
+  [Case.complex]: "δεν έχει πραγματικές ρίζες",
+};
+
 // The picture for a run that reached the report, `width` CSS pixels wide,
 // from the program's solution (values.mjs) and its number format: { svg,
 // caption }, with svg null and a caption that says why when there is
@@ -192,12 +199,21 @@ const captions = {
 // picture, every label clear of the others.
 /**
  * `view`, where the reader has zoomed or moved the picture: the x window to
- * show instead of the one the features choose.
+ * show instead of the one the features choose. `exactKind`, the case of the
+ * equation as typed, solved exactly, where the working knows it: where it
+ * is not the program's, the caption says which the picture draws.
  * @param {import("../values/values.mjs").Solution} equation
  * @param {(x: number) => string} format
  * @param {{ x: [number, number] } | null} view
+ * @param {import("../values/values.mjs").CaseName | null} exactKind
  */
-export function plotEquation(equation, width = 640, format = String, view = null) {
+export function plotEquation(
+  equation,
+  width = 640,
+  format = String,
+  view = null,
+  exactKind = null,
+) {
   const nothing = (/** @type {string} */ caption) => ({ svg: null, caption });
   const overflow = nothing(
     "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
@@ -214,6 +230,9 @@ export function plotEquation(equation, width = 640, format = String, view = null
   const vertex = equation.vertex;
   if (vertex && !(Number.isFinite(vertex.x) && Number.isFinite(vertex.y))) return overflow;
   const drawn = plotPicture(equation, roots, width, format, view);
+  if (drawn && exactKind !== null && exactKind !== kind && exactKind in exactly) {
+    drawn.caption += ` Η εικόνα δείχνει την περίπτωση του προγράμματος· ακριβώς, η εξίσωση ${exactly[exactKind]}, όπως εξηγεί η λύση βήμα βήμα.`;
+  }
   return drawn ?? overflow;
 }
 

@@ -32,10 +32,23 @@ const caseName = {
   [Case.discriminant]: "μόνο τη διακρίνουσα",
 };
 
-/** A double's exact decimal, cut after 60 digits. */
-function shortExact(/** @type {number} */ x) {
+/**
+ * A double's exact decimal, cut after 60 characters; far from 1, its
+ * significant digits with a power of ten (9.99988671826831e-321…), since
+ * its leading or trailing zeros would fill those characters.
+ */
+export function shortExact(/** @type {number} */ x) {
   const text = exactDecimalOfDouble(x);
-  return text.length > 62 ? `${text.slice(0, 60)}…` : text;
+  const [, sign = "", whole = "", fraction = ""] = /^(-?)(\d*)\.?(\d*)$/.exec(text) ?? [];
+  const all = whole + fraction;
+  const lead = all.search(/[1-9]/);
+  const exponent = whole.length - 1 - lead;
+  if (lead < 0 || (exponent >= -6 && exponent < 21)) {
+    return text.length > 62 ? `${text.slice(0, 60)}…` : text;
+  }
+  const digits = all.slice(lead).replace(/0+$/, "");
+  const shown = digits.length > 1 ? `${digits[0]}.${digits.slice(1, 40)}` : digits;
+  return `${sign}${shown}${digits.length > 40 ? "…" : ""}e${exponent}`;
 }
 
 /** Why a value may depart: the first coefficient the computer does not hold exactly, or rounding. */

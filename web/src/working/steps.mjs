@@ -28,9 +28,12 @@ import {
  */
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
- *   c: Rational, exact: import("./roots.mjs").Exact }} Equation
+ *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale }} Equation
  * the coefficients as typed and as rationals, and the equation solved
- * exactly
+ * exactly; where they were divided by a common factor first, `texts` and
+ * the rationals are those divided, and `scale` tells by what
+ * @typedef {{ texts: { a: string, b: string, c: string }, power: number, factor: bigint }} Scale
+ * the coefficients as typed, divided by factor·10^power
  * @typedef {Equation & { exact: import("./roots.mjs").Parabola }} ParabolaEquation
  */
 /** @typedef {import("../exact/exact.mjs").Rational} Rational */
@@ -38,16 +41,39 @@ import {
 /** @type {(e: Equation) => e is ParabolaEquation} */
 const isParabola = (e) => e.exact.d !== undefined;
 
+/** The coefficients as typed, before any division. */
+const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
+
 /** @param {Equation} e @returns {Step} */
-function typed({ texts }) {
+function typed(e) {
   return {
     text: "Η εξίσωση, με τους συντελεστές όπως δόθηκαν:",
-    formulas: [equationFormula(texts)],
+    formulas: [equationFormula(typedTexts(e))],
   };
 }
 
-/** @param {Equation} e @returns {Step | null} */
-function noUnknown({ texts, exact }) {
+/** factor·10^power, as written: 10⁻³²⁰, 25·10⁻³¹¹. */
+export function scaleFormula(/** @type {Scale} */ { power, factor }) {
+  const exponent = power < 0 ? row(o(minus), n(String(-power))) : n(String(power));
+  const ten = sup(n("10"), exponent);
+  if (power === 0) return n(String(factor));
+  return factor === 1n ? ten : row(n(String(factor)), o("·"), ten);
+}
+
+/** Coefficients too small or large to work with as typed, divided by their common factor. @returns {Step | null} */
+function divided(/** @type {Equation} */ e) {
+  if (!e.scale) return null;
+  const by = scaleFormula(e.scale);
+  return {
+    text: `Οι συντελεστές έχουν κοινό παράγοντα ${linearText(by)}: η εξίσωση διαιρείται με αυτόν, οι λύσεις της μένουν ίδιες, και οι πράξεις πιο κάτω γίνονται ακριβώς με μικρούς αριθμούς:`,
+    formulas: [equationFormula(e.texts)],
+  };
+}
+
+/** @returns {Step | null} */
+function noUnknown(/** @type {Equation} */ e) {
+  const { exact } = e;
+  const texts = typedTexts(e);
   if (exact.kind === Case.indeterminate) {
     return {
       text: "Αφού a = 0 και b = 0, μένει 0 = 0, που ισχύει για κάθε x: η εξίσωση είναι αόριστη.",
@@ -222,6 +248,9 @@ function vertex(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
   const { a, exact } = e;
   const y = div(neg(exact.d), mul(rational(4n), a));
+  // The divided equation's vertex is as far across, and the factor lower or higher.
+  const yFormula =
+    e.scale && !isZero(y) ? row(numberOf(y), o("·"), scaleFormula(e.scale)) : numberOf(y);
   return {
     text: "Η κορυφή της παραβολής:",
     formulas: [
@@ -236,7 +265,7 @@ function vertex(/** @type {Equation} */ e) {
         o("("),
         numberOf(exact.p),
         o(","),
-        numberOf(y),
+        yFormula,
         o(")"),
       ),
     ],
@@ -246,14 +275,15 @@ function vertex(/** @type {Equation} */ e) {
 /** a·(x − x₁)·(x − x₂), or a·(x − x₀)², with real roots. @returns {Step | null} */
 function factored(/** @type {Equation} */ e) {
   if (!isParabola(e) || e.exact.kind === Case.complex) return null;
-  const { texts, a, exact } = e;
+  const { a, exact } = e;
+  const texts = typedTexts(e);
   // x − 0 is x, which needs no parentheses.
   const [x1, x2] = exact.roots.map((root) => {
     const term = minusRoot(root.formula);
     return term.t === "i" ? term : row(o("("), term, o(")"));
   });
   // 1·x² is x², and −1·x² is −x².
-  const unit = a.d === 1n && (a.n === 1n || a.n === -1n);
+  const unit = !e.scale && a.d === 1n && (a.n === 1n || a.n === -1n);
   const lead = unit ? (a.n < 0n ? [o(minus)] : []) : [factor(texts.a), o("·")];
   return {
     text: "Η μορφή γινομένου:",
@@ -272,7 +302,7 @@ function signTable(/** @type {Equation} */ e) {
       : "Το πρόσημο της παράστασης f(x), σταθερής αφού a = 0 και b = 0:";
   return {
     text,
-    formulas: [row(polynomial, o("="), expressionFormula(e.texts))],
+    formulas: [row(polynomial, o("="), expressionFormula(typedTexts(e)))],
     table: { signs: signsOf(e) },
   };
 }
@@ -284,6 +314,7 @@ function inequalities(/** @type {Equation} */ e) {
 
 const builders = [
   typed,
+  divided,
   noUnknown,
   linear,
   discriminantStep,

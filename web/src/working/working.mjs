@@ -8,7 +8,16 @@
 //
 // `workingOf` builds the working as data (pure, tested under node and in
 // the page); `renderWorking` writes it as MathML.
-import { exactDecimal, mostDigits, rationalOfDouble, sign, sub } from "../exact/exact.mjs";
+import {
+  exactDecimal,
+  mostDigits,
+  mul,
+  rational,
+  rationalOfDouble,
+  scaledDecimals,
+  sign,
+  sub,
+} from "../exact/exact.mjs";
 import { textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
 import { linearText, mathElement, mathml, minus, n, o, row } from "./formula.mjs";
@@ -20,6 +29,8 @@ import { stepsOf, vietaOf } from "./steps.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
 /** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/** @typedef {{ a: string, b: string, c: string }} Texts */
+/** @typedef {import("./steps.mjs").Scale} Scale */
 
 /**
  * The working, and the exact values it shows, which the tests read: the
@@ -32,17 +43,12 @@ import { stepsOf, vietaOf } from "./steps.mjs";
  * @returns {{ steps: Step[], notes: string[], exact: boolean, values: any }}
  */
 export function workingOf(solution, format, written) {
-  const texts = written
-    ? { a: textOf(written.a), b: textOf(written.b), c: textOf(written.c) }
-    : solution.texts;
-  const read = written
-    ? [written.a, written.b, written.c]
-    : [texts.a, texts.b, texts.c].map(exactDecimal);
-  if (read.some((x) => x === null)) return decimalWorking(solution, notFinite);
-  if (read.some((x) => x === "too big" || tooLong(x))) return decimalWorking(solution, tooBig);
-  const [a, b, c] = /** @type {Rational[]} */ (read);
+  const coefficients = coefficientsOf(solution, written);
+  if (coefficients === "not finite") return decimalWorking(solution, notFinite);
+  if (coefficients === "too big") return decimalWorking(solution, tooBig);
+  const { texts, a, b, c, scale } = coefficients;
   const exact = exactRoots(a, b, c);
-  const worked = { solution, format, texts, a, b, c, exact };
+  const worked = { solution, format, texts, a, b, c, exact, ...(scale ? { scale } : {}) };
   const values = {
     a,
     b,
@@ -61,7 +67,65 @@ export function workingOf(solution, format, written) {
       : { d: exact.d, dText: linearText(numberOf(exact.d, true)), vieta: vietaOf(worked) }),
   };
   const held = written ? heldNotes(worked, format) : [];
-  return { steps: stepsOf(worked), notes: [...held, ...notesOf(worked)], exact: true, values };
+  const notes = notesOf(scale ? undivided(worked, scale) : worked);
+  return { steps: stepsOf(worked), notes: [...held, ...notes], exact: true, values };
+}
+
+/**
+ * The coefficients the working takes: as written on the equation's line,
+ * or as typed; where those are too small or large for exact work, divided
+ * by their common factor if that brings them within reach.
+ * @param {import("../values/values.mjs").Solution} solution
+ * @param {{ a: Rational, b: Rational, c: Rational }} [written]
+ * @returns {{ texts: Texts, a: Rational, b: Rational, c: Rational, scale?: Scale }
+ *   | "not finite" | "too big"}
+ */
+function coefficientsOf(solution, written) {
+  if (written) {
+    if ([written.a, written.b, written.c].some(tooLong)) return "too big";
+    const texts = { a: textOf(written.a), b: textOf(written.b), c: textOf(written.c) };
+    return { texts, ...written };
+  }
+  const texts = solution.texts;
+  const read = [texts.a, texts.b, texts.c].map(exactDecimal);
+  if (read.some((x) => x === null)) return "not finite";
+  if (read.every((x) => x !== "too big")) {
+    const [a, b, c] = /** @type {Rational[]} */ (read);
+    return { texts, a, b, c };
+  }
+  // A coefficient the program holds as infinite is not the one typed.
+  const held = [solution.a, solution.b, solution.c].every(Number.isFinite);
+  const scaled = held ? scaledDecimals([texts.a, texts.b, texts.c]) : null;
+  if (scaled === null) return "too big";
+  const [a, b, c] = scaled.values;
+  return {
+    texts: { a: `${a.n}`, b: `${b.n}`, c: `${c.n}` },
+    a,
+    b,
+    c,
+    scale: { texts, power: scaled.power, factor: scaled.factor },
+  };
+}
+
+/**
+ * The worked equation with the division undone, as the program holds it,
+ * for the notes, which compare the program's values with the exact ones.
+ * @template {{ texts: Texts, a: Rational, b: Rational, c: Rational,
+ *   exact: import("./roots.mjs").Exact }} W
+ * @param {W} worked @param {Scale} scale @returns {W}
+ */
+function undivided(worked, { texts, power, factor }) {
+  const by =
+    power < 0 ? rational(factor, 10n ** BigInt(-power)) : rational(factor * 10n ** BigInt(power));
+  const { a, b, c, exact } = worked;
+  return {
+    ...worked,
+    texts,
+    a: mul(a, by),
+    b: mul(b, by),
+    c: mul(c, by),
+    exact: exact.d === undefined ? exact : { ...exact, d: mul(exact.d, mul(by, by)) },
+  };
 }
 
 /** A rational from the equation's line past what the exact work takes in a frame. */

@@ -235,3 +235,16 @@ test("random equations: a valid picture or the no-picture sentence", () => {
   console.log(`${pictures} pictures of ${equations.length * 3}`);
   assert.ok(pictures > equations.length, "most equations have a picture");
 });
+
+test("where the exact case is not the program's, the caption says which is drawn", () => {
+  const solution = solve(["1e-320", "1e-320", "-1e-320"]);
+  assert.equal(solution.kind, "double");
+  const { caption } = plotEquation(solution, 640, format, null, "two");
+  assert.ok(caption.startsWith("Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα."), caption);
+  assert.match(
+    caption,
+    /δείχνει την περίπτωση του προγράμματος· ακριβώς, η εξίσωση έχει δύο πραγματικές ρίζες/,
+  );
+  const same = plotEquation(solution, 640, format, null, "double").caption;
+  assert.ok(!same.includes("ακριβώς"), same);
+});

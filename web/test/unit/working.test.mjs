@@ -69,6 +69,12 @@ test("the working writes its formulas as a student does", () => {
     [["2", "0", "-1"], "P = x1·x2 = c/a = −1/2"],
     [["1", "2", "1"], "S = x1 + x2 = (−b)/a = −2"],
     [["1", "-3", "2"], "f(x) = 1·x² − 3·x + 2"],
+    // Divided by the coefficients' common factor, and the vertex's height
+    // times it again; the factored form and f(x) as typed.
+    [["2.5e-310", "0", "-1e-309"], "1·x² + 0·x − 4 = 0"],
+    [["2.5e-310", "0", "-1e-309"], "K((−b)/2a, (−Δ)/4a) = (0, −4·25·10^(−311))"],
+    [["2.5e-310", "0", "-1e-309"], "2.5e-310·(x + 2)·(x − 2)"],
+    [["2.5e-310", "0", "-1e-309"], "f(x) = 2.5e-310·x² + 0·x − 1e-309"],
     [["1", "-3", "2"], "f(x) < 0 ⇔ x ∈ (1, 2)"],
     [["1", "0", "4"], "f(x) ≤ 0: αδύνατη στο ℝ"],
   ];
