@@ -383,6 +383,18 @@ function roughDouble(/** @type {Rational} */ x) {
   return Number(scaled) * 2 ** -shift;
 }
 
+// √x for a rational x ≥ 0, to within a few units in the last place, also
+// where x itself is past the doubles' range (a huge Δ whose root is not).
+function roughSqrt(/** @type {Rational} */ x) {
+  const v = roughDouble(x);
+  if (v === 0 || (Number.isFinite(v) && v > 1e-290)) return Math.sqrt(v);
+  // x = y·4^k with y near 1: √x = √y·2^k, 2^k in two factors.
+  const k = Math.trunc((abs(x.n).toString(2).length - x.d.toString(2).length) / 2);
+  const y = k >= 0 ? rational(x.n, x.d << BigInt(2 * k)) : rational(x.n << BigInt(-2 * k), x.d);
+  const half = Math.trunc(k / 2);
+  return Math.sqrt(roughDouble(y)) * 2 ** half * 2 ** (k - half);
+}
+
 /**
  * The double nearest to p + q·√r (ties to even), or ±Infinity past the
  * largest. A first guess from floating point, written so that it does not
@@ -392,11 +404,14 @@ function roughDouble(/** @type {Rational} */ x) {
  */
 export function nearestDouble(/** @type {Surd} */ x) {
   const p = roughDouble(x.p);
-  const t = Math.sign(Number(x.q.n)) * Math.sqrt(roughDouble(mul(mul(x.q, x.q), rational(x.r))));
+  const t = Math.sign(Number(x.q.n)) * roughSqrt(mul(mul(x.q, x.q), rational(x.r)));
   let guess = p + t;
   if (p !== 0 && t !== 0 && Math.sign(p) !== Math.sign(t)) {
+    // Divided as rationals: p² − q²·r may be past the doubles' range.
     const conjugate = sub(mul(x.p, x.p), mul(mul(x.q, x.q), rational(x.r)));
-    guess = roughDouble(conjugate) / (p - t);
+    guess = Number.isFinite(t)
+      ? roughDouble(div(conjugate, sub(x.p, rationalOfDouble(t))))
+      : roughDouble(conjugate) / (p - t);
   }
   if (!Number.isFinite(guess)) guess = Math.sign(guess) * Number.MAX_VALUE;
   for (let step = 0; step < 10_000; step += 1) {

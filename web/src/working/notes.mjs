@@ -3,16 +3,18 @@
 // double nearest the exact value, a sentence says so, with that double in
 // the program's form and the reason.
 import {
-  absolute,
   exactDecimalOfDouble,
-  mul,
   nearestDouble,
+  div,
+  mul,
+  neg,
   rational,
   rationalOfDouble,
   sign,
   sub,
 } from "../exact/exact.mjs";
 import { Case } from "../values/values.mjs";
+import { causesOf } from "./causes.mjs";
 import { linearText, minus } from "./formula.mjs";
 
 /** @typedef {import("../exact/exact.mjs").Rational} Rational */
@@ -68,7 +70,7 @@ export function notesOf(/** @type {Worked} */ worked) {
   /** @type {string[]} */
   const notes = [];
   // A note where the printed value is not `nearest`, the exact one's double.
-  /** @type {(name: string, nearest: number, printed: number, reason: string) => void} */
+  /** @type {(name: string, nearest: number, printed: number, reason: string | (() => string)) => void} */
   const compare = (name, nearest, printed, reason) => {
     if (nearest === 0 && Object.is(printed, -0)) {
       notes.push(
@@ -77,8 +79,9 @@ export function notesOf(/** @type {Worked} */ worked) {
       return;
     }
     if (nearest === printed || (Number.isNaN(printed) && Number.isNaN(nearest))) return;
+    const why = typeof reason === "string" ? reason : reason();
     notes.push(
-      `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${reason}.`,
+      `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${why}.`,
     );
   };
   if (exact.kind === Case.linear) {
@@ -99,22 +102,21 @@ export function notesOf(/** @type {Worked} */ worked) {
       `Ακριβώς, η εξίσωση έχει ${caseName[exact.kind]}· το πρόγραμμα, με αριθμούς στρογγυλεμένους, αναφέρει ${caseName[solution.kind] ?? "άλλη περίπτωση"}: ${rounding}.`,
     );
   } else if (exact.kind === Case.complex) {
-    const real = realPartsNote(worked);
+    const real = realPartsNote(worked, rounding);
     if (real) notes.push(real);
     exact.roots.forEach((root, at) => {
       const part = solution.roots[at];
-      if (part) compare(`φανταστικό μέρος του ${root.name}`, partsOf(root)[1], part.im, rounding);
+      if (!part) return;
+      const nearest = partsOf(root)[1];
+      const why = () => imaginaryReason(worked, nearest, part.im, rounding);
+      compare(`φανταστικό μέρος του ${root.name}`, nearest, part.im, why);
     });
   } else {
     exact.roots.forEach((root, at) => {
       const printed = solution.roots[at];
-      if (printed)
-        compare(
-          root.name,
-          nearestOf(root),
-          printed.value,
-          cancellation(worked, root.name) ?? rounding,
-        );
+      if (!printed) return;
+      const why = () => replayedReason(worked, root, rounding);
+      compare(root.name, nearestOf(root), printed.value, why);
     });
   }
   return notes;
@@ -129,27 +131,93 @@ const partsOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
 /** Where the printed Δ is not the exact one's nearest double: the note, or null. */
 function discriminantNote(
   /** @type {Worked & { exact: import("./roots.mjs").Parabola }} */ { solution, format, exact },
-  /** @type {string} */ rounding,
+  /** @type {string} */ coefficients,
 ) {
-  const nearest = nearestDouble({ p: exact.d, q: rational(0n), r: 1n });
+  const nearest = nearestOfRational(exact.d);
   if (nearest === solution.d || Number.isNaN(solution.d)) return null;
-  return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι πλησιέστερα στο ${format(nearest)}: ${rounding}.`;
+  // The exact Δ of the coefficients as the program holds them tells which
+  // departure moved it: their binary form, Δ's rounding, or both.
+  const [a, b, c] = [solution.a, solution.b, solution.c].map(rationalOfDouble);
+  const held = nearestOfRational(sub(mul(b, b), mul(mul(rational(4n), a), c)));
+  const causes = [
+    ...(held !== nearest ? [coefficients] : []),
+    ...(held !== solution.d ? [departureNames.discriminant] : []),
+  ];
+  return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι πλησιέστερα στο ${format(nearest)}: ${causes.join(", και ")}.`;
+}
+
+const nearestOfRational = (/** @type {Rational} */ x) =>
+  nearestDouble({ p: x, q: rational(0n), r: 1n });
+
+/** What each departure from exact arithmetic is called in a note. */
+const departureNames = {
+  discriminant: "η Δ στρογγυλεύεται στις πράξεις b·b, 4·a·c και b² − 4·a·c",
+  root: "η √Δ στρογγυλεύεται",
+  sum: "το −b ± √Δ στρογγυλεύεται πριν από τη διαίρεση με 2·a",
+};
+
+/**
+ * Why a real root departs, by replaying the program's arithmetic exactly
+ * (causes.mjs): each cause whose removal is needed for the nearest double,
+ * with cancellation where −b ± √Δ multiplied the error it received.
+ */
+function replayedReason(
+  /** @type {Worked} */ { solution, a, b, c },
+  /** @type {import("./roots.mjs").ExactRoot} */ root,
+  /** @type {string} */ coefficients,
+) {
+  const which = root.name === "x1" ? -1 : 1;
+  const found = causesOf(
+    { typed: [a, b, c], held: [solution.a, solution.b, solution.c], sign: which },
+    nearestOf(root),
+  );
+  if (found === null) return "κάθε πράξη στρογγυλεύεται στον πλησιέστερο αριθμό διπλής ακρίβειας";
+  const named = found.causes.map((cause) =>
+    cause === "coefficients" ? coefficients : departureNames[cause],
+  );
+  const rounded = found.causes.some((cause) => cause === "discriminant" || cause === "root");
+  const sum = `−b ${which < 0 ? minus : "+"} √Δ`;
+  if (rounded && found.factor === Infinity) {
+    named.push(`στο ${sum} αφαιρούνται ίσοι αριθμοί, και χάνεται κάθε ψηφίο της λύσης`);
+  } else if (rounded && found.factor >= 2) {
+    named.push(
+      `στο ${sum} αφαιρούνται σχεδόν ίσοι αριθμοί, κι έτσι το σφάλμα που φέρνει η √Δ μεγαλώνει περίπου ${timesText(found.factor)} φορές`,
+    );
+  }
+  return named.join(", και ");
+}
+
+/** A factor in two significant digits: 1700, 6.7·10^15. */
+function timesText(/** @type {number} */ factor) {
+  const [mantissa, exponent] = factor.toExponential(1).split("e");
+  const power = Number(exponent);
+  if (power < 6) return String(Math.round(Number(mantissa) * 10 ** power));
+  return `${mantissa.replace(/\.0$/, "")}·10^${power}`;
 }
 
 /**
- * −b and ±√Δ of opposite signs, with b² far above 4·a·c: the two nearly
- * cancel, and the digits they share are lost. The reason, or null.
+ * Why an imaginary part departs: the coefficients, where the exact root of
+ * the equation the program holds has another nearest double; the rounding
+ * of Δ, of √|Δ| and its polar form, where the printed part is not that.
  */
-function cancellation(/** @type {Worked} */ { a, b, c, exact }, /** @type {string} */ name) {
-  const plus = name === "x2";
-  const cancels =
-    exact.kind === Case.two &&
-    sign(b) !== 0 &&
-    (plus ? sign(b) > 0 : sign(b) < 0) &&
-    sign(sub(mul(b, b), mul(rational(1000n), absolute(mul(mul(rational(4n), a), c))))) > 0;
-  return cancels
-    ? `στο −b ${plus ? "+" : minus} √Δ αφαιρούνται σχεδόν ίσοι αριθμοί, γιατί το b² είναι πολύ μεγαλύτερο από το 4·a·c, και χάνονται τα κοινά τους ψηφία`
-    : null;
+function imaginaryReason(
+  /** @type {Worked} */ { solution },
+  /** @type {number} */ nearest,
+  /** @type {number} */ printed,
+  /** @type {string} */ coefficients,
+) {
+  const [a, b, c] = [solution.a, solution.b, solution.c].map(rationalOfDouble);
+  // ±√(4ac − b²)/(2a) = ±√(n/m)/(2a) = ±√(n·m)/(2a·m).
+  const minusD = sub(mul(mul(rational(4n), a), c), mul(b, b));
+  const q = div(rational(BigInt(Math.sign(printed)), minusD.d), mul(rational(2n), a));
+  const held = nearestDouble({ p: rational(0n), q, r: minusD.n * minusD.d });
+  const causes = [
+    ...(held !== nearest ? [coefficients] : []),
+    ...(held !== printed
+      ? ["η Δ, η √|Δ| και η πολική της μορφή στρογγυλεύονται στις πράξεις του προγράμματος"]
+      : []),
+  ];
+  return causes.join(", και ");
 }
 
 /**
@@ -157,7 +225,10 @@ function cancellation(/** @type {Worked} */ { a, b, c, exact }, /** @type {strin
  * the program's differ from it, and from each other, in one way, told once.
  * The note, or null.
  */
-function realPartsNote(/** @type {Worked} */ { solution, format, exact }) {
+function realPartsNote(
+  /** @type {Worked} */ { solution, format, exact },
+  /** @type {string} */ coefficients,
+) {
   const nearest = partsOf(exact.roots[0])[0];
   const departed = solution.roots.filter((root) => root.re !== nearest && !Number.isNaN(root.re));
   if (!departed.length) return null;
@@ -167,5 +238,18 @@ function realPartsNote(/** @type {Worked} */ { solution, format, exact }) {
     departed.length > 1
       ? `Τα πραγματικά μέρη των ${names} που τυπώνει το πρόγραμμα, ${parts}, διαφέρουν`
       : `Το πραγματικό μέρος του ${names} που τυπώνει το πρόγραμμα, ${parts}, διαφέρει`;
-  return `${subject} από τον πλησιέστερο αριθμό διπλής ακρίβειας στο ακριβές −b/(2a), που είναι ${format(nearest)}: η √Δ υπολογίζεται σε πολική μορφή, με γωνία τον πλησιέστερο αριθμό στο π/2, που έχει συνημίτονο όχι ακριβώς μηδέν, κι έτσι η ρίζα της Δ κρατά ένα μικρό πραγματικό μέρος.`;
+  // −b/(2a) of the coefficients as the program holds them: where every
+  // part printed is that, the polar form moved nothing.
+  const [a, b] = [solution.a, solution.b].map(rationalOfDouble);
+  const held = nearestOfRational(div(neg(b), mul(rational(2n), a)));
+  const polar = departed.some((root) => root.re !== held);
+  const causes = [
+    ...(held !== nearest ? [coefficients] : []),
+    ...(polar
+      ? [
+          "η √Δ υπολογίζεται σε πολική μορφή, με γωνία τον πλησιέστερο αριθμό στο π/2, που έχει συνημίτονο όχι ακριβώς μηδέν, κι έτσι η ρίζα της Δ κρατά ένα μικρό πραγματικό μέρος",
+        ]
+      : []),
+  ];
+  return `${subject} από τον πλησιέστερο αριθμό διπλής ακρίβειας στο ακριβές −b/(2a), που είναι ${format(nearest)}: ${causes.join(", και ")}.`;
 }
