@@ -122,11 +122,11 @@ export function notesOf(/** @type {Worked} */ worked) {
   return notes;
 }
 
-/** A real root's nearest double, and a complex root's parts'. */
+/** A real root's nearest double, and a complex root's parts' (NaN for the other kind). */
 const nearestOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
-  /** @type {number} */ (root.nearest);
+  root.imaginary ? NaN : root.nearest;
 const partsOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
-  /** @type {number[]} */ (root.nearest);
+  root.imaginary ? root.parts : [NaN, NaN];
 
 /** Where the printed Δ is not the exact one's nearest double: the note, or null. */
 function discriminantNote(

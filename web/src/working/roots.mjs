@@ -21,9 +21,12 @@ import { numberOf, surdOf } from "./numbers.mjs";
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /**
  * @typedef {{ name: string, formula: Formula, p: Rational, q: Rational, r: bigint,
- *   imaginary: boolean, text: string, nearest: number | number[] }} ExactRoot
- * nearest: the double nearest the root, or, when imaginary, those nearest
- * its real and imaginary parts.
+ *   text: string }} RootParts
+ * @typedef {RootParts & { imaginary: false, nearest: number }} RealRoot
+ *   nearest: the double nearest the root
+ * @typedef {RootParts & { imaginary: true, parts: [number, number] }} ComplexRoot
+ *   parts: the doubles nearest its real and imaginary parts
+ * @typedef {RealRoot | ComplexRoot} ExactRoot
  */
 
 /**
@@ -43,10 +46,11 @@ function exactRoot(
   /** @type {{ p: Rational, q: Rational, r: bigint }} */ { p, q, r },
   imaginary = false,
 ) {
-  const nearest = imaginary
-    ? [nearestDouble({ p, q: zero, r: 1n }), nearestDouble({ p: zero, q, r })]
-    : nearestDouble({ p, q, r });
-  return { name, formula, p, q, r, imaginary, text: linearText(formula), nearest };
+  const root = { name, formula, p, q, r, text: linearText(formula) };
+  if (!imaginary) return { ...root, imaginary, nearest: nearestDouble({ p, q, r }) };
+  /** @type {[number, number]} */
+  const parts = [nearestDouble({ p, q: zero, r: 1n }), nearestDouble({ p: zero, q, r })];
+  return { ...root, imaginary, parts };
 }
 
 /**

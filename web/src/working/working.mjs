@@ -54,13 +54,13 @@ export function workingOf(solution, format, written) {
     b,
     c,
     kind: exact.kind,
-    roots: exact.roots.map(({ p, q, r, imaginary, text, nearest }) => ({
-      p,
-      q,
-      r,
-      imaginary,
-      text,
-      nearest,
+    roots: exact.roots.map((root) => ({
+      p: root.p,
+      q: root.q,
+      r: root.r,
+      imaginary: root.imaginary,
+      text: root.text,
+      ...(root.imaginary ? { parts: root.parts } : { nearest: root.nearest }),
     })),
     ...(exact.d === undefined
       ? {}

@@ -212,7 +212,11 @@ function checkRoots(lines, working) {
           doubleOf({ p: { n: 0n, d: 1n }, q: root.q, r: root.r }),
         ]
       : doubleOf(root);
-    assert.deepEqual(root.nearest, expected, `${what}: the nearest double`);
+    assert.deepEqual(
+      root.imaginary ? root.parts : root.nearest,
+      expected,
+      `${what}: the nearest double`,
+    );
   }
 }
 
