@@ -292,12 +292,25 @@ async function writeBill(args) {
   console.log(`${out}: CycloneDX 1.5, valid; ${files.length} files`);
 }
 
+/**
+ * The Debian packages a release file of `kind` links at run time, as its
+ * rows name them (deb:libc6 → libc6), sorted, one to a line.
+ */
+export function linkedPackages(/** @type {string} */ kind, folder = root) {
+  return thirdParty(folder)
+    .filter((row) => row.links.includes(kind))
+    .map((row) => row.version.replace(/^deb:/, ""))
+    .sort();
+}
+
 const args = process.argv.slice(2);
 if (args[0] === "--check-notices") checkNotices(args[1] ?? root);
+else if (args[0] === "--linked")
+  console.log(linkedPackages(args[1] ?? "").join("\n"));
 else if (args.includes("--out")) await writeBill(args);
 else {
   console.error(
-    "usage: make_sbom.mjs --check-notices FOLDER | --out FILE --version V KIND=FILE...",
+    "usage: make_sbom.mjs --check-notices FOLDER | --linked KIND | --out FILE --version V KIND=FILE...",
   );
   process.exit(2);
 }
