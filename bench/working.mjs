@@ -40,8 +40,15 @@ for (let k = 0; k < 40; k += 1) {
 }
 
 // Notes whose causes are found by replaying the program's arithmetic.
-equations.push(["4.25", "91e2", "5626"], ["598.65", "0", "-36238"], ["1", "1e8", "1"]);
-equations.push(["-2.460e297", "-2.856e304", "5.560e292"], ["-8.367e291", "-1.106e295", "-0"]);
+equations.push(
+  ["4.25", "91e2", "5626"],
+  ["598.65", "0", "-36238"],
+  ["1", "1e8", "1"],
+);
+equations.push(
+  ["-2.460e297", "-2.856e304", "5.560e292"],
+  ["-8.367e291", "-1.106e295", "-0"],
+);
 // Far from 1 but alike: divided by their common factor first, the largest
 // that still fit.
 equations.push(["1e-320", "1e-320", "-1e-320"]);
