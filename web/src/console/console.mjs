@@ -285,15 +285,24 @@ function plotRun(exports, keep) {
   const solution = solutionOf(exports, given.slice(0, 3));
   if (solution === null) return;
   const format = formatterOf(exports);
-  const worked = workingOf(solution, format, fromEquation?.equation);
+  // The picture does not wait on the working: a fault in the working
+  // leaves the picture, and is reported.
+  let worked = null;
+  try {
+    worked = workingOf(solution, format, fromEquation?.equation);
+  } catch (error) {
+    console.error(error);
+  }
   const view = keep ? (kept?.view ?? null) : null;
-  const exactKind = worked.exact ? worked.values.kind : null;
+  const exactKind = worked?.exact ? worked.values.kind : null;
   drawn = { solution, format, view, span: null, exactKind };
   plot.hidden = false;
   draw();
   slidersAt(given, [solution.a, solution.b, solution.c]);
-  workingBody.replaceChildren(...renderWorking(document, worked));
-  working.hidden = false;
+  if (worked !== null) {
+    workingBody.replaceChildren(...renderWorking(document, worked));
+    working.hidden = false;
+  }
   performance.mark("redrawn");
 }
 

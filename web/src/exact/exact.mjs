@@ -424,6 +424,11 @@ export function nearestDouble(/** @type {Surd} */ x) {
         guess = below;
         continue;
       }
+    } else {
+      // Past the most negative double and half its step: −infinity.
+      const step = sub(rationalOfDouble(nextDouble(guess, 1)), exact);
+      const limit = sub(exact, mul(step, rational(1n, 2n)));
+      if (compareSurd(x, limit) <= 0) return -Infinity;
     }
     if (!Number.isFinite(above)) {
       // Past the largest double and half its step: infinity.

@@ -149,6 +149,10 @@ function discriminantNote(
 const nearestOfRational = (/** @type {Rational} */ x) =>
   nearestDouble({ p: x, q: rational(0n), r: 1n });
 
+/** The reason where Δ itself is past the doubles' range. */
+const overflowed = (/** @type {import("../values/values.mjs").Solution} */ solution) =>
+  `η Δ ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας (το πρόγραμμα βρίσκει Δ = ${solution.dText}), κι έτσι οι λύσεις του δεν είναι οι ακριβείς`;
+
 /** What each departure from exact arithmetic is called in a note. */
 const departureNames = {
   discriminant: "η Δ στρογγυλεύεται στις πράξεις b·b, 4·a·c και b² − 4·a·c",
@@ -166,6 +170,7 @@ function replayedReason(
   /** @type {import("./roots.mjs").ExactRoot} */ root,
   /** @type {string} */ coefficients,
 ) {
+  if (!Number.isFinite(solution.d)) return overflowed(solution);
   const which = root.name === "x1" ? -1 : 1;
   const found = causesOf(
     { typed: [a, b, c], held: [solution.a, solution.b, solution.c], sign: which },
@@ -206,6 +211,7 @@ function imaginaryReason(
   /** @type {number} */ printed,
   /** @type {string} */ coefficients,
 ) {
+  if (!Number.isFinite(printed) || !Number.isFinite(solution.d)) return overflowed(solution);
   const [a, b, c] = [solution.a, solution.b, solution.c].map(rationalOfDouble);
   // ±√(4ac − b²)/(2a) = ±√(n/m)/(2a) = ±√(n·m)/(2a·m).
   const minusD = sub(mul(mul(rational(4n), a), c), mul(b, b));

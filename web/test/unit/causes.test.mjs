@@ -146,6 +146,11 @@ function rootNotes(/** @type {string[]} */ lines) {
     );
     if (!found) return [];
     const [, name, , why] = found;
+    // Where Δ itself overflowed, that is the cause, and nothing to replay.
+    if (!Number.isFinite(solution.d)) {
+      assert.match(why, /^η Δ ξεπερνά τον μεγαλύτερο αριθμό/, `${lines}: ${why}`);
+      return [];
+    }
     const which = name === "x1" ? -1 : 1;
     const nearest = working.values.roots[name === "x1" ? 0 : 1].nearest;
     const causes = Object.entries(named)

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { isPrime, splitSquare } from "../../src/exact/exact.mjs";
+import { isPrime, nearestDouble, rational, splitSquare } from "../../src/exact/exact.mjs";
 
 // n = k²·r, as each row states it; proven: whether r is proven free of squares.
 const rows = [
@@ -49,4 +49,20 @@ test("primes are told from the strong pseudoprimes to the first twelve bases", (
   assert.equal(isPrime(399165290221n), true);
   assert.equal(isPrime(2n ** 61n - 1n), true);
   assert.equal(isPrime((2n ** 61n - 1n) * (2n ** 17n - 1n)), false);
+});
+
+test("the nearest double past the largest, either side: infinity from half a step beyond", () => {
+  const max = 2n ** 1024n - 2n ** 971n;
+  const half = 2n ** 970n;
+  const rows = [
+    [max, Number.MAX_VALUE],
+    [max + half - 1n, Number.MAX_VALUE],
+    [max + half, Infinity],
+    [10n ** 400n, Infinity],
+  ];
+  for (const [n, expected] of rows) {
+    const x = (/** @type {bigint} */ v) => ({ p: rational(v), q: rational(0n), r: 1n });
+    assert.equal(nearestDouble(x(n)), expected, `${n}`);
+    assert.equal(nearestDouble(x(-n)), -expected, `${-n}`);
+  }
 });
