@@ -9,6 +9,7 @@
 // `workingOf` builds the working as data (pure, tested under node and in
 // the page); `renderWorking` writes it as MathML.
 import {
+  absolute,
   exactDecimal,
   mostDigits,
   mul,
@@ -129,11 +130,8 @@ function undivided(worked, { texts, power, factor }) {
 }
 
 /** A rational from the equation's line past what the exact work takes in a frame. */
-const tooLong = (/** @type {Rational | null | "too big"} */ x) =>
-  x !== null &&
-  x !== "too big" &&
-  (abs(x.n) > 10n ** BigInt(mostDigits) || x.d > 10n ** BigInt(mostDigits));
-const abs = (/** @type {bigint} */ x) => (x < 0n ? -x : x);
+const tooLong = (/** @type {Rational} */ x) =>
+  absolute(x).n > 10n ** BigInt(mostDigits) || x.d > 10n ** BigInt(mostDigits);
 
 /** A note for each fraction written, which the program is given as its nearest double. */
 function heldNotes(
@@ -145,8 +143,9 @@ function heldNotes(
     // A decimal is given as written; the notes on the program's values tell what its double does.
     if (!worked.texts[name].includes("/")) return [];
     if (sign(sub(rationalOfDouble(double), worked[name])) === 0) return [];
+    const written = worked.texts[name].replace("-", minus);
     return [
-      `Το πρόγραμμα διαβάζει τον συντελεστή ${name} = ${worked.texts[name].replace("-", minus)} ως ${format(double)}, τον πλησιέστερο αριθμό διπλής ακρίβειας· η λύση εδώ γίνεται με το ακριβές ${worked.texts[name].replace("-", minus)}.`,
+      `Το πρόγραμμα διαβάζει τον συντελεστή ${name} = ${written} ως ${format(double)}, τον πλησιέστερο αριθμό διπλής ακρίβειας· η λύση εδώ γίνεται με το ακριβές ${written}.`,
     ];
   });
 }
