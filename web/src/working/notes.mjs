@@ -92,9 +92,12 @@ export function notesOf(/** @type {Worked} */ worked) {
   if (exact.d === undefined) return notes;
   const discriminant = discriminantNote({ ...worked, exact }, rounding);
   if (discriminant) notes.push(discriminant);
-  if (exact.kind === Case.complex) {
+  // Where the program printed its roots in the complex form: an overflow
+  // prints -inf, and a nan Δ no roots, which the notes below explain.
+  const printed = solution.roots[0]?.text ?? "";
+  if (exact.kind === Case.complex && printed.endsWith("j)")) {
     notes.push(
-      `Η κονσόλα γράφει τις μιγαδικές λύσεις όπως η Python, με j στη θέση του i: ${solution.roots[0]?.text ?? ""} είναι το ${linearText(exact.roots[0].formula)}.`,
+      `Η κονσόλα γράφει τις μιγαδικές λύσεις όπως η Python, με j στη θέση του i: ${printed} είναι το ${linearText(exact.roots[0].formula)}.`,
     );
   }
   if (exact.kind !== solution.kind) {
