@@ -85,6 +85,36 @@ test("the working writes its formulas as a student does", () => {
   }
 });
 
+// The working as the page writes it, for one equation: each step's sentence,
+// its formulas' linear text and its sign table, then the notes; in the form
+// of test/fixtures/working-shown.txt.
+function shown(/** @type {string} */ typed) {
+  const reading = typed.startsWith("= ") ? readEquation(typed.slice(2)) : null;
+  const lines = reading?.ok ? [reading.a, reading.b, reading.c].map(lineOf) : typed.split(", ");
+  const working = workingOf(solutionOf(exports, lines), format, reading?.ok ? reading : undefined);
+  const text = working.steps.flatMap((step, at) => [
+    `${at + 1}. ${step.text}`,
+    ...step.formulas.map((formula) => `   ${linearText(formula)}`),
+    ...(step.table
+      ? [
+          `   x: ${["−∞", ...step.table.signs.points.map(linearText), "+∞"].join(" ")}`,
+          `   f(x): ${step.table.signs.signs.join(" 0 ")}`,
+        ]
+      : []),
+  ]);
+  return [...text, ...working.notes.map((note) => `* ${note}`)].join("\n");
+}
+
+test("the working as the page writes it, step by step, for each kind of equation", () => {
+  const fixture = readFileSync(new URL("../fixtures/working-shown.txt", import.meta.url), "utf8");
+  const blocks = fixture.split(/^## /m).slice(1);
+  assert.ok(blocks.length > 30, `${blocks.length} equations`);
+  for (const block of blocks) {
+    const [typed, ...expected] = block.trimEnd().split("\n");
+    assert.equal(shown(typed), expected.join("\n"), typed);
+  }
+});
+
 test("a radicand that may still hold a square is said to", () => {
   // 399165290221·798330580441, past what the bounded search splits, and
   // 10007²·10009, which it does.
