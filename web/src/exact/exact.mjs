@@ -375,19 +375,24 @@ function compareSurd(/** @type {Surd} */ x, /** @type {Rational} */ m) {
   return sl > 0 ? c : -c;
 }
 
-// A rational as a double, to within a few units in the last place.
+// A rational as a double, to within a few units in the last place. The
+// power of two is applied in two factors: below 2^-1010 one factor would
+// round to nothing (2^-1124 is 0) where the number itself is subnormal.
 function roughDouble(/** @type {Rational} */ x) {
   if (x.n === 0n) return 0;
   const shift = x.d.toString(2).length - abs(x.n).toString(2).length + 64;
   const scaled = shift >= 0 ? (x.n << BigInt(shift)) / x.d : x.n / (x.d << BigInt(-shift));
-  return Number(scaled) * 2 ** -shift;
+  const half = Math.trunc(shift / 2);
+  return Number(scaled) * 2 ** -half * 2 ** -(shift - half);
 }
 
 // √x for a rational x ≥ 0, to within a few units in the last place, also
-// where x itself is past the doubles' range (a huge Δ whose root is not).
+// where x itself is past the doubles' range either way (a huge Δ whose
+// root is not, or a Δ below the subnormals whose root is a double).
 function roughSqrt(/** @type {Rational} */ x) {
+  if (x.n === 0n) return 0;
   const v = roughDouble(x);
-  if (v === 0 || (Number.isFinite(v) && v > 1e-290)) return Math.sqrt(v);
+  if (Number.isFinite(v) && v > 1e-290) return Math.sqrt(v);
   // x = y·4^k with y near 1: √x = √y·2^k, 2^k in two factors.
   const k = Math.trunc((abs(x.n).toString(2).length - x.d.toString(2).length) / 2);
   const y = k >= 0 ? rational(x.n, x.d << BigInt(2 * k)) : rational(x.n << BigInt(-2 * k), x.d);

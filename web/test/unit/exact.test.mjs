@@ -66,3 +66,20 @@ test("the nearest double past the largest, either side: infinity from half a ste
     assert.equal(nearestDouble(x(-n)), -expected, `${-n}`);
   }
 });
+
+test("the nearest double to a root of a number below the subnormals", () => {
+  // q²·r is below the smallest double, p + q·√r is not. The expected values
+  // are JavaScript's correctly rounded reading of their decimals.
+  const tiny = (/** @type {bigint} */ power) => rational(1n, 10n ** power);
+  for (const [x, expected] of [
+    [{ p: rational(0n), q: tiny(170n), r: 1n }, 1e-170],
+    [{ p: rational(0n), q: tiny(160n), r: 4n }, 2e-160],
+    [{ p: tiny(170n), q: tiny(170n), r: 2n }, Number("2.414213562373095048801688724209698e-170")],
+    [
+      { p: rational(0n), q: rational(-1n, 10n ** 200n), r: 3n },
+      -Number("1.7320508075688772935274463415e-200"),
+    ],
+  ]) {
+    assert.equal(nearestDouble(x), expected, `${expected}`);
+  }
+});
