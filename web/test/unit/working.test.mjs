@@ -18,6 +18,7 @@ import { lineOf, readEquation } from "../../src/equation/equation.mjs";
 import { mostDigits, rational } from "../../src/exact/exact.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 import { linearText } from "../../src/working/formula.mjs";
+import { shortExact } from "../../src/working/notes.mjs";
 import { workingOf } from "../../src/working/working.mjs";
 
 const exports = await moduleExports();
@@ -112,6 +113,27 @@ test("the working as the page writes it, step by step, for each kind of equation
   for (const block of blocks) {
     const [typed, ...expected] = block.trimEnd().split("\n");
     assert.equal(shown(typed), expected.join("\n"), typed);
+  }
+});
+
+test("a double's exact value in a note: cut after 60 characters, far from 1 with a power of ten", () => {
+  // The exact decimals by Python's Decimal(float), cut by the rule.
+  for (const [x, text] of [
+    [0.5, "0.5"],
+    [-0, "-0"],
+    [0.1, "0.1000000000000000055511151231257827021181583404541015625"],
+    [1e-5, "0.0000100000000000000008180305391403130954586231382563710212…"],
+    [1.5e-6, "0.0000015000000000000000380012861456169304119612206704914569…"],
+    [1e-6, "9.999999999999999547481118258862586856139…e-7"],
+    [1e20, "100000000000000000000"],
+    [1e-7, "9.999999999999999547481118258862586856139…e-8"],
+    [2 ** -20, "9.5367431640625e-7"],
+    [1e21, "1e21"],
+    [1.5e21, "1.5e21"],
+    [-1e300, "-1.000000000000000052504760255204420248704…e300"],
+    [5e-324, "4.940656458412465441765687928682213723650…e-324"],
+  ]) {
+    assert.equal(shortExact(x), text, String(x));
   }
 });
 
