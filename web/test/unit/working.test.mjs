@@ -303,6 +303,24 @@ test("random equations: the same, and a note exactly where a printed root depart
   assert.ok(notes > 0, "no random equation gave a note: the check would not see one missing");
 });
 
+test("random equations of every scale: worked exactly, without a fault", () => {
+  // Coefficients alike in size, from 1e-330 to 1e330: divided by their
+  // common factor, they are small. (A Δ below the subnormals once made the
+  // notes' replay fail to settle.)
+  let seed = 23;
+  const random = () => (seed = (seed * 48271) % 2147483647) / 2147483647;
+  for (let k = 0; k < 300; k += 1) {
+    const scale = Math.floor(random() * 660) - 330;
+    const lines = [0, 1, 2].map(() => {
+      const digits = (1 + Math.floor(random() * 99)) * (random() < 0.5 ? -1 : 1);
+      return `${digits}e${scale + Math.floor(random() * 21) - 10}`;
+    });
+    const { solution, working } = work(lines);
+    const finite = [solution.a, solution.b, solution.c].every(Number.isFinite);
+    assert.equal(working.exact, finite, lines.join(", "));
+  }
+});
+
 test("from the equation's line, the working is of the rationals written, with what the program holds", () => {
   const reading = readEquation("x² − 2/3x + 1/9 = 0");
   assert.ok(reading.ok);
