@@ -574,7 +574,10 @@ function captionOf(kind, roots, vertex, intercept, [xLow, xHigh], f) {
     ...(vertex ? [`κορυφή στο (${vertex.xText}, ${vertex.yText})`] : []),
     ...(intercept !== null ? [`τομή με τον άξονα y στο ${intercept}`] : []),
   ];
-  if (named.length > 0) caption += ` ${named.join("· ")}.`;
+  // A sentence of its own: without a root's name to lead it, «Κορυφή στο …».
+  const list = named.join("· ");
+  const first = roots.length > 0 ? list.slice(0, 1) : list.slice(0, 1).toUpperCase();
+  if (named.length > 0) caption += ` ${first}${list.slice(1)}.`;
   return caption;
 }
 
