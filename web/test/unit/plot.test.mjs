@@ -248,3 +248,187 @@ test("where the exact case is not the program's, the caption says which is drawn
   const same = plotEquation(solution, 640, format, null, "double").caption;
   assert.ok(!same.includes("ακριβώς"), same);
 });
+
+// ---- The picture read back by its own axes ----
+
+const attributes = (/** @type {string} */ tag) =>
+  Object.fromEntries([...tag.matchAll(/([\w-]+)="([^"]*)"/g)].map((m) => [m[1], m[2]]));
+const elements = (/** @type {string} */ svg, /** @type {string} */ kind) =>
+  [...svg.matchAll(new RegExp(`<(\\w+) class="${kind}"([^>]*)>(?:([^<]*)</\\1>)?`, "g"))].map(
+    (m) => ({ ...attributes(m[2]), text: m[3] }),
+  );
+
+// The value → pixel line through a row of tick labels, held to every label
+// in it (coordinates are written to 0.01 px); their values are evenly
+// spaced, by 1, 2 or 5 times a power of ten.
+function axisOf(/** @type {{ value: number, at: number }[]} */ marks, /** @type {string} */ what) {
+  assert.ok(marks.length >= 2, `${what}: ${marks.length} ticks`);
+  const [first, last] = [marks[0], marks.at(-1)];
+  const slope = (last.at - first.at) / (last.value - first.value);
+  const map = (/** @type {number} */ v) => first.at + (v - first.value) * slope;
+  const step = marks[1].value - marks[0].value;
+  const power = 10 ** Math.floor(Math.log10(step));
+  assert.ok(
+    [1, 2, 5, 10].some((m) => Math.abs(step - m * power) <= 1e-9 * step),
+    `${what}: a step of ${step}`,
+  );
+  marks.forEach(({ value, at }, k) => {
+    assert.ok(
+      Math.abs(value - (first.value + k * step)) <= 1e-9 * Math.abs(step),
+      `${what}: ${value}`,
+    );
+    assert.ok(Math.abs(map(value) - at) <= 0.02, `${what}: the tick ${value} at ${at}`);
+  });
+  return { map, from: (/** @type {number} */ px) => first.value + (px - first.at) / slope };
+}
+
+test("the picture read back by its own ticks: each mark, line and point where its value is", () => {
+  for (const lines of [
+    ["1", "-3", "2"],
+    ["-1", "3", "-2"],
+    ["1", "2", "1"],
+    ["1", "2", "5"],
+    ["2", "0", "-1"],
+    ["0", "2", "4"],
+    ["0", "0", "7"],
+    ["1e150", "-3e150", "2e150"],
+  ]) {
+    const solution = solve(lines);
+    const [a, b, c] = [solution.a, solution.b, solution.c];
+    for (const width of [320, 390, 900]) {
+      const what = `${lines.join(", ")} at ${width} px`;
+      const { svg } = plotEquation(solution, width, format);
+      const ticksOf = (/** @type {string} */ kind, /** @type {string} */ name) =>
+        elements(svg, `tick ${kind}`).map((t) => {
+          assert.equal(
+            format(Number(t.text)),
+            t.text,
+            `${what}: a tick label in the program's form`,
+          );
+          return { value: Number(t.text), at: Number(t[name]) };
+        });
+      const x = axisOf(ticksOf("x", "x"), `${what}, x`);
+      const y = axisOf(ticksOf("y", "y"), `${what}, y`);
+      const near = (
+        /** @type {string} */ at,
+        /** @type {number} */ px,
+        /** @type {string} */ name,
+      ) => assert.ok(Math.abs(Number(at) - px) <= 0.02, `${what}: ${name} at ${at}, not ${px}`);
+      const grid = elements(svg, "grid");
+      for (const t of ticksOf("x", "x"))
+        assert.ok(
+          grid.some((g) => g.x1 === String(t.at) && g.x1 === g.x2),
+          `${what}: grid at x ${t.value}`,
+        );
+      for (const t of ticksOf("y", "y"))
+        assert.ok(
+          grid.some((g) => g.y1 === String(t.at) && g.y1 === g.y2),
+          `${what}: grid at y ${t.value}`,
+        );
+      const axes = elements(svg, "axis");
+      assert.ok(
+        axes.some((l) => l.y1 === l.y2 && Math.abs(Number(l.y1) - y.map(0)) <= 0.02),
+        `${what}: the x-axis`,
+      );
+      const [low, high] = /data-window="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
+      if (low <= 0 && high >= 0) {
+        assert.ok(
+          axes.some((l) => l.x1 === l.x2 && Math.abs(Number(l.x1) - x.map(0)) <= 0.02),
+          `${what}: the y-axis`,
+        );
+        const [intercept] = elements(svg, "intercept");
+        near(intercept.cx, x.map(0), "the y-intercept");
+        near(intercept.cy, y.map(c), "the y-intercept");
+        assert.ok(svg.includes(`>(0, ${format(c)})</text>`), `${what}: the y-intercept's label`);
+      }
+      const roots = elements(svg, "root");
+      const real = solution.complex ? [] : solution.roots;
+      assert.deepEqual(
+        roots.map((r) => r["data-x"]),
+        real.map((r) => r.text),
+        what,
+      );
+      real.forEach((root, k) => {
+        near(roots[k].cx, x.map(root.value), root.name);
+        near(roots[k].cy, y.map(0), root.name);
+      });
+      const [vertex] = elements(svg, "vertex");
+      assert.equal(vertex !== undefined, solution.vertex !== null, `${what}: a vertex`);
+      if (solution.vertex) {
+        near(String(Number(vertex.x) + 4), x.map(solution.vertex.x), "the vertex");
+        near(String(Number(vertex.y) + 4), y.map(solution.vertex.y), "the vertex");
+        const [axis] = elements(svg, "symmetry");
+        near(axis.x1, x.map(solution.vertex.x), "the axis of symmetry");
+        assert.ok(
+          svg.includes(`>x = ${solution.vertex.xText}</text>`),
+          `${what}: the axis's label`,
+        );
+      }
+      // Each point drawn inside the area lies on y = a·x² + b·x + c.
+      const [area] = [.../<clipPath[^>]*><rect ([^>]*)\/>/.exec(svg).slice(1)].map(attributes);
+      const [top, bottom] = [Number(area.y), Number(area.y) + Number(area.height)];
+      const path = elements(svg, "curve")[0].d;
+      for (const [, px, py] of path.matchAll(/[ML]([-\d.]+) ([-\d.]+)/g)) {
+        if (Number(py) <= top || Number(py) >= bottom) continue;
+        const v = x.from(Number(px));
+        const off = Math.abs(y.map(a * v * v + b * v + c) - Number(py));
+        assert.ok(off <= 1, `${what}: (${px}, ${py}) is ${off.toFixed(2)} px off the curve`);
+      }
+    }
+  }
+});
+
+test("the caption: the case, features too close to tell apart, then each named as printed", () => {
+  const two = "Η παραβολή τέμνει τον άξονα x στις δύο ρίζες.";
+  for (const [lines, title, caption] of [
+    [
+      ["1", "-3", "2"],
+      "Η παραβολή y = a·x² + b·x + c",
+      `${two} x1 = 1.0· x2 = 2.0· κορυφή στο (1.5, -0.25)· τομή με τον άξονα y στο (0, 2.0).`,
+    ],
+    [
+      ["1", "2", "1"],
+      "Η παραβολή y = a·x² + b·x + c",
+      "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα. x = -1.0· κορυφή στο (-1.0, 0.0)· τομή με τον άξονα y στο (0, 1.0).",
+    ],
+    [
+      ["1", "2", "5"],
+      "Η παραβολή y = a·x² + b·x + c",
+      "Καμία πραγματική ρίζα: η παραβολή δεν τέμνει τον άξονα x. Κορυφή στο (-1.0, 4.0)· τομή με τον άξονα y στο (0, 5.0).",
+    ],
+    [
+      ["0", "2", "4"],
+      "Η ευθεία y = b·x + c",
+      "Η ευθεία y = b·x + c τέμνει τον άξονα x στη ρίζα. x = -2.0· τομή με τον άξονα y στο (0, 4.0).",
+    ],
+    [
+      ["0", "0", "7"],
+      "Η ευθεία y = b·x + c",
+      "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση. Τομή με τον άξονα y στο (0, 7.0).",
+    ],
+    [
+      ["0", "0", "0"],
+      "Η ευθεία y = b·x + c",
+      "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση. Τομή με τον άξονα y στο (0, 0.0).",
+    ],
+    [
+      ["1", "1e8", "1"],
+      "Η παραβολή y = a·x² + b·x + c",
+      `${two} Σε αυτή την κλίμακα η ρίζα x2 = -7.450580596923828e-09 δεν ξεχωρίζει από το 0. x1 = -100000000.0· x2 = -7.450580596923828e-09· κορυφή στο (-50000000.0, -2499999999999999.0)· τομή με τον άξονα y στο (0, 1.0).`,
+    ],
+  ]) {
+    const { svg, caption: shown } = plotEquation(solve(lines), 390, format);
+    assert.equal(shown, caption, lines.join(", "));
+    assert.ok(
+      svg.includes(
+        `<title id="plot-title">${title}</title><desc id="plot-description">${shown}</desc>`,
+      ),
+      lines.join(", "),
+    );
+  }
+  // Two roots a pixel apart at the picture's scale.
+  const { caption } = plotEquation(solve(["1", "-2", "0.9999999999999999"]), 390, format, {
+    x: [-10, 10],
+  });
+  assert.match(caption, /οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους/);
+});
