@@ -53,8 +53,8 @@ function rounded(/** @type {Rational} */ x) {
  */
 export function replay({ typed, held, sign: which }, kept) {
   const [a, b, c] = kept.has("coefficients") ? held.map(rationalOfDouble) : typed;
-  const round = (/** @type {Departure} */ step, /** @type {Rational | null} */ x) =>
-    x === null ? null : kept.has(step) ? rounded(x) : x;
+  const round = (/** @type {Departure} */ step, /** @type {Rational} */ x) =>
+    kept.has(step) ? rounded(x) : x;
   const bb = round("discriminant", mul(b, b));
   const fourA = round("discriminant", mul(rational(4n), a));
   const fourAC = fourA && round("discriminant", mul(fourA, c));
