@@ -160,7 +160,10 @@ function rootNotes(/** @type {string[]} */ lines) {
   });
 }
 
-/** Removing the named causes gives the nearest double; keeping any one of them does not. */
+/**
+ * Removing the named causes gives the nearest double; keeping any one of
+ * them does not; and no fewer causes, of any kind, give it.
+ */
 function expectTrue(
   /** @type {ReturnType<typeof rootNotes>[number]} */ note,
   /** @type {string} */ what,
@@ -176,6 +179,11 @@ function expectTrue(
       note.nearest,
       `${what}: ${kept} is needed`,
     );
+  }
+  for (let mask = 1; mask < 1 << all.length; mask += 1) {
+    const removed = all.filter((_, k) => mask & (1 << k));
+    if (removed.length >= note.causes.length) continue;
+    assert.notEqual(without(removed), note.nearest, `${what}: ${removed} would do, and fewer`);
   }
 }
 
