@@ -5,7 +5,17 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { isPrime, nearestDouble, rational, splitSquare } from "../../src/exact/exact.mjs";
+import {
+  decimalText,
+  exactDecimal,
+  exactDecimalOfDouble,
+  isPrime,
+  isqrt,
+  nearestDouble,
+  rational,
+  scaledDecimals,
+  splitSquare,
+} from "../../src/exact/exact.mjs";
 
 // n = k²·r, as each row states it; proven: whether r is proven free of squares.
 const rows = [
@@ -27,6 +37,13 @@ const rows = [
   },
   { what: "a prime square past the trial primes' cube", k: 8209n ** 2n, r: 1n, proven: true },
   {
+    what: "a prime past the trial primes' cube, proven by the prime test",
+    k: 2n,
+    r: 10n ** 12n + 39n,
+    proven: true,
+  },
+  { what: "nought", k: 0n, r: 1n, proven: true },
+  {
     what: "past the bound: a square the page does not look for",
     k: 1n,
     r: (10n ** 12n + 39n) ** 2n * 1000033n,
@@ -41,6 +58,7 @@ test("square roots split into k·√r", () => {
     assert.equal(split.k * split.k * split.r, n, `${what}: k²·r is n`);
     assert.deepEqual(split, { k, r, proven }, what);
   }
+  assert.throws(() => splitSquare(-1n), RangeError);
 });
 
 test("primes are told from the strong pseudoprimes to the first twelve bases", () => {
@@ -49,6 +67,106 @@ test("primes are told from the strong pseudoprimes to the first twelve bases", (
   assert.equal(isPrime(399165290221n), true);
   assert.equal(isPrime(2n ** 61n - 1n), true);
   assert.equal(isPrime((2n ** 61n - 1n) * (2n ** 17n - 1n)), false);
+  for (const [n, prime] of [
+    [0n, false],
+    [1n, false],
+    [2n, true],
+    [3n, true],
+    [4n, false],
+    [43n, true],
+    // 43·127·211, a Carmichael number: a Fermat test with bases coprime to it passes it.
+    [1152271n, false],
+  ]) {
+    assert.equal(isPrime(n), prime, `${n}`);
+  }
+  // Past what thirteen bases prove, the test refuses rather than guess.
+  assert.throws(() => isPrime(3317044064679887385961981n), RangeError);
+});
+
+test("coefficients as typed, exactly: decimals, and what is refused", () => {
+  const big = "1234567890123456789012345678901234567890";
+  for (const [text, expected] of [
+    ["12.5e3", [12500n, 1n]],
+    ["-0.25", [-1n, 4n]],
+    ["+.5", [1n, 2n]],
+    ["5.", [5n, 1n]],
+    ["0.000", [0n, 1n]],
+    ["1E-3", [1n, 1000n]],
+    ["1e+0000003", [1000n, 1n]],
+    [`0000${big}`, [BigInt(big), 1n]],
+    ["1e39", [10n ** 39n, 1n]],
+    ["1e-40", [1n, 10n ** 40n]],
+    [`${big}1`, "too big"],
+    ["1e40", "too big"],
+    ["1e-41", "too big"],
+    ["1e1000000", "too big"],
+    ["", null],
+    [".", null],
+    ["-", null],
+    ["1e", null],
+    ["e5", null],
+    ["1x", null],
+    ["x1", null],
+    ["inf", null],
+  ]) {
+    const x = exactDecimal(/** @type {string} */ (text));
+    assert.deepEqual(typeof x === "object" && x !== null ? [x.n, x.d] : x, expected, `«${text}»`);
+  }
+});
+
+test("coefficients far from 1 but alike: a common power of ten, then a common factor, taken out", () => {
+  for (const [texts, expected] of [
+    [["1e-320", "1e-320", "-1e-320"], { values: [1n, 1n, -1n], power: -320, factor: 1n }],
+    [["2.5e-310", "0", "-1e-309"], { values: [1n, 0n, -4n], power: -311, factor: 25n }],
+    [["-00012e+0000300", "6e300", "0"], { values: [-2n, 1n, 0n], power: 300, factor: 6n }],
+    [["1.50", "0", "0"], { values: [1n, 0n, 0n], power: -1, factor: 15n }],
+    [["0", "0", "0"], { values: [0n, 0n, 0n], power: 0, factor: 1n }],
+    [["1e39", "1", "0"], { values: [10n ** 39n, 1n, 0n], power: 0, factor: 1n }],
+    [["1e40", "1", "0"], null],
+    [["1e-320", "1", "1"], null],
+    [["12345678901234567890123456789012345678901", "1", "1"], null],
+    [["inf", "1", "1"], null],
+    [["1e1234567", "1", "1"], null],
+  ]) {
+    const scaled = scaledDecimals(/** @type {string[]} */ (texts));
+    assert.deepEqual(
+      scaled && { ...scaled, values: scaled.values.map((x) => (assert.equal(x.d, 1n), x.n)) },
+      expected,
+      texts.join(", "),
+    );
+  }
+});
+
+test("decimal texts of rationals, integer square roots", () => {
+  for (const [[n, d], text] of [
+    [[1n, 4n], "0.25"],
+    [[-5n, 2n], "-2.5"],
+    [[-1n, 8n], "-0.125"],
+    [[3n, 1n], "3"],
+    [[1n, 3n], null],
+    [[1n, 2n ** 20n], "0.00000095367431640625"],
+    [[1n, 2n ** 21n], null],
+  ]) {
+    assert.equal(decimalText(rational(n, d)), text, `${n}/${d}`);
+  }
+  for (const [n, root] of [
+    [0n, 0n],
+    [1n, 1n],
+    [2n, 1n],
+    [3n, 1n],
+    [4n, 2n],
+    [15n, 3n],
+    [16n, 4n],
+    [10n ** 40n - 1n, 10n ** 20n - 1n],
+    [10n ** 40n, 10n ** 20n],
+  ]) {
+    assert.equal(isqrt(n), root, `${n}`);
+  }
+  assert.throws(() => isqrt(-1n), RangeError);
+  assert.throws(() => rational(1n, 0n), RangeError);
+  assert.equal(exactDecimalOfDouble(-0.5), "-0.5");
+  assert.equal(exactDecimalOfDouble(-0), "-0");
+  assert.equal(exactDecimalOfDouble(2 ** 60), "1152921504606846976");
 });
 
 test("the nearest double past the largest, either side: infinity from half a step beyond", () => {
@@ -65,6 +183,32 @@ test("the nearest double past the largest, either side: infinity from half a ste
     assert.equal(nearestDouble(x(n)), expected, `${n}`);
     assert.equal(nearestDouble(x(-n)), -expected, `${-n}`);
   }
+});
+
+test("the nearest double at a tie is the even one, and near 0 the subnormals", () => {
+  // p + q, exactly halfway between two doubles, with a first guess that
+  // lands on the odd one.
+  const bits = new DataView(new ArrayBuffer(8));
+  const even = (/** @type {number} */ x) => (
+    bits.setFloat64(0, x),
+    (bits.getBigUint64(0) & 1n) === 0n
+  );
+  for (const [p, q, expected] of [
+    [[217673298564392257n, 2n ** 51n], [394287n, 2n ** 51n], 96.66636316509283],
+    [[9231949798555493809n, 2n ** 58n], [957959759n, 2n ** 58n], 32.02976009251073],
+  ]) {
+    const x = { p: rational(p[0], p[1]), q: rational(q[0], q[1]), r: 1n };
+    assert.equal(nearestDouble(x), expected, `${expected}`);
+    assert.ok(even(expected), `${expected} is even`);
+  }
+  const subnormal = (/** @type {bigint} */ n, /** @type {bigint} */ d) =>
+    nearestDouble({ p: rational(n, d), q: rational(0n), r: 1n });
+  // A quarter and three quarters of the smallest double: 0, then it.
+  assert.ok(Object.is(subnormal(1n, 2n ** 1076n), 0));
+  assert.equal(subnormal(3n, 2n ** 1076n), Number.MIN_VALUE);
+  assert.equal(subnormal(-3n, 2n ** 1076n), -Number.MIN_VALUE);
+  // Below half of it, negative: the exact zero, +0.
+  assert.ok(Object.is(subnormal(-1n, 2n ** 1080n), 0));
 });
 
 test("the nearest double to a root of a number below the subnormals", () => {
