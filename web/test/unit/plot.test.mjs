@@ -160,82 +160,6 @@ function coordinates(svg) {
   return numbers;
 }
 
-test("random equations: a valid picture or the no-picture sentence", () => {
-  let pictures = 0;
-  const equations = randomEquations(3000, 29).concat([
-    ["0", "5e-324", "0"],
-    ["1e-200", "1", "1e200"],
-    ["-5.1e-270", "13", "-1e308"],
-    ["3", "-1e-308", "0"],
-    ["1", "2", "1"],
-  ]);
-  for (const lines of equations) {
-    const solution = solve(lines);
-    for (const width of [288, 358, 868]) {
-      const { svg, caption } = plotEquation(solution, width, format);
-      const what = `${lines.join(", ")} at ${width} px`;
-      if (svg === null) {
-        assert.match(caption, /^Δεν σχεδιάζεται γράφημα/, what);
-        // Only when a value the picture needs is not finite.
-        const needed = [
-          solution.a,
-          solution.b,
-          solution.c,
-          ...(solution.complex ? [] : solution.roots.map((root) => root.value)),
-          ...(solution.vertex ? [solution.vertex.x, solution.vertex.y] : []),
-        ];
-        assert.ok(
-          needed.some((v) => !Number.isFinite(v)) || solution.kind === "discriminant",
-          `${what}: no picture, though every value is finite`,
-        );
-        continue;
-      }
-      pictures += 1;
-      const [, , w, h] = /viewBox="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
-      assert.equal(w, width);
-      for (const { name, value, text } of coordinates(svg)) {
-        assert.ok(Number.isFinite(value), `${what}: ${name}="${text}"`);
-      }
-      const marks = [...svg.matchAll(/<circle class="root"[^>]* cx="([^"]*)" cy="([^"]*)"/g)]
-        .map((m) => [Number(m[1]), Number(m[2])])
-        .concat(
-          [...svg.matchAll(/<rect class="vertex" x="([^"]*)" y="([^"]*)"/g)].map((m) => [
-            Number(m[1]) + 4,
-            Number(m[2]) + 4,
-          ]),
-        );
-      assert.equal(
-        marks.length,
-        (solution.complex ? 0 : solution.roots.length) + (solution.vertex ? 1 : 0),
-        what,
-      );
-      const intercepts = [...svg.matchAll(/<circle class="intercept" cx="([^"]*)" cy="([^"]*)"/g)];
-      const [low, high] = /data-window="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
-      assert.ok(intercepts.length <= (low <= 0 && high >= 0 ? 1 : 0), `${what}: the y-intercept`);
-      marks.push(...intercepts.map((m) => [Number(m[1]), Number(m[2])]));
-      for (const [x, y] of marks) {
-        assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a mark at (${x}, ${y})`);
-      }
-      for (const m of svg.matchAll(/<text [^>]*x="([^"]*)" y="([^"]*)"/g)) {
-        const [x, y] = [Number(m[1]), Number(m[2])];
-        assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a label at (${x}, ${y})`);
-      }
-      // A root's shortened value never reads as a number the picture shows
-      // already: a tick, or the other root.
-      const texts = (kind) =>
-        [...svg.matchAll(new RegExp(`<text class="${kind}"[^>]*>([^<]*)<`, "g"))].map((m) => m[1]);
-      const shown = [...texts("tick x"), ...texts("tick y"), ...solution.roots.map((r) => r.text)];
-      const shortened = texts("label").flatMap((label) => label.split(" ≈ ").slice(1));
-      for (const short of shortened) {
-        assert.ok(!shown.includes(short), `${what}: ≈ ${short} reads as a number shown already`);
-      }
-      assert.equal(new Set(shortened).size, shortened.length, `${what}: ${shortened}`);
-    }
-  }
-  console.log(`${pictures} pictures of ${equations.length * 3}`);
-  assert.ok(pictures > equations.length, "most equations have a picture");
-});
-
 test("where the exact case is not the program's, the caption says which is drawn", () => {
   const solution = solve(["1e-320", "1e-320", "-1e-320"]);
   assert.equal(solution.kind, "double");
@@ -431,4 +355,80 @@ test("the caption: the case, features too close to tell apart, then each named a
     x: [-10, 10],
   });
   assert.match(caption, /οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους/);
+});
+
+test("random equations: a valid picture or the no-picture sentence", () => {
+  let pictures = 0;
+  const equations = randomEquations(3000, 29).concat([
+    ["0", "5e-324", "0"],
+    ["1e-200", "1", "1e200"],
+    ["-5.1e-270", "13", "-1e308"],
+    ["3", "-1e-308", "0"],
+    ["1", "2", "1"],
+  ]);
+  for (const lines of equations) {
+    const solution = solve(lines);
+    for (const width of [288, 358, 868]) {
+      const { svg, caption } = plotEquation(solution, width, format);
+      const what = `${lines.join(", ")} at ${width} px`;
+      if (svg === null) {
+        assert.match(caption, /^Δεν σχεδιάζεται γράφημα/, what);
+        // Only when a value the picture needs is not finite.
+        const needed = [
+          solution.a,
+          solution.b,
+          solution.c,
+          ...(solution.complex ? [] : solution.roots.map((root) => root.value)),
+          ...(solution.vertex ? [solution.vertex.x, solution.vertex.y] : []),
+        ];
+        assert.ok(
+          needed.some((v) => !Number.isFinite(v)) || solution.kind === "discriminant",
+          `${what}: no picture, though every value is finite`,
+        );
+        continue;
+      }
+      pictures += 1;
+      const [, , w, h] = /viewBox="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
+      assert.equal(w, width);
+      for (const { name, value, text } of coordinates(svg)) {
+        assert.ok(Number.isFinite(value), `${what}: ${name}="${text}"`);
+      }
+      const marks = [...svg.matchAll(/<circle class="root"[^>]* cx="([^"]*)" cy="([^"]*)"/g)]
+        .map((m) => [Number(m[1]), Number(m[2])])
+        .concat(
+          [...svg.matchAll(/<rect class="vertex" x="([^"]*)" y="([^"]*)"/g)].map((m) => [
+            Number(m[1]) + 4,
+            Number(m[2]) + 4,
+          ]),
+        );
+      assert.equal(
+        marks.length,
+        (solution.complex ? 0 : solution.roots.length) + (solution.vertex ? 1 : 0),
+        what,
+      );
+      const intercepts = [...svg.matchAll(/<circle class="intercept" cx="([^"]*)" cy="([^"]*)"/g)];
+      const [low, high] = /data-window="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
+      assert.ok(intercepts.length <= (low <= 0 && high >= 0 ? 1 : 0), `${what}: the y-intercept`);
+      marks.push(...intercepts.map((m) => [Number(m[1]), Number(m[2])]));
+      for (const [x, y] of marks) {
+        assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a mark at (${x}, ${y})`);
+      }
+      for (const m of svg.matchAll(/<text [^>]*x="([^"]*)" y="([^"]*)"/g)) {
+        const [x, y] = [Number(m[1]), Number(m[2])];
+        assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a label at (${x}, ${y})`);
+      }
+      // A root's shortened value never reads as a number the picture shows
+      // already: a tick, or the other root.
+      const texts = (kind) =>
+        [...svg.matchAll(new RegExp(`<text class="${kind}"[^>]*>([^<]*)<`, "g"))].map((m) => m[1]);
+      const shown = [...texts("tick x"), ...texts("tick y"), ...solution.roots.map((r) => r.text)];
+      const shortened = texts("label").flatMap((label) => label.split(" ≈ ").slice(1));
+      for (const short of shortened) {
+        assert.ok(!shown.includes(short), `${what}: ≈ ${short} reads as a number shown already`);
+      }
+      assert.equal(new Set(shortened).size, shortened.length, `${what}: ${shortened}`);
+    }
+  }
+  console.log(`${pictures} pictures of ${equations.length * 3}`);
+  assert.ok(pictures > equations.length, "most equations have a picture");
 });
