@@ -57,13 +57,15 @@ export function exactDecimal(/** @type {string} */ text) {
   if (!match || (!match[2] && !match[3])) return null;
   const [, signText, whole, fraction = "", exponentText = "0"] = match;
   const digits = (whole + fraction).replace(/^0+/, "");
+  // Zero is 0 whatever its exponent (0e400).
+  if (!digits) return rational(0n);
   // The exponent's size first: 1e999999999 is not turned into a BigInt.
   const exponent = exponentText.replace(/^[+-]?0*/, "");
   if (exponent.length > 6 || digits.length > mostDigits) return "too big";
   const scale = Number(exponentText) - fraction.length;
   if (digits.length + Math.max(scale, 0) > mostDigits || Math.max(-scale, 0) > mostDigits)
     return "too big";
-  const n = BigInt(digits || "0") * 10n ** BigInt(Math.max(scale, 0));
+  const n = BigInt(digits) * 10n ** BigInt(Math.max(scale, 0));
   return rational(signText === "-" ? -n : n, 10n ** BigInt(Math.max(-scale, 0)));
 }
 

@@ -91,6 +91,7 @@ test("coefficients as typed, exactly: decimals, and what is refused", () => {
     ["+.5", [1n, 2n]],
     ["5.", [5n, 1n]],
     ["0.000", [0n, 1n]],
+    ["-0e400", [0n, 1n]],
     ["1E-3", [1n, 1000n]],
     ["1e+0000003", [1000n, 1n]],
     [`0000${big}`, [BigInt(big), 1n]],
