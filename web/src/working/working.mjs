@@ -99,6 +99,8 @@ function coefficientsOf(solution, written) {
   const scaled = held ? scaledDecimals([texts.a, texts.b, texts.c]) : null;
   if (scaled === null) return "too big";
   const [a, b, c] = scaled.values;
+  // Too long only by trailing zeros (1.000…0): nothing to divide by.
+  if (scaled.power === 0 && scaled.factor === 1n) return { texts, a, b, c };
   return {
     texts: { a: `${a.n}`, b: `${b.n}`, c: `${c.n}` },
     a,
