@@ -26,13 +26,31 @@ import { linearText, minus } from "./formula.mjs";
  * rationals, and the equation solved exactly
  */
 
-/** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
+/** @type {Record<import("../values/values.mjs").CaseName, string>} */
 const caseName = {
+  [Case.indeterminate]: "άπειρες λύσεις",
+  [Case.impossible]: "καμία λύση",
+  [Case.linear]: "μια λύση",
   [Case.two]: "δύο πραγματικές λύσεις",
   [Case.double]: "μια διπλή λύση",
   [Case.complex]: "δύο συζυγείς μιγαδικές λύσεις",
   [Case.discriminant]: "μόνο τη διακρίνουσα",
 };
+
+/**
+ * Where the program's case is not the exact one (a coefficient that it
+ * holds as 0, a Δ rounded to 0): the note.
+ * @param {import("../values/values.mjs").CaseName} exactKind
+ * @param {import("../values/values.mjs").CaseName} programKind
+ * @param {string} why
+ */
+function otherCase(exactKind, programKind, why) {
+  const exactly =
+    exactKind === Case.impossible ? "δεν έχει καμία λύση" : `έχει ${caseName[exactKind]}`;
+  const reported =
+    programKind === Case.impossible ? "ότι δεν έχει καμία λύση" : caseName[programKind];
+  return `Ακριβώς, η εξίσωση ${exactly}· το πρόγραμμα, με αριθμούς στρογγυλεμένους, αναφέρει ${reported}: ${why}.`;
+}
 
 /**
  * A double's exact decimal, cut after 60 characters; far from 1, its
@@ -84,12 +102,12 @@ export function notesOf(/** @type {Worked} */ worked) {
       `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${why}.`,
     );
   };
-  if (exact.kind === Case.linear) {
-    if (solution.roots[0])
+  if (exact.d === undefined) {
+    if (exact.kind !== solution.kind) notes.push(otherCase(exact.kind, solution.kind, rounding));
+    else if (exact.kind === Case.linear && solution.roots[0])
       compare("x", nearestOf(exact.roots[0]), solution.roots[0].value, rounding);
     return notes;
   }
-  if (exact.d === undefined) return notes;
   const discriminant = discriminantNote({ ...worked, exact }, rounding);
   if (discriminant) notes.push(discriminant);
   // Where the program printed its roots in the complex form: an overflow
@@ -101,9 +119,7 @@ export function notesOf(/** @type {Worked} */ worked) {
     );
   }
   if (exact.kind !== solution.kind) {
-    notes.push(
-      `Ακριβώς, η εξίσωση έχει ${caseName[exact.kind]}· το πρόγραμμα, με αριθμούς στρογγυλεμένους, αναφέρει ${caseName[solution.kind] ?? "άλλη περίπτωση"}: ${rounding}.`,
-    );
+    notes.push(otherCase(exact.kind, solution.kind, rounding));
   } else if (exact.kind === Case.complex) {
     const real = realPartsNote(worked, rounding);
     if (real) notes.push(real);
