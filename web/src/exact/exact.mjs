@@ -304,7 +304,7 @@ function squareFreeParts(/** @type {bigint} */ n) {
     // The factor divides out of every part pending, and out of m.
     pending.push(...refined(pending.splice(0), factor), factor, m / factor);
   }
-  return { parts: mergedParts(parts), proven };
+  return { parts: coprimeParts(parts), proven };
 }
 
 // The parts, each split by its greatest common divisor with `factor`.
@@ -315,21 +315,33 @@ function refined(/** @type {bigint[]} */ parts, /** @type {bigint} */ factor) {
   });
 }
 
-// Parts kept whole may share a prime with the others: each kept part is
-// divided by every other part that divides it, so that a square shows.
-function mergedParts(/** @type {Map<bigint, number>} */ parts) {
-  /** @type {Map<bigint, number>} */
-  const merged = new Map();
-  for (let [m, count] of parts) {
-    for (const [p] of parts) {
-      while (p !== m && p > 1n && m % p === 0n) {
-        m /= p;
-        merged.set(p, (merged.get(p) ?? 0) + count);
-      }
-    }
-    if (m > 1n) merged.set(m, (merged.get(m) ?? 0) + count);
+// Parts kept whole may share primes with each other (p·q and p·s, kept as
+// each is free of squares): two parts with a common divisor g are replaced
+// by g and what is left of each, until all are coprime, so that a square
+// shared between parts shows.
+function coprimeParts(/** @type {Map<bigint, number>} */ parts) {
+  const list = [...parts];
+  for (let pair = sharing(list); pair; pair = sharing(list)) {
+    const [i, j, g] = pair;
+    const [[m, mCount], [n, nCount]] = [list[i], list[j]];
+    list.splice(j, 1);
+    list.splice(i, 1, [g, mCount + nCount], [m / g, mCount], [n / g, nCount]);
   }
-  return merged;
+  /** @type {Map<bigint, number>} */
+  const coprime = new Map();
+  for (const [m, count] of list) if (m > 1n) coprime.set(m, (coprime.get(m) ?? 0) + count);
+  return coprime;
+}
+
+// Two of the parts with a common divisor above 1, and that divisor; or null.
+function sharing(/** @type {[bigint, number][]} */ list) {
+  for (let i = 0; i < list.length; i += 1) {
+    for (let j = i + 1; j < list.length; j += 1) {
+      const g = gcd(list[i][0], list[j][0]);
+      if (g > 1n) return /** @type {const} */ ([i, j, g]);
+    }
+  }
+  return null;
 }
 
 /** √x for a rational x ≥ 0 as q·√r: √(n/d) = √(n·d)/d; proven as splitSquare's. */

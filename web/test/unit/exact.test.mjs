@@ -30,6 +30,18 @@ const rows = [
   },
   { what: "a prime square times a prime, near 10¹⁸", k: 1000003n, r: 1000033n, proven: true },
   {
+    what: "a square shared by the parts the search keeps (8447·10357 and 8447·8599)",
+    k: 8447n,
+    r: 10357n * 8599n,
+    proven: true,
+  },
+  {
+    what: "a part the search keeps that divides another (8243, and 8243·8969·8887)",
+    k: 8243n,
+    r: 8969n * 8887n,
+    proven: true,
+  },
+  {
     what: "two twelve-digit primes: past what the search splits, kept whole, not proven",
     k: 1n,
     r: 399165290221n * 798330580441n,
