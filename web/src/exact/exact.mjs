@@ -153,8 +153,9 @@ const smallPrimes = (() => {
 const trialLimit = 8192n;
 
 // The steps of Pollard's rho for one square root, on a rest below
-// `splitLimit`: enough to split off factors up to about 10⁸, within a few
-// milliseconds (bench/working.mjs).
+// `splitLimit`, within a few milliseconds (bench/working.mjs): enough to
+// find almost every prime factor below 10⁶, and about a third of those
+// near 10⁷ (of a hundred primes past each, 95 and 35 are found).
 export const factorSteps = 10_000;
 const splitLimit = 10n ** 24n;
 

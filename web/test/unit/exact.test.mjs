@@ -41,6 +41,20 @@ const rows = [
     r: 8969n * 8887n,
     proven: true,
   },
+  // Pollard's rho needs 8,127 steps to find 30000001 here, and 12,287 in
+  // the next row: one is within the budget of 10,000, the other past it.
+  {
+    what: "a square of eight digits that Pollard's rho finds near the end of its budget",
+    k: 30000001n,
+    r: 10000891n,
+    proven: true,
+  },
+  {
+    what: "a square of eight digits that Pollard's rho finds only past its budget: not proven",
+    k: 1n,
+    r: 30000001n ** 2n * 10000511n,
+    proven: false,
+  },
   {
     what: "two twelve-digit primes: past what the search splits, kept whole, not proven",
     k: 1n,
