@@ -47,21 +47,23 @@ export const isZero = (/** @type {Rational} */ x) => x.n === 0n;
 export const sign = (/** @type {Rational} */ x) => (x.n > 0n ? 1 : x.n < 0n ? -1 : 0);
 export const absolute = (/** @type {Rational} */ x) => (sign(x) < 0 ? neg(x) : x);
 
+// A coefficient as the program writes what it read: sign, whole digits,
+// fraction digits, exponent.
+const decimalPattern = /^([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$/;
+
 /**
  * The exact value of a coefficient as the program's reader saw it ("-12.5e3"),
  * or null for inf and nan, and "too big" past `mostDigits`.
  * @returns {Rational | null | "too big"}
  */
 export function exactDecimal(/** @type {string} */ text) {
-  const match = /^([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$/.exec(text);
+  const match = decimalPattern.exec(text);
   if (!match || (!match[2] && !match[3])) return null;
   const [, signText, whole, fraction = "", exponentText = "0"] = match;
   const digits = (whole + fraction).replace(/^0+/, "");
   // Zero is 0 whatever its exponent (0e400).
   if (!digits) return rational(0n);
-  // The exponent's size first: 1e999999999 is not turned into a BigInt.
-  const exponent = exponentText.replace(/^[+-]?0*/, "");
-  if (exponent.length > 6 || digits.length > mostDigits) return "too big";
+  // Sizes from the texts first: 1e999999999 is not turned into a BigInt.
   const scale = Number(exponentText) - fraction.length;
   if (digits.length + Math.max(scale, 0) > mostDigits || Math.max(-scale, 0) > mostDigits)
     return "too big";
@@ -80,13 +82,12 @@ export function exactDecimal(/** @type {string} */ text) {
 export function scaledDecimals(/** @type {string[]} */ texts) {
   const parts = [];
   for (const text of texts) {
-    const match = /^([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$/.exec(text);
+    const match = decimalPattern.exec(text);
     if (!match || (!match[2] && !match[3])) return null;
     const [, signText, whole, fraction = "", exponentText = "0"] = match;
     if (exponentText.replace(/^[+-]?0*/, "").length > 6) return null;
     const digits = (whole + fraction).replace(/^0+/, "");
     const trimmed = digits.replace(/0+$/, "");
-    if (trimmed.length > mostDigits) return null;
     const exponent = Number(exponentText) - fraction.length + (digits.length - trimmed.length);
     parts.push({ negative: signText === "-", digits: trimmed, exponent });
   }
@@ -375,8 +376,8 @@ function nextDouble(/** @type {number} */ x, /** @type {1 | -1} */ direction) {
   return bits.getFloat64(0);
 }
 
-// The sign of p + q·√r − m, exactly.
-function compareSurd(/** @type {Surd} */ x, /** @type {Rational} */ m) {
+/** The sign of p + q·√r − m, exactly. */
+export function compareSurd(/** @type {Surd} */ x, /** @type {Rational} */ m) {
   const left = sub(x.p, m);
   const sl = sign(left);
   const sq = sign(x.q);
@@ -479,6 +480,7 @@ export function exactDecimalOfDouble(/** @type {number} */ x) {
   const k = d.toString(2).length - 1;
   const digits = (abs(n) * 5n ** BigInt(k)).toString().padStart(k + 1, "0");
   const whole = digits.slice(0, digits.length - k);
-  const fraction = digits.slice(digits.length - k).replace(/0+$/, "");
+  // n is odd where k > 0, so n·5^k ends in 5: no zeros to trim.
+  const fraction = digits.slice(digits.length - k);
   return `${n < 0n || Object.is(x, -0) ? "-" : ""}${whole}${fraction ? `.${fraction}` : ""}`;
 }
