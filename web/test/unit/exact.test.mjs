@@ -6,6 +6,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import {
+  absolute,
+  compareSurd,
   decimalText,
   exactDecimal,
   exactDecimalOfDouble,
@@ -84,7 +86,7 @@ test("square roots split into k·√r", () => {
     assert.equal(split.k * split.k * split.r, n, `${what}: k²·r is n`);
     assert.deepEqual(split, { k, r, proven }, what);
   }
-  assert.throws(() => splitSquare(-1n), RangeError);
+  assert.throws(() => splitSquare(-1n), /^RangeError: splitSquare of a negative number$/);
 });
 
 test("primes are told from the strong pseudoprimes to the first twelve bases", () => {
@@ -106,7 +108,10 @@ test("primes are told from the strong pseudoprimes to the first twelve bases", (
     assert.equal(isPrime(n), prime, `${n}`);
   }
   // Past what thirteen bases prove, the test refuses rather than guess.
-  assert.throws(() => isPrime(3317044064679887385961981n), RangeError);
+  assert.throws(
+    () => isPrime(3317044064679887385961981n),
+    /^RangeError: past what thirteen bases prove$/,
+  );
 });
 
 test("coefficients as typed, exactly: decimals, and what is refused", () => {
@@ -142,6 +147,7 @@ test("coefficients as typed, exactly: decimals, and what is refused", () => {
 });
 
 test("coefficients far from 1 but alike: a common power of ten, then a common factor, taken out", () => {
+  const forty = "1234567890123456789012345678901234567891";
   for (const [texts, expected] of [
     [["1e-320", "1e-320", "-1e-320"], { values: [1n, 1n, -1n], power: -320, factor: 1n }],
     [["2.5e-310", "0", "-1e-309"], { values: [1n, 0n, -4n], power: -311, factor: 25n }],
@@ -154,6 +160,19 @@ test("coefficients far from 1 but alike: a common power of ten, then a common fa
     [["12345678901234567890123456789012345678901", "1", "1"], null],
     [["inf", "1", "1"], null],
     [["1e1234567", "1", "1"], null],
+    // Exponents of up to six digits, however written; past that, refused.
+    [
+      ["1e-999999", "1e-999999", "-1e-999999"],
+      { values: [1n, 1n, -1n], power: -999999, factor: 1n },
+    ],
+    [["1e00000005", "0", "0"], { values: [1n, 0n, 0n], power: 5, factor: 1n }],
+    [["1e1000000", "2e1000000", "0"], null],
+    // 40 significant digits after zeros, and one more.
+    [[`0.0${forty}`, "0", "0"], { values: [1n, 0n, 0n], power: -41, factor: BigInt(forty) }],
+    [[`0.0${forty}1`, "0", "0"], null],
+    [["", "1", "1"], null],
+    [["1x", "1", "1"], null],
+    [["x1", "1", "1"], null],
   ]) {
     const scaled = scaledDecimals(/** @type {string[]} */ (texts));
     assert.deepEqual(
@@ -189,8 +208,16 @@ test("decimal texts of rationals, integer square roots", () => {
   ]) {
     assert.equal(isqrt(n), root, `${n}`);
   }
-  assert.throws(() => isqrt(-1n), RangeError);
-  assert.throws(() => rational(1n, 0n), RangeError);
+  assert.throws(() => isqrt(-1n), /^RangeError: isqrt of a negative number$/);
+  assert.throws(() => rational(1n, 0n), /^RangeError: a rational with denominator zero$/);
+  for (const [[n, d], expected] of [
+    [[-3n, 2n], 3n],
+    [[3n, 2n], 3n],
+    [[3n, -2n], 3n],
+    [[0n, 1n], 0n],
+  ]) {
+    assert.equal(absolute(rational(n, d)).n, expected, `|${n}/${d}|`);
+  }
   assert.equal(exactDecimalOfDouble(-0.5), "-0.5");
   assert.equal(exactDecimalOfDouble(-0), "-0");
   assert.equal(exactDecimalOfDouble(2 ** 60), "1152921504606846976");
@@ -236,6 +263,40 @@ test("the nearest double at a tie is the even one, and near 0 the subnormals", (
   assert.equal(subnormal(-3n, 2n ** 1076n), -Number.MIN_VALUE);
   // Below half of it, negative: the exact zero, +0.
   assert.ok(Object.is(subnormal(-1n, 2n ** 1080n), 0));
+});
+
+test("p + q·√r against a rational, exactly: by the signs, else by squares", () => {
+  for (const [[p, q, r, m], expected] of [
+    // q = 0, or p = m: the other term's sign.
+    [[1n, 0n, 2n, 0n], 1],
+    [[0n, 0n, 2n, 0n], 0],
+    [[-1n, 0n, 2n, 0n], -1],
+    [[3n, -1n, 2n, 3n], -1],
+    // Both terms of one sign, whatever their sizes.
+    [[1n, 1n, 2n, 0n], 1],
+    [[-1n, -1n, 2n, 0n], -1],
+    [[5n, 1n, 2n, 0n], 1],
+    // Opposite signs: 2 − √2 > 0, 1 − √2 < 0, −2 + √2 < 0, −1 + √2 > 0, 1 − √1 = 0.
+    [[2n, -1n, 2n, 0n], 1],
+    [[1n, -1n, 2n, 0n], -1],
+    [[-2n, 1n, 2n, 0n], -1],
+    [[-1n, 1n, 2n, 0n], 1],
+    [[1n, -1n, 1n, 0n], 0],
+    // p − m, not p, is the rational term.
+    [[4n, -1n, 2n, 2n], 1],
+    [[4n, -1n, 2n, 3n], -1],
+  ]) {
+    const x = { p: rational(p), q: rational(q), r };
+    assert.equal(compareSurd(x, rational(m)), expected, `${p} + ${q}·√${r} − ${m}`);
+  }
+});
+
+test("the nearest double to a sum of nearly equal terms of one sign", () => {
+  // 10⁸ + √(10¹⁶ + 1) = 2·10⁸ + 5·10⁻⁹: the terms are added, not taken
+  // through their conjugate, whose denominator 10⁸ − √(10¹⁶ + 1) is 0 in doubles.
+  const x = { p: rational(10n ** 8n), q: rational(1n), r: 10n ** 16n + 1n };
+  assert.equal(nearestDouble(x), 2e8);
+  assert.equal(nearestDouble({ ...x, p: rational(-(10n ** 8n)), q: rational(-1n) }), -2e8);
 });
 
 test("the nearest double to a root of a number below the subnormals", () => {
