@@ -107,5 +107,6 @@ function cancellationFactor(/** @type {Root} */ { held: [a, b, c], sign: which }
   const r = Math.sqrt(b * b - 4 * a * c);
   const sum = -b + which * r;
   if (Math.sign(-b) === Math.sign(which * r)) return 1;
-  return sum === 0 ? Infinity : r / Math.abs(sum);
+  // Where they cancel to 0, the factor is infinite.
+  return r / Math.abs(sum);
 }

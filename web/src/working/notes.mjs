@@ -96,7 +96,7 @@ export function notesOf(/** @type {Worked} */ worked) {
       );
       return;
     }
-    if (nearest === printed || (Number.isNaN(printed) && Number.isNaN(nearest))) return;
+    if (nearest === printed) return;
     const why = typeof reason === "string" ? reason : reason();
     notes.push(
       `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${why}.`,
