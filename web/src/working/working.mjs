@@ -131,9 +131,11 @@ function undivided(worked, { texts, power, factor }) {
   };
 }
 
-/** A rational from the equation's line past what the exact work takes in a frame. */
+// A rational from the equation's line past what the exact work takes in a
+// frame, by exactDecimal's measure for typed decimals: a numerator of more
+// than `mostDigits` digits (1e40 is), a denominator past 10^mostDigits.
 const tooLong = (/** @type {Rational} */ x) =>
-  absolute(x).n > 10n ** BigInt(mostDigits) || x.d > 10n ** BigInt(mostDigits);
+  absolute(x).n >= 10n ** BigInt(mostDigits) || x.d > 10n ** BigInt(mostDigits);
 
 /** A note for each fraction written, which the program is given as its nearest double. */
 function heldNotes(
