@@ -86,6 +86,31 @@ test("the working writes its formulas as a student does", () => {
   }
 });
 
+// A formula the page can typeset: each part of a kind it knows, with its
+// text or its parts (a fraction of two, a root of one); a number's text a
+// number as typed or printed (the program's complex roots in its form), not
+// a fraction or nothing.
+function assertWellFormed(/** @type {import("../../src/working/formula.mjs").Formula} */ f) {
+  const arity = { row: 0, frac: 2, sqrt: 1, sup: 2, sub: 2 };
+  if ("v" in f) {
+    assert.ok(["n", "i", "o", "s"].includes(f.t) && f.v !== "", JSON.stringify(f));
+    if (f.t === "n")
+      assert.match(
+        f.v,
+        /^-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$|^-?inf$|^nan$|^\(.+j\)$|^1,2$/,
+        JSON.stringify(f),
+      );
+    return;
+  }
+  const parts = /** @type {number | undefined} */ (arity[/** @type {keyof typeof arity} */ (f.t)]);
+  assert.ok(parts !== undefined && Array.isArray(f.c) && f.c.length > 0, JSON.stringify(f));
+  if (parts) assert.equal(f.c.length, parts, JSON.stringify(f));
+  for (const part of f.c) {
+    assert.ok(part && typeof part === "object", JSON.stringify(f));
+    assertWellFormed(part);
+  }
+}
+
 // The working as the page writes it, for one equation: each step's sentence,
 // its formulas' linear text and its sign table, then the notes; in the form
 // of test/fixtures/working-shown.txt.
@@ -93,6 +118,7 @@ function shown(/** @type {string} */ typed) {
   const reading = typed.startsWith("= ") ? readEquation(typed.slice(2)) : null;
   const lines = reading?.ok ? [reading.a, reading.b, reading.c].map(lineOf) : typed.split(", ");
   const working = workingOf(solutionOf(exports, lines), format, reading?.ok ? reading : undefined);
+  for (const step of working.steps) step.formulas.forEach(assertWellFormed);
   const text = working.steps.flatMap((step, at) => [
     `${at + 1}. ${step.text}`,
     ...step.formulas.map((formula) => `   ${linearText(formula)}`),
