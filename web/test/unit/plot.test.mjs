@@ -50,8 +50,17 @@ test("ticks: 1, 2 or 5 times a power of ten, inside the window", () => {
       `${low} to ${high}`,
     );
   }
-  // Narrower than the values' own precision: no ticks rather than wrong ones.
-  assert.deepEqual(ticks(1, 1 + 2 ** -52), []);
+  // Narrower than the values' own precision: no ticks rather than wrong ones;
+  // none for an empty or reversed span, nor past the safe integers, where
+  // counting them by ones would never end.
+  for (const [low, high] of [
+    [1, 1 + 2 ** -52],
+    [2, 2],
+    [3, 1],
+    [2 ** 53 - 4, 2 ** 53 + 2],
+  ]) {
+    assert.deepEqual(ticks(low, high), [], `${low} to ${high}`);
+  }
 });
 
 test("the program's values, in its text form", () => {
@@ -311,6 +320,11 @@ test("the caption: the case, features too close to tell apart, then each named a
       `${two} x1 = 1.0· x2 = 2.0· κορυφή στο (1.5, -0.25)· τομή με τον άξονα y στο (0, 2.0).`,
     ],
     [
+      ["1", "-3", "0"],
+      "Η παραβολή y = a·x² + b·x + c",
+      `${two} x1 = 0.0· x2 = 3.0· κορυφή στο (1.5, -2.25)· τομή με τον άξονα y στο (0, 0.0).`,
+    ],
+    [
       ["1", "2", "1"],
       "Η παραβολή y = a·x² + b·x + c",
       "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα. x = -1.0· κορυφή στο (-1.0, 0.0)· τομή με τον άξονα y στο (0, 1.0).",
@@ -350,11 +364,31 @@ test("the caption: the case, features too close to tell apart, then each named a
       lines.join(", "),
     );
   }
-  // Two roots a pixel apart at the picture's scale.
-  const { caption } = plotEquation(solve(["1", "-2", "0.9999999999999999"]), 390, format, {
-    x: [-10, 10],
-  });
-  assert.match(caption, /οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους/);
+  // In a window the reader chose: two roots a pixel apart; roots a pixel
+  // from 0 and from each other, each pair said once; x = 0 off the window,
+  // so no y-intercept, and for y = 7 nothing left to name.
+  const apart = `${two} Σε αυτή την κλίμακα`;
+  for (const [lines, x, caption] of [
+    [
+      ["1", "-2", "0.9999999999999999"],
+      [-10, 10],
+      `${apart} οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους. x1 = 0.9999999894632878· x2 = 1.0000000105367122· κορυφή στο (1.0, -1.1102230246251565e-16)· τομή με τον άξονα y στο (0, 0.9999999999999999).`,
+    ],
+    [
+      ["1", "-2e-9", "9.99e-19"],
+      [-10, 10],
+      `${apart} η ρίζα x1 = 9.683772233983158e-10 δεν ξεχωρίζει από το 0 και οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους και η ρίζα x2 = 1.0316227766016844e-09 δεν ξεχωρίζει από το 0. x1 = 9.683772233983158e-10· x2 = 1.0316227766016844e-09· κορυφή στο (1e-09, -1.0000000000000332e-21)· τομή με τον άξονα y στο (0, 9.99e-19).`,
+    ],
+    [["1", "-3", "2"], [5, 10], `${two} x1 = 1.0· x2 = 2.0· κορυφή στο (1.5, -0.25).`],
+    [
+      ["0", "0", "7"],
+      [5, 10],
+      "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
+    ],
+  ]) {
+    const view = { x: /** @type {[number, number]} */ (x) };
+    assert.equal(plotEquation(solve(lines), 390, format, view).caption, caption, lines.join(", "));
+  }
 });
 
 test("random equations: a valid picture or the no-picture sentence", () => {

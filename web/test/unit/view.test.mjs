@@ -21,6 +21,7 @@ test("zoomed about a value, moved by a part of the width, and the value at a poi
     ["out past the largest", zoomed([-max, max], 2), [-max, max]],
     ["right past the largest", panned([0, max], 0.5), [0, max]],
     ["in past what doubles tell", zoomed([1, 1 + 2 ** -40], 2 ** -20), [1, 1 + 2 ** -40]],
+    ["in past a millionth of a millionth", zoomed([1, 1 + 2 ** -30], 2 ** -12), [1, 1 + 2 ** -30]],
     // Huge values, whose width overflows: halves first.
     ["in, a window as wide as the doubles", zoomed([-max, max], 0.5), [-max / 2, max / 2]],
   ];
