@@ -6,6 +6,7 @@
 // every coordinate is finite and every mark inside it.
 //   node --test web/test/unit/plot.test.mjs   (after cmake --build --preset wasm)
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { test } from "node:test";
 
 import { moduleExports } from "../support/module.mjs";
@@ -388,6 +389,19 @@ test("the caption: the case, features too close to tell apart, then each named a
   ]) {
     const view = { x: /** @type {[number, number]} */ (x) };
     assert.equal(plotEquation(solve(lines), 390, format, view).caption, caption, lines.join(", "));
+  }
+});
+
+test("the picture's layout as drawn, element by element, the curve's points aside", () => {
+  const fixture = readFileSync(new URL("../fixtures/plot-layout.txt", import.meta.url), "utf8");
+  const blocks = fixture.split(/^## /m).slice(1);
+  assert.equal(blocks.length, 3);
+  for (const block of blocks) {
+    const [heading, ...expected] = block.trimEnd().split("\n");
+    const [width, lines] = heading.split(": ");
+    const { svg } = plotEquation(solve(lines.split(", ")), Number(width), format);
+    const drawn = svg.replace(/(<path class="curve") d="[^"]*"/, "$1").replace(/></g, ">\n<");
+    assert.equal(drawn, expected.join("\n"), heading);
   }
 });
 
