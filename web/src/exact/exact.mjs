@@ -381,7 +381,6 @@ export function compareSurd(/** @type {Surd} */ x, /** @type {Rational} */ m) {
   const left = sub(x.p, m);
   const sl = sign(left);
   const sq = sign(x.q);
-  if (sq === 0 || x.r === 0n) return sl;
   if (sl >= 0 && sq >= 0) return sl + sq > 0 ? 1 : 0;
   if (sl <= 0 && sq <= 0) return -1;
   // Opposite signs: compare left² with q²·r.
@@ -395,7 +394,6 @@ export function compareSurd(/** @type {Surd} */ x, /** @type {Rational} */ m) {
 // power of two is applied in two factors: below 2^-1010 one factor would
 // round to nothing (2^-1124 is 0) where the number itself is subnormal.
 function roughDouble(/** @type {Rational} */ x) {
-  if (x.n === 0n) return 0;
   const shift = x.d.toString(2).length - abs(x.n).toString(2).length + 64;
   const scaled = shift >= 0 ? (x.n << BigInt(shift)) / x.d : x.n / (x.d << BigInt(-shift));
   const half = Math.trunc(shift / 2);
@@ -406,7 +404,6 @@ function roughDouble(/** @type {Rational} */ x) {
 // where x itself is past the doubles' range either way (a huge Δ whose
 // root is not, or a Δ below the subnormals whose root is a double).
 function roughSqrt(/** @type {Rational} */ x) {
-  if (x.n === 0n) return 0;
   const v = roughDouble(x);
   if (Number.isFinite(v) && v > 1e-290) return Math.sqrt(v);
   // x = y·4^k with y near 1: √x = √y·2^k, 2^k in two factors.
