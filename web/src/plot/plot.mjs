@@ -25,8 +25,9 @@ import { Case } from "../values/values.mjs";
 // precision.
 /** @param {number} low @param {number} high @returns {Tick[]} */
 export function ticks(low, high, count = 6) {
+  // An empty, reversed or endless span gives a step (0, NaN, ∞) whose
+  // multiples are not safe integers below: no ticks.
   const rough = high / count - low / count;
-  if (!(rough > 0) || !Number.isFinite(rough)) return [];
   let power = Math.floor(Math.log10(rough));
   let unit = 10 ** power;
   let multiple = [1, 2, 5, 10].find((m) => m * unit >= rough * 0.999999) ?? 10;

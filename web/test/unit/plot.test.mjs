@@ -52,12 +52,14 @@ test("ticks: 1, 2 or 5 times a power of ten, inside the window", () => {
     );
   }
   // Narrower than the values' own precision: no ticks rather than wrong ones;
-  // none for an empty or reversed span, nor past the safe integers, where
-  // counting them by ones would never end.
+  // none for an empty, reversed or endless span, nor past the safe integers,
+  // where counting them by ones would never end.
   for (const [low, high] of [
     [1, 1 + 2 ** -52],
     [2, 2],
     [3, 1],
+    [0, Infinity],
+    [-Infinity, Infinity],
     [2 ** 53 - 4, 2 ** 53 + 2],
   ]) {
     assert.deepEqual(ticks(low, high), [], `${low} to ${high}`);
