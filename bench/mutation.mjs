@@ -212,6 +212,7 @@ const killed = (/** @type {Mutant} */ m) =>
   m.status === "Killed" || m.status === "Timeout";
 const reached = (/** @type {Mutant} */ m) =>
   m.status !== "NoCoverage" && m.status !== "Ignored";
+const survived = (/** @type {Mutant} */ m) => m.status === "Survived";
 const total = { all: 0, reached: 0, killed: 0 };
 /** @type {string[]} */
 const survivors = [];
@@ -226,7 +227,7 @@ for (const file of Object.keys(report.files).sort()) {
     all: mutants.length,
     reached: count(reached),
     killed: count(killed),
-    survived: count((m) => m.status === "Survived"),
+    survived: count(survived),
   };
   console.log(
     `${file.replace(/^web\/src\//, "").padEnd(28)}  ${[row.all, row.reached, row.killed, row.survived, row.all - row.reached].map((x) => String(x).padStart(7)).join("  ")}`,
@@ -234,7 +235,7 @@ for (const file of Object.keys(report.files).sort()) {
   total.all += row.all;
   total.reached += row.reached;
   total.killed += row.killed;
-  for (const m of mutants.filter((m) => m.status === "Survived")) {
+  for (const m of mutants.filter(survived)) {
     const { line, column } = m.location.start;
     survivors.push(
       `${file}:${line}:${column} ${m.mutatorName}: ${original(source, m)} → ${short(m.replacement ?? "")}`,
