@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { moduleExports } from "../support/module.mjs";
-import { Case, caseNamesOf, solutionOf } from "../../src/values/values.mjs";
+import { Case, caseNamesOf, realOf, solutionOf } from "../../src/values/values.mjs";
 
 const exports = await moduleExports();
 
@@ -125,4 +125,18 @@ test("the solution as the page reads it from the program, field by field", () =>
     );
   }
   assert.equal(solutionOf(exports, ["1", "x", "1"]), null, "a line that is no number");
+});
+
+test("a number in the program's text form, read back exactly", () => {
+  for (const [text, value] of [
+    ["inf", Infinity],
+    ["-inf", -Infinity],
+    ["nan", NaN],
+    ["-0.0", -0],
+    ["1e-07", 1e-7],
+    ["1.7976931348623157e+308", Number.MAX_VALUE],
+    ["5e-324", Number.MIN_VALUE],
+  ]) {
+    assert.ok(Object.is(realOf(text), value), text);
+  }
 });
