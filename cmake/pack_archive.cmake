@@ -17,17 +17,22 @@ if(CPACK_QUADRATIC_ARCHIVE STREQUAL "zip")
   execute_process(COMMAND ${PYTHON3} ${CPACK_QUADRATIC_SOURCE_DIR}/cmake/pack_zip.py ${archive} ${staged} ${members}
                   COMMAND_ERROR_IS_FATAL ANY)
 else()
-  # The .tar.gz unpacks into a folder of the package's name.
+  # The .tar.gz unpacks into a folder of the package's name, each member
+  # owned by root and readable by all, whoever packs it with whatever umask
+  # (CMake's own tar writes the packer's name and modes). GNU tar and gzip,
+  # without gzip's name and time.
+  find_program(TAR tar REQUIRED)
+  find_program(GZIP gzip REQUIRED)
   set(archive ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.tar.gz)
-  set(command czf ${archive} --format=gnutar)
+  set(command --create --format=gnu --no-recursion --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    string(TIMESTAMP commit_time "%Y-%m-%d %H:%M:%S UTC" UTC)  # from SOURCE_DATE_EPOCH
-    list(APPEND command "--mtime=${commit_time}")
+    list(APPEND command --mtime=@$ENV{SOURCE_DATE_EPOCH})
   endif()
   get_filename_component(work ${staged} DIRECTORY)
   get_filename_component(folder ${staged} NAME)
   list(TRANSFORM members PREPEND ${folder}/)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar ${command} -- ${members}
-                  WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${TAR} ${command} -- ${members}
+                  COMMAND ${GZIP} -n -9
+                  OUTPUT_FILE ${archive} WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 endif()
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${archive})
