@@ -63,7 +63,7 @@ else()
   # is found where the locale is Greek.
   set(compressed)
   foreach(pair man/quadratic.1:quadratic.1.gz man/el/quadratic.1:quadratic.el.1.gz debian/changelog:changelog.gz
-               NOTICES:NOTICES.gz README.md:README.md.gz)
+               NOTICES:NOTICES.gz README.md:README.md.gz README.el.md:README.el.md.gz)
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 source)
     list(GET pair 1 output)
@@ -79,6 +79,7 @@ else()
           RENAME quadratic.1.gz)
   install(FILES debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
                 ${CMAKE_CURRENT_BINARY_DIR}/NOTICES.gz ${CMAKE_CURRENT_BINARY_DIR}/README.md.gz
+                ${CMAKE_CURRENT_BINARY_DIR}/README.el.md.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
