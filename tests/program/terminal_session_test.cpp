@@ -23,7 +23,7 @@ using namespace dialogue_text;
 
 // Runs tmux with these arguments on the server at `socket`; its output.
 std::string tmux(const std::string& socket, const std::vector<std::string>& arguments) {
-  std::vector<std::string> words = {"tmux", "-u", "-L", socket};
+  std::vector<std::string> words = {"tmux", "-u", "-S", socket};
   words.insert(words.end(), arguments.begin(), arguments.end());
   int out[2];
   if (pipe(out) != 0) return {};
@@ -44,17 +44,23 @@ std::string program_command_line() {
   return line;
 }
 
-// One program run in a pane of its own, on a tmux server of its own.
+// One program run in a pane of its own, on a tmux server of its own, whose
+// socket is the test's to remove: tmux leaves it behind when killed.
 class terminal {
  public:
   terminal() {
     static int sessions = 0;
-    socket_ = "quadratic-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+    socket_ = std::filesystem::temp_directory_path() /
+              ("quadratic-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions));
     // The shell reports the status on the screen, and keeps the pane open.
     tmux({"new-session", "-d", "-s", "run", "-x", "160", "-y", "50",
           program_command_line() + "; echo \"[status $?]\"; sleep 600"});
   }
-  ~terminal() { tmux({"kill-server"}); }
+  ~terminal() {
+    tmux({"kill-server"});
+    std::filesystem::remove(socket_);
+  }
+  const std::filesystem::path& socket() const { return socket_; }
 
   void type(const std::string& text) {
     // Wine's console puts the terminal in raw mode only once the program
@@ -161,7 +167,7 @@ class terminal {
       "Πατήστε ένα πλήκτρο για να κλείσει το παράθυρο . . . ";
 
  private:
-  std::string socket_;
+  std::filesystem::path socket_;
 };
 
 // What the screen shows after the program ends: each line trimmed of its
@@ -268,6 +274,18 @@ TEST(Terminal, WaitsForALineWithoutUsingTheProcessor) {
   EXPECT_LT(used, sysconf(_SC_CLK_TCK) / 4) << "clock ticks used in 2 s of waiting";
   ASSERT_TRUE(pane.type_coefficients("1", "-3", "2"));
   pane.finish(0);
+}
+
+// A run leaves no tmux server's socket behind, however it ends.
+TEST(Terminal, LeavesNoSocketBehind) {
+  std::filesystem::path socket;
+  {
+    terminal pane;
+    socket = pane.socket();
+    ASSERT_TRUE(pane.wait_for(prompt_a));
+    EXPECT_TRUE(std::filesystem::exists(socket));
+  }
+  EXPECT_FALSE(std::filesystem::exists(socket)) << socket;
 }
 
 }  // namespace
