@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -48,13 +49,13 @@ std::string program_command_line() {
 // socket is the test's to remove: tmux leaves it behind when killed.
 class terminal {
  public:
-  terminal() {
+  explicit terminal(const std::string& command_line = program_command_line()) {
     static int sessions = 0;
     socket_ = std::filesystem::temp_directory_path() /
               ("quadratic-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions));
     // The shell reports the status on the screen, and keeps the pane open.
     tmux({"new-session", "-d", "-s", "run", "-x", "160", "-y", "50",
-          program_command_line() + "; echo \"[status $?]\"; sleep 600"});
+          command_line + "; echo \"[status $?]\"; sleep 600"});
   }
   ~terminal() {
     tmux({"kill-server"});
@@ -274,6 +275,22 @@ TEST(Terminal, WaitsForALineWithoutUsingTheProcessor) {
   EXPECT_LT(used, sysconf(_SC_CLK_TCK) / 4) << "clock ticks used in 2 s of waiting";
   ASSERT_TRUE(pane.type_coefficients("1", "-3", "2"));
   pane.finish(0);
+}
+
+// Started by wine's cmd, which shares the console with it, the program ends
+// as in a command window, without asking for a key: only a console that is
+// the program's alone (a double-click's, or wine's at a terminal) asks.
+TEST(Terminal, OnAConsoleAShellSharesEndsWithoutAKey) {
+  if (!under_wine()) GTEST_SKIP() << "a Windows console shared with cmd: under wine only";
+  const std::vector<std::string> words = program_command();
+  std::string windows_path = "Z:" + words.back();
+  std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
+  terminal pane(words.front() + " cmd /c '" + windows_path + "'");
+  ASSERT_TRUE(pane.type_coefficients("1", "-3", "2"));
+  ASSERT_TRUE(pane.wait_for("[status 0]"));
+  const std::string screen = pane.screen();
+  EXPECT_NE(screen.find(terminal::trimmed(closing)), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(terminal::trimmed(terminal::pause_line)), std::string::npos) << screen;
 }
 
 // A run leaves no tmux server's socket behind, however it ends.
