@@ -17,7 +17,6 @@ import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { Spec, Validation } from "@cyclonedx/cyclonedx-library";
 
 const root = join(fileURLToPath(import.meta.url), "..", "..");
 const kinds = ["tar", "deb", "exe", "web"];
@@ -279,6 +278,9 @@ async function writeBill(args) {
     };
   });
   const text = `${JSON.stringify(billOfMaterials({ version, epoch, files, rows: thirdParty() }), null, 2)}\n`;
+  // Only the bill needs the validator: the checks of NOTICES and the rows
+  // are plain text, and run without the tools' npm packages.
+  const { Spec, Validation } = await import("@cyclonedx/cyclonedx-library");
   const error = await new Validation.JsonStrictValidator(
     Spec.Version.v1dot5,
   ).validate(text);
