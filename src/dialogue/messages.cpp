@@ -29,26 +29,39 @@ std::string line(std::string_view text, std::string_view more) {
 struct look_alike {
   char32_t code_point;
   char ascii;
-  const char* hint;  // says what to type instead; the text as it would read follows
+  const char* name;  // after «όχι με», with its code point; none for the decimal comma
 };
 
 // The decimal comma, as Greek writes it, has the shortest hint: a Greek
 // reader writes it on purpose, and needs only to hear the point.
 constexpr look_alike look_alikes[] = {
-    {U',', '.', "η υποδιαστολή γράφεται με τελεία"},
-    {U'\u066B', '.', "η υποδιαστολή γράφεται με τελεία «.», όχι με την αραβική υποδιαστολή U+066B"},
-    {U'\uFF0E', '.',
-     "η υποδιαστολή γράφεται με τελεία «.», όχι με την τελεία πλήρους πλάτους U+FF0E"},
-    {U'\u2212', '-', "το πλην γράφεται με «-», όχι με το μαθηματικό πλην U+2212"},
-    {U'\u2010', '-', "το πλην γράφεται με «-», όχι με το ενωτικό U+2010"},
-    {U'\u2011', '-', "το πλην γράφεται με «-», όχι με το αδιάσπαστο ενωτικό U+2011"},
-    {U'\u2012', '-', "το πλην γράφεται με «-», όχι με την παύλα αριθμών U+2012"},
-    {U'\u2013', '-', "το πλην γράφεται με «-», όχι με τη μικρή παύλα U+2013"},
-    {U'\u2014', '-', "το πλην γράφεται με «-», όχι με τη μεγάλη παύλα U+2014"},
-    {U'\u2015', '-', "το πλην γράφεται με «-», όχι με την οριζόντια γραμμή U+2015"},
-    {U'\uFF0D', '-', "το πλην γράφεται με «-», όχι με το πλην πλήρους πλάτους U+FF0D"},
-    {U'\uFF0B', '+', "το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B"},
+    {U',', '.', nullptr},
+    {U'\u066B', '.', "την αραβική υποδιαστολή"},
+    {U'\uFF0E', '.', "την τελεία πλήρους πλάτους"},
+    {U'\u2212', '-', "το μαθηματικό πλην"},
+    {U'\u2010', '-', "το ενωτικό"},
+    {U'\u2011', '-', "το αδιάσπαστο ενωτικό"},
+    {U'\u2012', '-', "την παύλα αριθμών"},
+    {U'\u2013', '-', "τη μικρή παύλα"},
+    {U'\u2014', '-', "τη μεγάλη παύλα"},
+    {U'\u2015', '-', "την οριζόντια γραμμή"},
+    {U'\uFF0D', '-', "το πλην πλήρους πλάτους"},
+    {U'\uFF0B', '+', "το συν πλήρους πλάτους"},
 };
+
+// What to type instead: the sentence that the look-alikes of one ASCII
+// character share, then the look-alike by its name and code point.
+std::string hint_for(const look_alike& row) {
+  std::string hint = row.ascii == '.' ? "η υποδιαστολή γράφεται με τελεία"
+                     : row.ascii == '-' ? "το πλην γράφεται με"
+                                        : "το συν γράφεται με";
+  if (row.name == nullptr) return hint;
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string code;
+  for (char32_t rest = row.code_point; rest != 0 || code.size() < 4; rest >>= 4)
+    code.insert(0, 1, hex[rest & 0xF]);
+  return hint + " «" + row.ascii + "», όχι με " + row.name + " U+" + code;
+}
 
 // A typed text as a message shows it: escaped, and cut with its length in
 // bytes once it fills 64 columns.
@@ -86,7 +99,7 @@ std::optional<std::string> look_alike_hint(std::string_view text) {
   std::string replaced(text);
   replaced.replace(found_at, found_length, 1, found->ascii);
   if (!parse_real(replaced)) return std::nullopt;
-  return std::string(found->hint) + ": " + shown(replaced);
+  return hint_for(*found) + ": " + shown(replaced);
 }
 
 }  // namespace

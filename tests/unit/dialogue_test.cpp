@@ -97,10 +97,59 @@ TEST(Dialogue, OutputThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(errors.text(), message::output_failed("δεν υπάρχει χώρος στη συσκευή"));
 }
 
-// A long text is cut in the message, which says how long it was.
+// A text of 64 columns is shown whole; a longer one is cut there, and the
+// message says how long it was.
 TEST(Messages, NameTheLengthOfACutText) {
-  EXPECT_EQ(quadratic::messages::not_a_number("b", std::string(1 << 20, '9') + "x", false, ""),
+  const auto message_for = [](const std::string& text) {
+    return quadratic::messages::not_a_number("b", text, false, "");
+  };
+  EXPECT_EQ(message_for(std::string(63, '9') + "x"),
+            message::not_a_number("b", std::string(63, '9') + "x"));
+  EXPECT_EQ(message_for(std::string(64, '9') + "x"),
+            message::not_a_number("b", std::string(64, '9') + "… (65 οκτάδες)"));
+  EXPECT_EQ(message_for(std::string(1 << 20, '9') + "x"),
             message::not_a_number("b", std::string(64, '9') + "… (1048577 οκτάδες)"));
+}
+
+// Each look-alike is named, after the sentence its ASCII character's share,
+// with the text as it would read.
+TEST(Messages, NameEachLookAlike) {
+  const std::string point = "η υποδιαστολή γράφεται με τελεία";
+  const std::string minus = "το πλην γράφεται με «-», όχι με ";
+  const struct {
+    std::string text, hint;
+  } cases[] = {
+      {"1,5", point + ": 1.5"},
+      {"1\u066B5", point + " «.», όχι με την αραβική υποδιαστολή U+066B: 1.5"},
+      {"1\uFF0E5", point + " «.», όχι με την τελεία πλήρους πλάτους U+FF0E: 1.5"},
+      {"\u22125", minus + "το μαθηματικό πλην U+2212: -5"},
+      {"\u20105", minus + "το ενωτικό U+2010: -5"},
+      {"\u20115", minus + "το αδιάσπαστο ενωτικό U+2011: -5"},
+      {"\u20125", minus + "την παύλα αριθμών U+2012: -5"},
+      {"\u20135", minus + "τη μικρή παύλα U+2013: -5"},
+      {"\u20145", minus + "τη μεγάλη παύλα U+2014: -5"},
+      {"\u20155", minus + "την οριζόντια γραμμή U+2015: -5"},
+      {"\uFF0D5", minus + "το πλην πλήρους πλάτους U+FF0D: -5"},
+      {"\uFF0B5", "το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B: +5"},
+  };
+  for (const auto& row : cases)
+    EXPECT_EQ(quadratic::messages::not_a_number("a", row.text, false, ""),
+              message::not_a_number("a", row.text, row.hint));
+}
+
+// A hint is worked out for a text of up to 65,536 bytes; a longer one gets
+// the plain message.
+TEST(Messages, HintATextOfUpTo65536Bytes) {
+  for (const std::size_t size : {std::size_t{65536}, std::size_t{65537}}) {
+    const std::string ones(size - 3, '1');
+    const std::string shown =
+        "\u2212" + ones.substr(0, 63) + "… (" + std::to_string(size) + " οκτάδες)";
+    const std::string hint = "το πλην γράφεται με «-», όχι με το μαθηματικό πλην U+2212: -" +
+                             ones.substr(0, 63) + "… (" + std::to_string(size - 2) + " οκτάδες)";
+    EXPECT_EQ(quadratic::messages::not_a_number("a", "\u2212" + ones, false, ""),
+              message::not_a_number("a", shown, size <= 65536 ? hint : ""))
+        << size << " bytes";
+  }
 }
 
 }  // namespace
