@@ -9,6 +9,7 @@
 
 #include "number/number_text.h"
 #include "report/report.h"
+#include "text/json_text.h"
 
 namespace {
 
@@ -53,14 +54,12 @@ const char* name_of(equation_case kind) {
   return "";
 }
 
-// Every text below is ASCII without quotes or backslashes (the number text
-// forms, the names above), so it stands in JSON as it is.
+// A member of the answer's object.
 void add(std::string& json, std::string_view key, std::string_view text) {
-  json += json.size() > 1 ? ",\"" : "\"";
-  json += key;
-  json += "\":\"";
-  json += text;
-  json += '"';
+  if (json.size() > 1) json += ',';
+  quadratic::append_json_string(json, key);
+  json += ':';
+  quadratic::append_json_string(json, text);
 }
 
 }  // namespace
@@ -93,8 +92,7 @@ extern "C" __attribute__((export_name("page_solution"))) const char* page_soluti
   add(json, "a", text_of(*a));
   add(json, "b", text_of(*b));
   add(json, "c", text_of(*c));
-  // The coefficients as read, for the page's exact working. A text the
-  // reader took holds only ASCII letters, digits, signs and a point here.
+  // The coefficients as read, for the page's exact working.
   add(json, "a_text", quadratic::plain_decimal_text(texts.substr(0, a_size)));
   add(json, "b_text", quadratic::plain_decimal_text(texts.substr(a_size, b_size)));
   add(json, "c_text", quadratic::plain_decimal_text(texts.substr(a_size + b_size)));
