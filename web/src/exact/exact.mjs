@@ -140,25 +140,27 @@ export function isqrt(/** @type {bigint} */ n) {
   }
 }
 
+// Every prime below `trialPrimesBelow` is tried as a factor of √'s
+// radicand (the README says so).
+export const trialPrimesBelow = 8192;
 const smallPrimes = (() => {
-  const limit = 8192;
-  const composite = new Uint8Array(limit);
+  const composite = new Uint8Array(trialPrimesBelow);
   const primes = [];
-  for (let i = 2; i < limit; i += 1) {
+  for (let i = 2; i < trialPrimesBelow; i += 1) {
     if (composite[i]) continue;
     primes.push(BigInt(i));
-    for (let j = i * i; j < limit; j += i) composite[j] = 1;
+    for (let j = i * i; j < trialPrimesBelow; j += i) composite[j] = 1;
   }
   return primes;
 })();
-const trialLimit = 8192n;
+const trialLimit = BigInt(trialPrimesBelow);
 
 // The steps of Pollard's rho for one square root, on a rest below
 // `splitLimit`, within a few milliseconds (bench/working.mjs): enough to
 // find almost every prime factor below 10⁶, and about a third of those
 // near 10⁷ (of a hundred primes past each, 95 and 35 are found).
 export const factorSteps = 10_000;
-const splitLimit = 10n ** 24n;
+export const splitLimit = 10n ** 24n;
 
 function powMod(
   /** @type {bigint} */ base,

@@ -15,7 +15,7 @@ import { test } from "node:test";
 import { moduleExports } from "../support/module.mjs";
 import { workingTable } from "../fixtures/working-table.mjs";
 import { lineOf, readEquation } from "../../src/equation/equation.mjs";
-import { mostDigits, rational } from "../../src/exact/exact.mjs";
+import { mostDigits, rational, splitLimit, trialPrimesBelow } from "../../src/exact/exact.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 import { linearText } from "../../src/working/formula.mjs";
 import { shortExact } from "../../src/working/notes.mjs";
@@ -28,9 +28,18 @@ const work = (lines) => {
   return { solution, working: workingOf(solution, format) };
 };
 
-test("the README gives the working's limit on digits", () => {
-  const readme = readFileSync(new URL("../../../README.md", import.meta.url), "utf8");
-  assert.match(readme.replace(/\s+/g, " "), new RegExp(`more than ${mostDigits} digits`));
+test("the README gives the working's limits: digits, the primes tried, the rests split", () => {
+  const readme = readFileSync(new URL("../../../README.md", import.meta.url), "utf8").replace(
+    /\s+/g,
+    " ",
+  );
+  assert.match(readme, new RegExp(`more than ${mostDigits} digits`));
+  assert.match(readme, new RegExp(`every square of a prime below ${trialPrimesBelow} comes out`));
+  const exponent = [...String(splitLimit.toString().length - 1)].map(
+    (digit) => "⁰¹²³⁴⁵⁶⁷⁸⁹"[Number(digit)],
+  );
+  assert.equal(splitLimit, 10n ** BigInt(splitLimit.toString().length - 1));
+  assert.match(readme, new RegExp(`when it is below 10${exponent.join("")} `));
 });
 
 test("the working of each equation in the table", () => {
