@@ -6,9 +6,9 @@
 // every coordinate is finite and every mark inside it.
 //   node --test web/test/unit/plot.test.mjs   (after cmake --build --preset wasm)
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
 import { test } from "node:test";
 
+import { matchFixture } from "../support/fixtures.mjs";
 import { moduleExports } from "../support/module.mjs";
 import { randomEquations } from "../fixtures/equations.mjs";
 import { plotEquation, tickLabel, ticks } from "../../src/plot/plot.mjs";
@@ -395,16 +395,12 @@ test("the caption: the case, features too close to tell apart, then each named a
 });
 
 test("the picture's layout as drawn, element by element, the curve's points aside", () => {
-  const fixture = readFileSync(new URL("../fixtures/plot-layout.txt", import.meta.url), "utf8");
-  const blocks = fixture.split(/^## /m).slice(1);
-  assert.equal(blocks.length, 3);
-  for (const block of blocks) {
-    const [heading, ...expected] = block.trimEnd().split("\n");
+  const drawn = (/** @type {string} */ heading) => {
     const [width, lines] = heading.split(": ");
     const { svg } = plotEquation(solve(lines.split(", ")), Number(width), format);
-    const drawn = svg.replace(/(<path class="curve") d="[^"]*"/, "$1").replace(/></g, ">\n<");
-    assert.equal(drawn, expected.join("\n"), heading);
-  }
+    return svg.replace(/(<path class="curve") d="[^"]*"/, "$1").replace(/></g, ">\n<");
+  };
+  assert.equal(matchFixture(new URL("../fixtures/plot-layout.txt", import.meta.url), drawn), 3);
 });
 
 test("random equations: a valid picture or the no-picture sentence", () => {

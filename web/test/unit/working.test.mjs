@@ -12,6 +12,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { test } from "node:test";
 
+import { matchFixture } from "../support/fixtures.mjs";
 import { moduleExports } from "../support/module.mjs";
 import { workingTable } from "../fixtures/working-table.mjs";
 import { lineOf, readEquation } from "../../src/equation/equation.mjs";
@@ -142,13 +143,8 @@ function shown(/** @type {string} */ typed) {
 }
 
 test("the working as the page writes it, step by step, for each kind of equation", () => {
-  const fixture = readFileSync(new URL("../fixtures/working-shown.txt", import.meta.url), "utf8");
-  const blocks = fixture.split(/^## /m).slice(1);
-  assert.ok(blocks.length > 30, `${blocks.length} equations`);
-  for (const block of blocks) {
-    const [typed, ...expected] = block.trimEnd().split("\n");
-    assert.equal(shown(typed), expected.join("\n"), typed);
-  }
+  const equations = matchFixture(new URL("../fixtures/working-shown.txt", import.meta.url), shown);
+  assert.ok(equations > 30, `${equations} equations`);
 });
 
 test("a double's exact value in a note: cut after 60 characters, far from 1 with a power of ten", () => {
