@@ -31,6 +31,7 @@ const wasm =
 const stryker = join(root, "bench/mutation/node_modules/.bin/stryker");
 const files = [
   "web/src/exact/exact.mjs",
+  "web/src/link/link.mjs",
   "web/src/working/causes.mjs",
   "web/src/working/formula.mjs",
   "web/src/working/notes.mjs",

@@ -1,7 +1,7 @@
 # The web page of the WebAssembly build: static files only, in
 # build/wasm/web/, which any static server serves with no special headers.
 # The module is rewritten by binaryen's wasm-opt with Asyncify, so that a
-# read can wait for the user (see web/src/console/asyncify.mjs), and made
+# read can wait for the user (see web/src/runtime/asyncify.mjs), and made
 # small. web/tools/make-page.mjs bundles the page's modules with esbuild (the
 # page's npm packages, .ci/dependencies --page) and makes index.html one file
 # with them and the module inside, which opens from a server or from the

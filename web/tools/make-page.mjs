@@ -1,6 +1,6 @@
 // @ts-check
-// Makes the page as one file: the page's modules (src/console/console.mjs
-// and what it imports), bundled by esbuild into one script in which each
+// Makes the page as one file: the page's modules (src/app/main.mjs, the
+// page's root, and what it imports), bundled by esbuild into one script in which each
 // keeps its own scope, inlined into index.html, the WebAssembly module
 // inside it in base64, and its icon as a data address. It opens from a
 // server or from the disk, offline, where browsers fetch nothing. The
@@ -20,8 +20,8 @@ import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 import { build } from "esbuild";
 
-import { runProgram } from "../src/console/asyncify.mjs";
-import { errno, fileType, wasiImports } from "../src/console/wasi.mjs";
+import { runProgram } from "../src/runtime/asyncify.mjs";
+import { errno, fileType, wasiImports } from "../src/runtime/wasi.mjs";
 
 const {
   positionals: [wasm, out],
@@ -43,7 +43,7 @@ const readSource = (/** @type {string} */ file) => {
 // modules are, and the same bytes from every build.
 async function bundle() {
   const result = await build({
-    entryPoints: [join(source, "console/console.mjs")],
+    entryPoints: [join(source, "app/main.mjs")],
     absWorkingDir: source,
     bundle: true,
     format: "iife",
@@ -64,7 +64,7 @@ async function firstScreen(module) {
   const stop = new Error("the first read");
   const decoder = new TextDecoder();
   let text = "";
-  /** @type {import("../src/console/wasi.mjs").Streams} */
+  /** @type {import("../src/runtime/wasi.mjs").Streams} */
   const streams = {
     read() {
       throw stop;
@@ -92,8 +92,8 @@ const escapeHtml = (/** @type {string} */ text) => text.replace(/[&<>]/g, (c) =>
 const script = await bundle();
 if (/<\/script/i.test(script)) throw new Error("a module's text closes the script element");
 let page = readSource("index.html");
-const tag = /<script\s+type="module"\s+src="console\/console\.mjs"[^>]*>\s*<\/script>/;
-if (!tag.test(page)) throw new Error("index.html has no module script console/console.mjs");
+const tag = /<script\s+type="module"\s+src="app\/main\.mjs"[^>]*>\s*<\/script>/;
+if (!tag.test(page)) throw new Error("index.html has no module script app/main.mjs");
 const bytes = readFileSync(wasm);
 const base64 = bytes.toString("base64");
 const screen = '<span id="screen" role="log" aria-live="polite"></span>';

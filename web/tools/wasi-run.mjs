@@ -12,8 +12,8 @@ import { closeSync, fstatSync, openSync, readFileSync, readSync, writeSync } fro
 import process from "node:process";
 import { isatty } from "node:tty";
 
-import { runProgram } from "../src/console/asyncify.mjs";
-import { errno, errnoOf, fileType, wasiImports } from "../src/console/wasi.mjs";
+import { runProgram } from "../src/runtime/asyncify.mjs";
+import { errno, errnoOf, fileType, wasiImports } from "../src/runtime/wasi.mjs";
 
 const folders = [];
 let given = process.argv.slice(2);
@@ -56,7 +56,7 @@ let nextFd = 3 + folders.length;
 // A read, again after a nap that doubles while the stream is not ready.
 /**
  * @param {number} fd @param {number} room
- * @returns {import("../src/console/wasi.mjs").ReadResult | Promise<import("../src/console/wasi.mjs").ReadResult>}
+ * @returns {import("../src/runtime/wasi.mjs").ReadResult | Promise<import("../src/runtime/wasi.mjs").ReadResult>}
  */
 function read(fd, room, nap = 1) {
   const size = Math.min(room, readBuffer.length);
@@ -68,7 +68,7 @@ function read(fd, room, nap = 1) {
   return failure ?? readBuffer.subarray(0, value);
 }
 
-/** @type {import("../src/console/wasi.mjs").Streams} */
+/** @type {import("../src/runtime/wasi.mjs").Streams} */
 const streams = {
   args: given,
   folders,

@@ -66,6 +66,15 @@ await check("a hostile link is only typed text", async (page) => {
   assert.equal(await page.locator("#typed").getAttribute("aria-label"), "Συντελεστής a");
   assert.match(await page.locator("#trouble").textContent(), /^Ο σύνδεσμος είναι πολύ μεγάλος/);
   assert.equal(await state(page), "reading");
+  // An equation's line that is not percent-encoded right: not run, and told.
+  await page.goto(`${server.url}?broken#eq=x%ED%A0%80%3D0`);
+  await page.locator('#console[data-state="reading"]').waitFor();
+  assert.equal(await page.locator("#typed").getAttribute("aria-label"), "Συντελεστής a");
+  assert.match(
+    await page.locator("#trouble").textContent(),
+    /^Ο σύνδεσμος δεν είναι σωστά κωδικοποιημένος/,
+  );
+  assert.equal(await page.locator("#equation").inputValue(), "");
 });
 
 await check("a link opened in the same tab, its hash changed, runs too", async (page) => {

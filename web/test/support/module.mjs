@@ -5,8 +5,8 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 
-import { runProgram } from "../../src/console/asyncify.mjs";
-import { errno, fileType, wasiImports } from "../../src/console/wasi.mjs";
+import { runProgram } from "../../src/runtime/asyncify.mjs";
+import { errno, fileType, wasiImports } from "../../src/runtime/wasi.mjs";
 
 export async function moduleExports() {
   const wasm =

@@ -4,9 +4,9 @@
 // copied and the place it points at marked, and the place selected in the
 // input; an equation submitted and read is handed to `solve`, which types
 // its coefficients into the program.
-import { lineOf, readEquation } from "../equation/equation.mjs";
+import { lineOf, readEquation } from "./equation.mjs";
 
-/** @typedef {Extract<import("../equation/equation.mjs").Reading, { ok: true }>} Equation */
+/** @typedef {Extract<import("./equation.mjs").Reading, { ok: true }>} Equation */
 /** @typedef {{ text: string, equation: Equation, lines: string[] }} Written */
 
 /**
@@ -17,7 +17,7 @@ export function equationForm({ form, input, message }, solve) {
   /** Says why `text` is not read, and where. */
   const refuse = (
     /** @type {string} */ text,
-    /** @type {Extract<import("../equation/equation.mjs").Reading, { ok: false }>} */ reading,
+    /** @type {Extract<import("./equation.mjs").Reading, { ok: false }>} */ reading,
   ) => {
     input.value = text;
     input.setAttribute("aria-invalid", "true");

@@ -4,9 +4,9 @@
 // arrows, + and − and 0; and a slider for each of a, b and c that runs the
 // program again with the new coefficient. The window's arithmetic is
 // plot/view.mjs's; the console draws and runs.
-import { panned, sliderScale, valueAt, zoomed } from "../plot/view.mjs";
+import { panned, sliderScale, valueAt, zoomed } from "./view.mjs";
 
-/** @typedef {import("../plot/view.mjs").Span} Span */
+/** @typedef {import("./view.mjs").Span} Span */
 /**
  * @typedef {{ span: () => Span | null, show: (span: Span | null) => void,
  *   run: (lines: string[]) => void }} Console

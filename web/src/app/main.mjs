@@ -1,0 +1,318 @@
+// @ts-check
+// The page's root: it finds the page's parts, owns the page's state and
+// wires the features to them. The program, quadratic.wasm, the same as on
+// every other system, runs in the console (console/) through the page's
+// runtime (runtime/); after a run that reached the report, the parabola is
+// drawn under it (plot/) and the working written (working/), from the
+// program's own values (values/); the «Εξίσωση» line (equation/) and a
+// link (link/) give it an equation. This file is the page's script: it
+// runs once, after the first screen has been shown (web/tools/make-page.mjs).
+import { runProgram } from "../runtime/asyncify.mjs";
+import { wasiImports } from "../runtime/wasi.mjs";
+import { StartFailure, loadModule } from "../runtime/page-module.mjs";
+import {
+  atFirstPrompt,
+  consoleState,
+  consoleStreams,
+  endLine,
+  recallLines,
+  setState,
+  startRun,
+} from "../console/console.mjs";
+import { equationForm } from "../equation/equation-form.mjs";
+import { linkedRun, hashOfRun } from "../link/link.mjs";
+import { exploreControls } from "../plot/explore.mjs";
+import {
+  drawPicture,
+  followWidth,
+  hidePicture,
+  pictureState,
+  showPicture,
+} from "../plot/picture.mjs";
+import { formatterOf, solutionOf } from "../values/values.mjs";
+import { renderWorking, workingOf } from "../working/working.mjs";
+
+/**
+ * @typedef {import("../equation/equation-form.mjs").Written} Written
+ * @typedef {{ lines?: string[], ready?: string[], line?: Written | null, keep?: boolean }} Run
+ * A run: `lines` answer the first prompts as if typed; `ready` are offered
+ * at the prompts, ready to edit; `line`, the equation's line they come
+ * from. `keep`: a run from the sliders, which leaves the picture, the
+ * working and the focus where they are until its own are ready.
+ */
+
+/** The page's parts, which index.html always has. @param {Document} document */
+function pageParts(document) {
+  const part = (/** @type {string} */ id) => {
+    const element = document.getElementById(id);
+    if (element === null) throw new Error(`the page has no #${id}`);
+    return element;
+  };
+  return {
+    console: {
+      view: part("console"),
+      screen: part("screen"),
+      typed: /** @type {HTMLInputElement & { form: HTMLFormElement }} */ (part("typed")),
+    },
+    actions: { actions: part("actions"), again: part("again"), mend: part("mend") },
+    link: { copy: part("copy-link"), copied: part("copied") },
+    trouble: part("trouble"),
+    picture: { plot: part("plot"), picture: part("plot-picture"), caption: part("plot-caption") },
+    working: { working: part("working"), body: part("working-body") },
+    equation: {
+      form: /** @type {HTMLFormElement} */ (part("equation-form")),
+      input: /** @type {HTMLInputElement} */ (part("equation")),
+      message: part("equation-message"),
+    },
+  };
+}
+
+/** @typedef {ReturnType<typeof pageParts>} Parts */
+
+/**
+ * The page's state, in one object: the console's lines and screen, the
+ * picture, the module once compiling, the equation's line of this run,
+ * and a run asked for while one goes on (that one's input ends, and this
+ * starts).
+ * @param {Parts} parts @param {string[]} ahead
+ */
+function pageState(parts, ahead) {
+  return {
+    console: consoleState(ahead, parts.console.screen.textContent ?? ""),
+    picture: pictureState(),
+    /** @type {Promise<WebAssembly.Module> | null} */
+    compiled: null,
+    /** @type {Written | null} */
+    fromEquation: null,
+    /** @type {Run | null} */
+    restart: null,
+  };
+}
+
+/** @typedef {ReturnType<typeof pageState>} State */
+
+/** @param {Parts} parts @param {string} message */
+function tell(parts, message) {
+  parts.trouble.textContent = message;
+  parts.trouble.hidden = false;
+  setState(parts.console, "failed");
+}
+
+/**
+ * After a run that reached the report: the picture, the sliders at its
+ * coefficients, and the working.
+ * @param {Parts} parts @param {State} state @param {(given: string[], values: number[]) => void} slidersAt
+ * @param {import("../values/values.mjs").ProgramExports} exports @param {boolean} keep the window the reader chose
+ */
+function drawRun(parts, state, slidersAt, exports, keep) {
+  const given = state.console.given;
+  const solution = solutionOf(exports, given.slice(0, 3));
+  if (solution === null) return;
+  const format = formatterOf(exports);
+  // The picture does not wait on the working: a fault in the working
+  // leaves the picture, and is reported.
+  let worked = null;
+  try {
+    worked = workingOf(solution, format, state.fromEquation?.equation);
+  } catch (error) {
+    console.error(error);
+  }
+  const view = keep ? (state.picture.kept?.view ?? null) : null;
+  const exactKind = worked?.exact ? worked.values.kind : null;
+  showPicture(parts.picture, state.picture, { solution, format, view, span: null, exactKind });
+  slidersAt(given, [solution.a, solution.b, solution.c]);
+  if (worked !== null) {
+    parts.working.body.replaceChildren(...renderWorking(document, worked));
+    parts.working.working.hidden = false;
+  }
+  performance.mark("redrawn");
+}
+
+/** The page as a run begins: no actions, and no picture or working unless kept. */
+function clearForRun(/** @type {Parts} */ parts, /** @type {boolean} */ keep) {
+  parts.actions.actions.hidden = true;
+  parts.link.copied.textContent = "";
+  parts.console.typed.form.hidden = false;
+  delete parts.console.view.dataset.exitStatus;
+  if (!keep) {
+    hidePicture(parts.picture);
+    parts.working.working.hidden = true;
+    parts.working.body.textContent = "";
+  }
+}
+
+/**
+ * The page after a run: the actions it allows, the address holding its
+ * equation. The finished run stays until a new one is asked for: the focus
+ * goes to the console, where one more Enter does nothing, and the buttons
+ * are a Tab away. A slider keeps it.
+ * @param {Parts} parts @param {State} state @param {number | null} status @param {boolean} keep
+ */
+function endRun(parts, state, status, keep) {
+  parts.console.typed.value = "";
+  parts.console.typed.form.hidden = true;
+  if (parts.console.view.dataset.state === "failed") return;
+  // Status 1: a coefficient is not a number (the page's input never ends).
+  parts.actions.mend.hidden = status !== 1;
+  const given = state.console.given.slice(0, 3);
+  const hash = hashOfRun(given, state.fromEquation?.text ?? null);
+  history.replaceState(null, "", hash ?? location.pathname + location.search);
+  parts.link.copy.hidden = hash === null;
+  parts.actions.actions.hidden = false;
+  if (!keep) parts.console.view.focus();
+}
+
+/** The page's runs: one at a time, a new one asked for during one ending its input. */
+function runs(/** @type {Parts} */ parts, /** @type {State} */ state) {
+  const slidersAt = exploreControls(document, {
+    span: () => state.picture.drawn?.span ?? null,
+    show: (span) => {
+      if (state.picture.drawn === null) return;
+      state.picture.drawn.view = span === null ? null : { x: span };
+      drawPicture(parts.picture, state.picture);
+    },
+    run: (lines) => solve(lines, null, true),
+  });
+
+  /** @param {Run} [request] */
+  async function run({ lines = [], ready = [], line = null, keep = false } = {}) {
+    state.fromEquation = line;
+    state.picture.kept = keep ? state.picture.drawn : null;
+    clearForRun(parts, keep);
+    state.picture.drawn = null;
+    startRun(parts.console, state.console, { lines, ready });
+    /** @type {number | null} */
+    let status = null;
+    try {
+      /** @type {() => any} */
+      let exports = () => null;
+      state.compiled ??= loadModule(document);
+      const streams = consoleStreams(parts.console, state.console, () => state.restart !== null);
+      status = await runProgram(await state.compiled, (host) => {
+        exports = host.exports;
+        return wasiImports(streams, host);
+      });
+      // Status 0: the report was written.
+      if (status === 0) drawRun(parts, state, slidersAt, exports(), keep);
+      parts.console.view.dataset.exitStatus = String(status);
+      setState(parts.console, "ended");
+    } catch (error) {
+      const message =
+        error instanceof StartFailure
+          ? error.message
+          : `Το πρόγραμμα σταμάτησε απρόσμενα (${error}). Φορτώστε ξανά τη σελίδα.`;
+      tell(parts, message);
+    }
+    // Lines typed past the end of a run are not kept for the next.
+    state.console.pending = [];
+    if (state.restart !== null) {
+      const next = state.restart;
+      state.restart = null;
+      run(next);
+      return;
+    }
+    endRun(parts, state, status, keep);
+  }
+
+  // Three lines from the equation's line or the sliders: at the first prompt
+  // of a run they are typed in; otherwise a new run takes them.
+  /** @param {string[]} lines @param {Written | null} line @param {boolean} keep */
+  function solve(lines, line, keep) {
+    parts.trouble.hidden = true;
+    if (atFirstPrompt(parts.console, state.console)) {
+      state.fromEquation = line;
+      state.console.pending.push(...lines);
+      state.console.wake?.();
+    } else if (parts.console.view.dataset.state === "ended") {
+      run({ lines, line, keep });
+    } else {
+      state.restart = { lines, line, keep };
+      state.console.wake?.();
+    }
+  }
+  return { run, solve };
+}
+
+/** What a link opened with the page asks for: a run, or a sentence and no run. */
+function linkedRequest(
+  /** @type {Parts} */ parts,
+  /** @type {{ read: (text: string) => Written | null }} */ equationLine,
+  /** @type {string} */ hash,
+) {
+  const linked = linkedRun(hash);
+  /** @type {Record<string, string>} */
+  const refused = {
+    "too long": "Ο σύνδεσμος είναι πολύ μεγάλος: η εξίσωσή του δεν δόθηκε.",
+    broken: "Ο σύνδεσμος δεν είναι σωστά κωδικοποιημένος: η εξίσωσή του δεν δόθηκε.",
+  };
+  if (linked.kind in refused) {
+    parts.trouble.textContent = refused[linked.kind];
+    parts.trouble.hidden = false;
+  }
+  if (linked.kind === "lines") return { lines: linked.lines };
+  if (linked.kind !== "equation") return {};
+  const written = equationLine.read(linked.text);
+  return written === null ? {} : { lines: written.lines, line: written };
+}
+
+// Served over HTTP(S), the page can be installed and works offline after
+// the first visit (a manifest and a service worker beside it); opened from
+// the disk, it needs neither. Once the page has loaded, which may be before
+// this code runs.
+function offerInstall() {
+  if (location.protocol !== "http:" && location.protocol !== "https:") return;
+  const install = () => {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.append(manifest);
+    navigator.serviceWorker?.register("service-worker.js").catch(() => {});
+  };
+  if (document.readyState === "complete") install();
+  else addEventListener("load", install);
+}
+
+/** The link's button: the address, copied, or shown where copying is not allowed. */
+function copyLinkOnClick(/** @type {Parts["link"]} */ { copy, copied }) {
+  copy.addEventListener("click", async () => {
+    try {
+      await navigator.clipboard.writeText(location.href);
+      copied.textContent = "Ο σύνδεσμος αντιγράφηκε.";
+    } catch {
+      copied.textContent = `Η αντιγραφή δεν επιτράπηκε. Ο σύνδεσμος: ${location.href}`;
+    }
+  });
+}
+
+function main() {
+  const parts = pageParts(document);
+  /** @type {{ ahead: string[], take: (line: string) => void }} */
+  const typing = /** @type {any} */ (window).pageTyping;
+  const state = pageState(parts, typing.ahead);
+  typing.take = (line) => endLine(state.console, line);
+  recallLines(parts.console, state.console);
+  followWidth(parts.picture, state.picture);
+  const { run, solve } = runs(parts, state);
+  parts.actions.again.addEventListener("click", () => {
+    parts.trouble.hidden = true;
+    run();
+    parts.console.typed.focus();
+  });
+  parts.actions.mend.addEventListener("click", () => {
+    parts.trouble.hidden = true;
+    run({ ready: state.console.given.slice(0, 3) });
+    parts.console.typed.focus();
+  });
+  copyLinkOnClick(parts.link);
+  const equationLine = equationForm(parts.equation, (written) =>
+    solve(written.lines, written, false),
+  );
+  // A link opened in the same tab changes only the hash: the page opens it
+  // as it opens any link.
+  addEventListener("hashchange", () => location.reload());
+  // The first run leaves the focus to the input's autofocus.
+  run(linkedRequest(parts, equationLine, location.hash));
+  offerInstall();
+}
+
+main();

@@ -1,0 +1,53 @@
+// @ts-check
+// The picture under the console, drawn by plot.mjs for the width it has,
+// and again when that changes; in the window the reader moved it to, if
+// they did. Nothing here runs until the page's root calls it.
+import { plotEquation } from "./plot.mjs";
+
+/**
+ * @typedef {{ plot: HTMLElement, picture: HTMLElement, caption: HTMLElement }} PictureParts
+ * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
+ *   view: { x: [number, number] } | null, span: [number, number] | null,
+ *   exactKind: import("../values/values.mjs").CaseName | null }} Drawn
+ * The run's values and the window the reader chose (`view`), and the one
+ * drawn (`span`).
+ * @typedef {{ drawn: Drawn | null, kept: Drawn | null, lastWidth: number }} PictureState
+ * What is drawn; what a run from the sliders keeps of the run before (its
+ * window); the width drawn for.
+ */
+
+/** @returns {PictureState} */
+export const pictureState = () => ({ drawn: null, kept: null, lastWidth: 0 });
+
+/** @param {PictureParts} parts @param {PictureState} state */
+export function drawPicture({ picture, caption }, { drawn }) {
+  if (drawn === null) return;
+  const width = picture.clientWidth || 640;
+  const drawing = plotEquation(drawn.solution, width, drawn.format, drawn.view, drawn.exactKind);
+  drawn.span = drawing.svg === null ? null : drawing.x;
+  picture.innerHTML = drawing.svg ?? "";
+  caption.textContent = drawing.caption;
+}
+
+/** The picture of a run, shown. @param {PictureParts} parts @param {PictureState} state @param {Drawn} drawn */
+export function showPicture(parts, state, drawn) {
+  state.drawn = drawn;
+  parts.plot.hidden = false;
+  drawPicture(parts, state);
+}
+
+/** No picture, until a run draws one. @param {PictureParts} parts */
+export function hidePicture({ plot, picture }) {
+  plot.hidden = true;
+  picture.textContent = "";
+}
+
+/** The picture drawn again when its width changes. @param {PictureParts} parts @param {PictureState} state */
+export function followWidth(parts, state) {
+  new ResizeObserver(() => {
+    if (parts.picture.clientWidth !== state.lastWidth) {
+      state.lastWidth = parts.picture.clientWidth;
+      drawPicture(parts, state);
+    }
+  }).observe(parts.picture);
+}
