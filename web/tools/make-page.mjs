@@ -1,7 +1,7 @@
 // @ts-check
 // Makes the page as one file: the page's modules (src/app/main.mjs, the
 // page's root, and what it imports), bundled by esbuild into one script in which each
-// keeps its own scope, inlined into index.html, the WebAssembly module
+// keeps its own scope, and its stylesheet, inlined into index.html, the WebAssembly module
 // inside it in base64, and its icon as a data address. It opens from a
 // server or from the disk, offline, where browsers fetch nothing. The
 // program's first screen, up to its first prompt, is written into the page
@@ -100,6 +100,12 @@ const screen = '<span id="screen" role="log" aria-live="polite"></span>';
 if (!page.includes(screen)) throw new Error("index.html has no empty screen");
 const shown = await firstScreen(new WebAssembly.Module(bytes));
 page = page.replace(screen, () => screen.replace("></", `>${escapeHtml(shown)}</`));
+// The stylesheet inside the page, as the module is.
+const stylesheet = '<link rel="stylesheet" href="page.css" />';
+if (!page.includes(stylesheet)) throw new Error("index.html has no stylesheet link page.css");
+const style = readSource("page.css");
+if (/<\/style/i.test(style)) throw new Error("page.css closes the style element");
+page = page.replace(stylesheet, () => `<style>\n${style}</style>`);
 const icon = '<link rel="icon" href="icon.svg" type="image/svg+xml" />';
 if (!page.includes(icon)) throw new Error("index.html has no icon link");
 const iconData = readSource("icon.svg")
