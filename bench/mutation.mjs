@@ -40,6 +40,8 @@ const files = [
   "web/src/working/signs.mjs",
   "web/src/working/steps.mjs",
   "web/src/working/working.mjs",
+  "web/src/plot/scales.mjs",
+  "web/src/plot/labels.mjs",
   "web/src/plot/plot.mjs",
   "web/src/plot/view.mjs",
   "web/src/values/values.mjs",

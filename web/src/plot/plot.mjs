@@ -4,175 +4,32 @@
 // the roots and the vertex as it computes them, and every number shown in
 // its text form. The curve between them is computed from a, b and c in
 // doubles.
+// The window, the ticks and the frame are scales.mjs's, the labels'
+// places labels.mjs's; here the picture is drawn: its SVG and its caption.
 import { Case } from "../values/values.mjs";
+import { curve, frame, sampled, ticks, withYAxis, xWindow, yRange } from "./scales.mjs";
+import {
+  allLabels,
+  featurePlaces,
+  textWidth,
+  tickOf,
+  xTickLabels,
+  yTickLabels,
+} from "./labels.mjs";
 
 /**
  * @typedef {import("../values/values.mjs").Solution} Solution
  * @typedef {import("../values/values.mjs").Root} Root
  * @typedef {import("../values/values.mjs").Vertex} Vertex
  * @typedef {(x: number) => string} Format
- * @typedef {{ value: number, label: string }} Tick
- * @typedef {{ left: number, right: number, top: number, bottom: number }} Box
- * @typedef {{ text: string, x: number, baseline: number, anchor: string,
- *   class?: string, centre?: number, tick?: Tick, near?: boolean }} Place
- *   where a label may go
- * @typedef {Place & { box: Box }} Label a label placed
- * @typedef {ReturnType<typeof frame>} Frame
+ * @typedef {import("./scales.mjs").Frame} Frame
+ * @typedef {import("./labels.mjs").Label} Label
  */
-
-// Ticks at round values, 1, 2 or 5 times a power of ten, about `count`
-// across [low, high]; none where the window is narrower than its values'
-// precision.
-/** @param {number} low @param {number} high @returns {Tick[]} */
-export function ticks(low, high, count = 6) {
-  // An empty, reversed or endless span gives a step (0, NaN, ∞) whose
-  // multiples are not safe integers below: no ticks.
-  const rough = high / count - low / count;
-  let power = Math.floor(Math.log10(rough));
-  let unit = 10 ** power;
-  let multiple = [1, 2, 5, 10].find((m) => m * unit >= rough * 0.999999) ?? 10;
-  if (multiple === 10) {
-    multiple = 1;
-    power += 1;
-    unit = 10 ** power;
-  }
-  const step = multiple * unit;
-  const first = Math.ceil(low / step);
-  const last = Math.floor(high / step);
-  if (!Number.isSafeInteger(first) || !Number.isSafeInteger(last) || last - first > 4 * count) {
-    return [];
-  }
-  const list = [];
-  for (let k = first; k <= last; ++k) {
-    // The value is the double nearest the exact decimal, not k·step with
-    // its rounding.
-    const label = tickLabel(k * multiple, power);
-    list.push({ value: Number(label), label });
-  }
-  return list;
-}
-
-// n·10^e written compactly: positional for modest sizes, else d.ddeN.
-/** @param {number} n @param {number} e */
-export function tickLabel(n, e) {
-  if (n === 0) return "0";
-  let digits = String(Math.abs(n));
-  while (digits.length > 1 && digits.endsWith("0")) {
-    digits = digits.slice(0, -1);
-    e += 1;
-  }
-  const sign = n < 0 ? "-" : "";
-  const exponent = e + digits.length - 1; // of the leading digit
-  if (exponent >= -4 && exponent < 7) {
-    if (e >= 0) return sign + digits + "0".repeat(e);
-    const padded = digits.padStart(-e + 1, "0");
-    return `${sign}${padded.slice(0, padded.length + e)}.${padded.slice(padded.length + e)}`;
-  }
-  const mantissa = digits.length > 1 ? `${digits[0]}.${digits.slice(1)}` : digits;
-  return `${sign}${mantissa}e${exponent}`;
-}
-
-// The curve: a line from b and c, a parabola from its vertex form
-// a·(x − h)² + k with the program's vertex, which holds its shape at every
-// zoom (a·x² + b·x + c in doubles turns to steps near a double root) and
-// crosses the axis just as the program's case says.
-/** @type {(a: number, b: number, c: number, vertex: Vertex | null) => (x: number) => number} */
-const curve = (a, b, c, vertex) =>
-  vertex ? (x) => a * (x - vertex.x) * (x - vertex.x) + vertex.y : (x) => a * x * x + b * x + c;
-
-const largest = Number.MAX_VALUE;
-const clampReal = (/** @type {number} */ v) => Math.min(largest, Math.max(-largest, v));
-
-// Where v falls in [low, high] (low < high) as a fraction. Both ends are
-// first scaled by a power of two, exactly, so that neither their
-// difference overflows nor a window of subnormals rounds to nothing.
-/** @param {number} low @param {number} high @returns {(v: number) => number} */
-function fractionIn(low, high) {
-  const size = Math.max(Math.abs(low), Math.abs(high));
-  const power = -Math.floor(Math.log2(size));
-  // 2^power in two factors: 2^1074 is past the largest double.
-  const [first, second] = [2 ** Math.trunc(power / 2), 2 ** (power - Math.trunc(power / 2))];
-  const scaled = (/** @type {number} */ v) => v * first * second;
-  const [from, span] = [scaled(low), scaled(high) - scaled(low)];
-  return (v) => (scaled(v) - from) / span;
-}
-
-// The x window: the features with a margin, or, around a single feature, a
-// width that shows the curve's shape; always low < high, both finite.
-/**
- * @param {number[]} xs @param {number} a @param {(x: number) => number} y
- * @returns {[number, number]}
- */
-function xWindow(xs, a, y) {
-  const low = Math.min(...xs);
-  const high = Math.max(...xs);
-  if (high > low) {
-    const margin = (high / 2 - low / 2) * 0.5;
-    return [clampReal(low - margin), clampReal(high + margin)];
-  }
-  const at = low;
-  let half = Math.abs(at) / 2;
-  if (a !== 0) {
-    // Far enough that the curve rises from its vertex by as much again.
-    const rise = Math.abs(y(at));
-    const wide = (Math.sqrt(rise) / Math.sqrt(Math.abs(a))) * 1.5;
-    half = Math.max(half, Number.isFinite(wide) ? wide : largest);
-  }
-  if (!(half > 0)) half = 1;
-  /** @type {[number, number]} */
-  const window = [clampReal(at - half), clampReal(at + half)];
-  // A half lost against a far larger feature: half the feature's size.
-  return window[1] > window[0] ? window : [at - Math.abs(at) / 2, at + Math.abs(at) / 2];
-}
-
-// The window widened to show the y-axis, and so the y-intercept, where
-// that takes at most twice its width again: features far from 0 keep a
-// window of their own.
-/** @param {[number, number]} window @returns {[number, number]} */
-export function withYAxis([low, high]) {
-  const width = high / 2 - low / 2;
-  if (low > 0 && low / 2 <= width) return [-0.15 * width, high];
-  if (high < 0 && -high / 2 <= width) return [low, 0.15 * width];
-  return [low, high];
-}
-
-// The y range: zero (the x-axis), the curve and the vertex, with a margin.
-/** @param {number[]} values @param {Vertex | null} vertex @returns {[number, number]} */
-function yRange(values, vertex) {
-  let low = Math.min(0, ...values, ...(vertex ? [vertex.y] : []));
-  let high = Math.max(0, ...values, ...(vertex ? [vertex.y] : []));
-  if (!(high > low)) [low, high] = [-1, 1];
-  const margin = (high / 2 - low / 2) * 0.4;
-  return [clampReal(low - margin), clampReal(high + margin)];
-}
 
 /** @type {Record<string, string>} */
 const entities = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
-const escape = (/** @type {string} */ text) => String(text).replace(/[&<>"]/g, (c) => entities[c]);
-
-// The picture's text: 13 px monospace, whose characters are 0.6 em wide in
-// every font it names; a little more is counted, so that a box holds its
-// text in any of them.
-const charWidth = 8.2;
-const gap = 3;
-const textWidth = (/** @type {string} */ text) => [...text].length * charWidth;
-
-// The box a text takes, written at (x, baseline) with an anchor.
-/**
- * @param {string} text @param {number} x @param {number} baseline @param {string} anchor
- * @returns {Box}
- */
-function textBox(text, x, baseline, anchor) {
-  const width = textWidth(text);
-  const left = anchor === "middle" ? x - width / 2 : anchor === "end" ? x - width : x;
-  return { left, right: left + width, top: baseline - 11, bottom: baseline + 4 };
-}
-/** @type {(p: Box, q: Box) => boolean} */
-const overlap = (p, q) =>
-  p.left < q.right + gap &&
-  q.left < p.right + gap &&
-  p.top < q.bottom + gap &&
-  q.top < p.bottom + gap;
+export const escape = (/** @type {string} */ text) =>
+  String(text).replace(/[&<>"]/g, (c) => entities[c]);
 
 /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
 const captions = {
@@ -259,63 +116,6 @@ function plotPicture(equation, roots, width, format, view) {
   }
 }
 
-// The curve, sampled evenly across [xLow, xHigh] and at each feature
-// exactly, so that it passes through the roots and the vertex as drawn:
-// more points than the widest picture has pixels to tell.
-/**
- * @param {(x: number) => number} y @param {number} xLow @param {number} xHigh
- * @param {number[]} features
- */
-function sampled(y, xLow, xHigh, features) {
-  const samples = 480;
-  const points = [];
-  for (let i = 0; i <= samples; ++i) {
-    const t = i / samples;
-    points.push(clampReal(xLow * (1 - t) + xHigh * t));
-  }
-  points.push(...features.filter((x) => x > xLow && x < xHigh));
-  points.sort((p, q) => p - q);
-  return { points, values: points.map(y) };
-}
-
-// The plot area inside a picture of width × height, its left margin room
-// for the widest y label, and the maps from values to pixels.
-/**
- * @param {number} width @param {number} height @param {number} widestLabel
- * @param {[number, number]} xSpan @param {[number, number]} ySpan
- */
-function frame(width, height, widestLabel, [xLow, xHigh], [yLow, yHigh]) {
-  const left = Math.min(Math.max(40, widestLabel + 12), Math.round(width * 0.5));
-  const area = { left, right: width - 16, top: 16, bottom: height - 36 };
-  const xAt = fractionIn(xLow, xHigh);
-  const yAt = fractionIn(yLow, yHigh);
-  return {
-    width,
-    height,
-    area,
-    px: (/** @type {number} */ x) => area.left + xAt(x) * (area.right - area.left),
-    py: (/** @type {number} */ v) => area.bottom - yAt(v) * (area.bottom - area.top),
-    // Off the area by far stays just off it, where the clip hides it.
-    clampY: (/** @type {number} */ v) => Math.min(Math.max(v, area.top - 50), area.bottom + 50),
-    inPicture: (/** @type {Box} */ box) =>
-      box.left >= 1 && box.right <= width - 1 && box.top >= 1 && box.bottom <= height - 1,
-  };
-}
-
-// The one label placer: the first of a label's places, each { text, x,
-// baseline, anchor, class }, whose box is inside the picture and clear of
-// every label in `taken`; the label, or null when none is.
-/** @param {Place[]} places @param {Label[]} taken @param {Frame} f @returns {Label | null} */
-function place(places, taken, f) {
-  for (const where of places) {
-    const box = textBox(where.text, where.x, where.baseline, where.anchor);
-    if (f.inPicture(box) && taken.every((label) => !overlap(label.box, box))) {
-      return { ...where, box };
-    }
-  }
-  return null;
-}
-
 // A placed label's markup. A tick's y is its value's line, moved down by
 // 0.35 em to the baseline, so that the text stands centred on the line.
 /** @param {Label} label */
@@ -325,163 +125,6 @@ function labelMarkup(label) {
       ? `y="${at(label.baseline)}"`
       : `y="${at(label.centre)}" dy="0.35em"`;
   return `<text class="${label.class}" x="${at(label.x)}" ${y} text-anchor="${label.anchor}">${escape(label.text)}</text>`;
-}
-
-// The y ticks' labels, each where it has room among those before it.
-/** @param {(Tick & { text: string })[]} yTicks @param {Frame} f */
-function yTickLabels(yTicks, f) {
-  /** @type {Label[]} */
-  const labels = [];
-  for (const tick of yTicks) {
-    const centre = f.py(tick.value);
-    const where = {
-      text: tick.text,
-      x: f.area.left - 6,
-      baseline: centre + 0.35 * 13,
-      anchor: "end",
-    };
-    const label = place([{ ...where, centre, tick, class: "tick y" }], labels, f);
-    if (label) labels.push(label);
-  }
-  return labels;
-}
-
-// As many x ticks as have room for their labels side by side; a label past
-// the picture's edge goes.
-/** @param {[number, number]} xSpan @param {Format} format @param {Frame} f */
-function xTickLabels([xLow, xHigh], format, f) {
-  /** @type {Label[]} */
-  let chosen = [];
-  const most = Math.min(8, Math.floor((f.area.right - f.area.left) / 40));
-  for (let count = most; count >= 2; --count) {
-    /** @type {Label[]} */
-    const placed = [];
-    let crowded = false;
-    for (const tick of ticks(xLow, xHigh, count)) {
-      const text = format(tick.value);
-      const where = { text, x: f.px(tick.value), baseline: f.area.bottom + 16, anchor: "middle" };
-      const box = textBox(text, where.x, where.baseline, where.anchor);
-      if (!f.inPicture(box)) continue;
-      crowded ||= place([where], placed, f) === null;
-      placed.push({ ...where, box, tick, class: "tick x" });
-    }
-    if (!crowded) {
-      chosen = placed;
-      if (placed.length >= 2) break;
-    }
-  }
-  return chosen;
-}
-
-// A root label's places: the printed digits, else six significant digits
-// after ≈ (the printed ones stand in the caption); below the axis, else
-// above, else a row further; shifted sideways into the picture, those near
-// their root (by at most a quarter of their width) first.
-/** @param {Root} root @param {string | null} short @param {Frame} f @returns {Place[]} */
-function rootPlaces(root, short, f) {
-  const texts = [`${root.name} = ${root.text}`];
-  if (short !== null) texts.push(`${root.name} ≈ ${short}`);
-  const x = Math.min(Math.max(f.px(root.value), f.area.left), f.area.right);
-  return texts
-    .flatMap((text) =>
-      [20, -10, 36, -26].map((offset) => {
-        const half = textWidth(text) / 2;
-        const centre = Math.min(Math.max(x, half + 2), f.width - half - 2);
-        const near = Math.abs(centre - x) <= half / 2;
-        return {
-          text,
-          x: centre,
-          baseline: f.py(0) + offset,
-          anchor: "middle",
-          class: "label",
-          near,
-        };
-      }),
-    )
-    .sort((p, q) => Number(q.near) - Number(p.near));
-}
-
-// A root's value in fewer digits: six significant ones, or more where six
-// would read as a number the picture shows already (a tick, the other
-// root); null where only the printed digits tell it apart.
-/** @param {Root} root @param {string[]} taken @param {Format} format */
-function shortened(root, taken, format) {
-  for (let digits = 6; digits < 17; digits += 1) {
-    const short = format(Number(root.value.toPrecision(digits)));
-    if (short === root.text) return null;
-    if (!taken.includes(short)) return short;
-  }
-  return null;
-}
-
-// Every label: the roots' first, then the y-intercept's and the axis of
-// symmetry's, each clear of the ticks' where it can be; a tick label in
-// their way goes.
-/**
- * @param {Root[]} roots @param {Place[][]} features @param {Label[]} yLabels
- * @param {Label[]} xLabels @param {Format} format @param {Frame} f
- */
-function allLabels(roots, features, yLabels, xLabels, format, f) {
-  /** @type {Label[]} */
-  const rootLabels = [];
-  // The numbers already shown, which no root's shortened value may repeat.
-  const taken = [...yLabels, ...xLabels].map((label) => label.text);
-  taken.push(...roots.map((root) => root.text));
-  for (const root of roots) {
-    const short = shortened(root, taken, format);
-    if (short !== null) taken.push(short);
-    const places = rootPlaces(root, short, f);
-    const label =
-      place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
-    if (label) rootLabels.push(label);
-  }
-  for (const places of features) {
-    const label =
-      place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
-    if (label) rootLabels.push(label);
-  }
-  const clear = (/** @type {Label} */ label) =>
-    rootLabels.every((root) => !overlap(root.box, label.box));
-  return [...rootLabels, ...yLabels.filter(clear), ...xLabels.filter(clear)];
-}
-
-// The places of the y-intercept's label, (0, c), beside its mark, and of
-// the axis of symmetry's, x = −b/(2a) as the program computes it, at the
-// top of its line.
-/**
- * @param {number | null} intercept @param {string | null} text its label
- * @param {Vertex | null} vertex @param {Frame} f @returns {Place[][]}
- */
-function featurePlaces(intercept, text, vertex, f) {
-  const features = [];
-  if (intercept !== null && text !== null) {
-    const [x, y] = [f.px(0), f.py(intercept)];
-    features.push(
-      [
-        [x + 8, y - 8, "start"],
-        [x - 8, y - 8, "end"],
-        [x + 8, y + 18, "start"],
-        [x - 8, y + 18, "end"],
-      ].map(([px, baseline, anchor]) => ({
-        text,
-        x: /** @type {number} */ (px),
-        baseline: /** @type {number} */ (baseline),
-        anchor: /** @type {string} */ (anchor),
-        class: "label intercept",
-      })),
-    );
-  }
-  if (vertex) {
-    const x = f.px(vertex.x);
-    const text = `x = ${vertex.xText}`;
-    features.push(
-      [f.area.top + 12, f.area.bottom - 6].flatMap((baseline) => [
-        { text, x: x + 6, baseline, anchor: "start", class: "label symmetry-label" },
-        { text, x: x - 6, baseline, anchor: "end", class: "label symmetry-label" },
-      ]),
-    );
-  }
-  return features;
 }
 
 // What the plot area clips: the grid at the ticks, the axes, the axis of
@@ -526,9 +169,6 @@ function plotted({ points, values }, ticksShown, xSpan, vertex, roots, intercept
   }
   return inside.join("");
 }
-
-// A tick label's tick.
-const tickOf = (/** @type {Label} */ label) => /** @type {Tick} */ (label.tick);
 
 // The curve as a path, lifted where a value is not finite.
 /** @param {number[]} points @param {number[]} values @param {Frame} f */

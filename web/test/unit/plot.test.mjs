@@ -11,7 +11,8 @@ import { test } from "node:test";
 import { matchFixture } from "../support/fixtures.mjs";
 import { moduleExports } from "../support/module.mjs";
 import { randomEquations } from "../fixtures/equations.mjs";
-import { plotEquation, tickLabel, ticks } from "../../src/plot/plot.mjs";
+import { escape, plotEquation } from "../../src/plot/plot.mjs";
+import { tickLabel, ticks } from "../../src/plot/scales.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 
 const exports = await moduleExports();
@@ -183,6 +184,21 @@ test("where the exact case is not the program's, the caption says which is drawn
   );
   const same = plotEquation(solution, 640, format, null, "double").caption;
   assert.ok(!same.includes("ακριβώς"), same);
+  // Each exact case in its words, whichever the program's.
+  for (const [lines, exactKind, words] of [
+    [["1", "0.2", "0.01"], "double", "έχει μια διπλή ρίζα"],
+    [["1e-320", "1e-320", "-1e-320"], "complex", "δεν έχει πραγματικές ρίζες"],
+    [["1", "2", "1"], "two", "έχει δύο πραγματικές ρίζες"],
+  ]) {
+    const drawn = plotEquation(solve(lines), 390, format, null, exactKind).caption;
+    const said = ` Η εικόνα δείχνει την περίπτωση του προγράμματος· ακριβώς, η εξίσωση ${words}, όπως εξηγεί η λύση βήμα βήμα.`;
+    assert.ok(drawn.endsWith(said), `${lines}: ${drawn}`);
+  }
+});
+
+test("the picture's text escaped as SVG needs, and nothing else", () => {
+  assert.equal(escape(`x < 1 & "y" > 2`), "x &lt; 1 &amp; &quot;y&quot; &gt; 2");
+  assert.equal(escape("x₁ = 1.5e-7 ≈ (0, −3)·'a'"), "x₁ = 1.5e-7 ≈ (0, −3)·'a'");
 });
 
 // ---- The picture read back by its own axes ----

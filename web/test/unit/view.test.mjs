@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { withYAxis } from "../../src/plot/plot.mjs";
+import { withYAxis } from "../../src/plot/scales.mjs";
 import { panned, sliderScale, valueAt, zoomed } from "../../src/plot/view.mjs";
 
 const max = Number.MAX_VALUE;
