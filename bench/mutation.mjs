@@ -30,7 +30,9 @@ const wasm =
   process.env.QUADRATIC_WASM ?? join(root, "build/wasm/web/quadratic.wasm");
 const stryker = join(root, "bench/mutation/node_modules/.bin/stryker");
 const files = [
-  "web/src/exact/exact.mjs",
+  "web/src/exact/rational.mjs",
+  "web/src/exact/square-roots.mjs",
+  "web/src/exact/doubles.mjs",
   "web/src/link/link.mjs",
   "web/src/working/causes.mjs",
   "web/src/working/formula.mjs",

@@ -8,18 +8,10 @@
 // dashes pasted from documents, ·, × and ÷, superscript powers, the Greek
 // χ of a Greek keyboard and the mathematical 𝑥 all read as a student means
 // them. Reading is one pass over the text, in time linear in its length.
-import {
-  add,
-  decimalText,
-  div,
-  isZero,
-  mul,
-  nearestDouble,
-  neg,
-  rational,
-} from "../exact/exact.mjs";
+import { nearestDouble } from "../exact/doubles.mjs";
+import { add, decimalText, div, isZero, mul, neg, rational } from "../exact/rational.mjs";
 
-/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /**
  * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational } |
  *   { ok: false, message: string, at: number, end: number }} Reading

@@ -12,18 +12,10 @@
 // departures whose removal gives the nearest double, each of them needed;
 // cancellation is named where −b ∓ √Δ subtracts numbers so alike that the
 // error it receives from Δ and √Δ grows by the factor measured.
-import {
-  add,
-  div,
-  mul,
-  nearestDouble,
-  neg,
-  rational,
-  rationalOfDouble,
-  sub,
-} from "../exact/exact.mjs";
+import { nearestDouble, rationalOfDouble } from "../exact/doubles.mjs";
+import { add, div, mul, neg, rational, sub } from "../exact/rational.mjs";
 
-/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {"coefficients" | "discriminant" | "root" | "sum"} Departure */
 /**
  * @typedef {{ typed: Rational[], held: number[], sign: -1 | 1 }} Root

@@ -2,22 +2,13 @@
 // The notes on floating point: where a value the program printed is not the
 // double nearest the exact value, a sentence says so, with that double in
 // the program's form and the reason.
-import {
-  exactDecimalOfDouble,
-  nearestDouble,
-  div,
-  mul,
-  neg,
-  rational,
-  rationalOfDouble,
-  sign,
-  sub,
-} from "../exact/exact.mjs";
+import { exactDecimalOfDouble, nearestDouble, rationalOfDouble } from "../exact/doubles.mjs";
+import { div, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { Case } from "../values/values.mjs";
 import { causesOf } from "./causes.mjs";
 import { linearText, minus } from "./formula.mjs";
 
-/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /**
  * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
  *   texts: { a: string, b: string, c: string }, a: Rational, b: Rational, c: Rational,

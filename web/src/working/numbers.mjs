@@ -2,7 +2,7 @@
 // The working's numbers as formulas: coefficients as typed, rationals as
 // integers, decimals or fractions, roots as (p ± q√r)/s or p ± q·i, and the
 // few formulas every working shows (the equation, Δ's terms, x − root).
-import { add, decimalText, gcd, isZero, neg, rational, sign } from "../exact/exact.mjs";
+import { add, decimalText, gcd, isZero, neg, rational, sign } from "../exact/rational.mjs";
 import { frac, i, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
@@ -28,7 +28,10 @@ export const squared = (/** @type {string} */ text) =>
   sup(/[eE/]/.test(text) ? row(o("("), asTyped(text), o(")")) : factor(text), n("2"));
 
 /** A rational: an integer, a decimal when `decimal` and it terminates, else a fraction. */
-export function numberOf(/** @type {import("../exact/exact.mjs").Rational} */ x, decimal = false) {
+export function numberOf(
+  /** @type {import("../exact/rational.mjs").Rational} */ x,
+  decimal = false,
+) {
   const magnitude = x.n < 0n ? -x.n : x.n;
   const decimalForm = decimal && x.d !== 1n ? decimalText({ n: magnitude, d: x.d }) : null;
   let body;
@@ -44,8 +47,8 @@ export function numberOf(/** @type {import("../exact/exact.mjs").Rational} */ x,
  */
 /** @returns {Formula} */
 export function surdOf(
-  /** @type {import("../exact/exact.mjs").Rational} */ p,
-  /** @type {import("../exact/exact.mjs").Rational} */ q,
+  /** @type {import("../exact/rational.mjs").Rational} */ p,
+  /** @type {import("../exact/rational.mjs").Rational} */ q,
   /** @type {bigint} */ r,
   imaginary = false,
 ) {

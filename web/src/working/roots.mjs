@@ -2,22 +2,14 @@
 // The equation solved exactly, from its coefficients as rationals: its case,
 // Δ and its square root, and each root as p + q·√r (times i when imaginary)
 // with its formula and the double nearest it.
-import {
-  div,
-  isZero,
-  mul,
-  nearestDouble,
-  neg,
-  rational,
-  sign,
-  sqrtRational,
-  sub,
-} from "../exact/exact.mjs";
+import { nearestDouble } from "../exact/doubles.mjs";
+import { div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { sqrtRational } from "../exact/square-roots.mjs";
 import { Case } from "../values/values.mjs";
 import { linearText } from "./formula.mjs";
 import { numberOf, surdOf } from "./numbers.mjs";
 
-/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /**
  * @typedef {{ name: string, formula: Formula, p: Rational, q: Rational, r: bigint,

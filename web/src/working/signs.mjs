@@ -5,7 +5,7 @@
 // The sign is a list of the real roots in increasing order and the sign on
 // each open interval between them (one more than the roots); at a root the
 // value is 0. A constant has no roots and one sign for the whole line.
-import { sign } from "../exact/exact.mjs";
+import { sign } from "../exact/rational.mjs";
 import { Case } from "../values/values.mjs";
 import { i, minus, n, o, row, words } from "./formula.mjs";
 
@@ -21,8 +21,8 @@ const flip = (s) => (s === "+" ? minus : s === minus ? "+" : "0");
 
 /**
  * The roots in increasing order and the signs between them.
- * @param {{ a: import("../exact/exact.mjs").Rational, b: import("../exact/exact.mjs").Rational,
- *   c: import("../exact/exact.mjs").Rational, exact: import("./roots.mjs").Exact }} e
+ * @param {{ a: import("../exact/rational.mjs").Rational, b: import("../exact/rational.mjs").Rational,
+ *   c: import("../exact/rational.mjs").Rational, exact: import("./roots.mjs").Exact }} e
  * @returns {Signs}
  */
 export function signsOf({ a, b, c, exact }) {

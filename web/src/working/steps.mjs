@@ -3,7 +3,7 @@
 // equation as typed and as solved exactly: its step, or null where it has
 // no place (a linear equation has no Δ). `stepsOf` runs them in order; a
 // new step is a function here and a place in `builders`.
-import { div, isZero, mul, neg, rational, sign } from "../exact/exact.mjs";
+import { div, isZero, mul, neg, rational, sign } from "../exact/rational.mjs";
 import { Case } from "../values/values.mjs";
 import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
 import { inequalitiesOf, signsOf } from "./signs.mjs";
@@ -36,7 +36,7 @@ import {
  * the coefficients as typed, divided by factor·10^power
  * @typedef {Equation & { exact: import("./roots.mjs").Parabola }} ParabolaEquation
  */
-/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/** @typedef {import("../exact/rational.mjs").Rational} Rational */
 
 /** @type {(e: Equation) => e is ParabolaEquation} */
 const isParabola = (e) => e.exact.d !== undefined;

@@ -2,23 +2,23 @@
 // «Η λύση βήμα βήμα»: the working a student writes out, exactly. The
 // coefficients are decimals as the program's reader saw them, so exact
 // rationals; Δ, its square root and the roots follow in exact arithmetic
-// (roots.mjs, on exact.mjs), written out step by step (steps.mjs), and each
+// (roots.mjs, on exact/), written out step by step (steps.mjs), and each
 // value the program printed is held to the double nearest the exact one,
 // with a note where they differ (notes.mjs).
 //
 // `workingOf` builds the working as data (pure, tested under node and in
 // the page); `renderWorking` writes it as MathML.
+import { rationalOfDouble } from "../exact/doubles.mjs";
 import {
   absolute,
   exactDecimal,
   mostDigits,
   mul,
   rational,
-  rationalOfDouble,
   scaledDecimals,
   sign,
   sub,
-} from "../exact/exact.mjs";
+} from "../exact/rational.mjs";
 import { textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
 import { linearText, mathElement, mathml, minus, n, o, row } from "./formula.mjs";
@@ -29,7 +29,7 @@ import { exactRoots } from "./roots.mjs";
 import { stepsOf, vietaOf } from "./steps.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
-/** @typedef {import("../exact/exact.mjs").Rational} Rational */
+/** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {{ a: string, b: string, c: string }} Texts */
 /** @typedef {import("./steps.mjs").Scale} Scale */
 

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { lineOf, longestEquation, readEquation, textOf } from "../../src/equation/equation.mjs";
-import { rational } from "../../src/exact/exact.mjs";
+import { rational } from "../../src/exact/rational.mjs";
 
 /** a, b, c as texts: "1/3", "-0.5". */
 const abc = (/** @type {string} */ text) => {

@@ -5,19 +5,15 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { compareSurd, exactDecimalOfDouble, nearestDouble } from "../../src/exact/doubles.mjs";
 import {
   absolute,
-  compareSurd,
   decimalText,
   exactDecimal,
-  exactDecimalOfDouble,
-  isPrime,
-  isqrt,
-  nearestDouble,
   rational,
   scaledDecimals,
-  splitSquare,
-} from "../../src/exact/exact.mjs";
+} from "../../src/exact/rational.mjs";
+import { isPrime, isqrt, splitSquare } from "../../src/exact/square-roots.mjs";
 
 // n = k²·r, as each row states it; proven: whether r is proven free of squares.
 const rows = [

@@ -6,7 +6,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { rational, rationalOfDouble } from "../../src/exact/exact.mjs";
+import { rationalOfDouble } from "../../src/exact/doubles.mjs";
+import { rational } from "../../src/exact/rational.mjs";
 import { linearText, n } from "../../src/working/formula.mjs";
 import { exactRoots } from "../../src/working/roots.mjs";
 import { inequalitiesOf, relations, signsOf, solutionRuns } from "../../src/working/signs.mjs";
