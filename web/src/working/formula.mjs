@@ -31,58 +31,103 @@ export const subscript = (/** @type {Formula} */ a, /** @type {Formula} */ b) =>
   node("sub", [a, b]);
 export const minus = "−";
 
-// ---- The formula as linear text, for the tests and for a plain reading ----
-
-/** @returns {string} */
-export function linearText(/** @type {Formula} */ f) {
-  switch (f.t) {
-    case "n":
-    case "i":
-    case "s":
-      return f.v;
-    case "o":
-      return spaced.includes(f.v) ? ` ${f.v} ` : [",", ":"].includes(f.v) ? `${f.v} ` : f.v;
-    case "row":
-      return f.c
-        .map((part, at) => {
-          if (part.t === "o" && part.v === minus && at > 0 && f.c[at - 1].t !== "o") {
-            return ` ${minus} `;
-          }
-          // The sign of +∞, and words that go on to a formula.
-          if (part.t === "o" && part.v === "+" && at === 0) return "+";
-          if (part.t === "s" && at + 1 < f.c.length) return `${part.v} `;
-          // A fraction in a product: (√3/2)·i, 4·3·(1/3).
-          const [before, next] = [f.c[at - 1], f.c[at + 1]];
-          const multiplied =
-            (next && (next.t === "i" || (next.t === "o" && next.v === "·"))) ||
-            (before && before.t === "o" && before.v === "·");
-          return part.t === "frac" && multiplied ? `(${linearText(part)})` : linearText(part);
-        })
-        .join("");
-    case "frac":
-      return `${grouped(f.c[0])}/${grouped(f.c[1])}`;
-    case "sqrt":
-      return `√${grouped(f.c[0])}`;
-    case "sup":
-      return `${grouped(f.c[0])}${f.c[1].t === "n" && f.c[1].v === "2" ? "²" : `^${grouped(f.c[1])}`}`;
-    case "sub":
-      return `${linearText(f.c[0])}${linearText(f.c[1])}`;
-  }
-  return "";
-}
+export const mathml = "http://www.w3.org/1998/Math/MathML";
+const nbsp = "\u00a0";
 
 /** Operators written with a space each side. */
 const spaced = ["=", "+", "±", "⇔", "∈", "∪", "≠", ">", "≥", "<", "≤"];
+
+/**
+ * How a construct is written: its linear text (for the tests, and the plain
+ * reading the page keeps in each formula), and its MathML, built with
+ * `make` (an element of a tag and its children) and `math` (a part's own
+ * element); `tall`, whether the row it stands in holds more than one line's
+ * height.
+ * @typedef {{ text: (f: any) => string,
+ *   math: (f: any, make: (tag: string, ...children: (Node | string)[]) => Element,
+ *     math: (part: Formula, tall?: boolean) => Element, tall: boolean) => Element }} Construct
+ */
+
+/** Every construct a formula is made of, each with both of its renderings. @type {Record<Formula["t"], Construct>} */
+const constructs = {
+  n: { text: (f) => f.v, math: (f, make) => make("mn", f.v) },
+  i: { text: (f) => f.v, math: (f, make) => make("mi", f.v) },
+  s: { text: (f) => f.v, math: (f, make) => make("mtext", f.v) },
+  o: {
+    text: (f) => (spaced.includes(f.v) ? ` ${f.v} ` : [",", ":"].includes(f.v) ? `${f.v} ` : f.v),
+    math: (f, make, _math, tall) => {
+      const operator = make("mo", f.v);
+      // Parentheses stretch only around what is taller than a line.
+      if (/^[()[\]{}]$/.test(f.v) && !tall) operator.setAttribute("stretchy", "false");
+      return operator;
+    },
+  },
+  row: { text: rowText, math: rowMath },
+  frac: {
+    text: (f) => `${grouped(f.c[0])}/${grouped(f.c[1])}`,
+    math: (f, make, math) => make("mfrac", math(f.c[0]), math(f.c[1])),
+  },
+  sqrt: {
+    text: (f) => `√${grouped(f.c[0])}`,
+    math: (f, make, math) => make("msqrt", math(f.c[0])),
+  },
+  sup: {
+    text: (f) =>
+      `${grouped(f.c[0])}${f.c[1].t === "n" && f.c[1].v === "2" ? "²" : `^${grouped(f.c[1])}`}`,
+    math: (f, make, math) => make("msup", math(f.c[0]), math(f.c[1])),
+  },
+  sub: {
+    text: (f) => `${linearText(f.c[0])}${linearText(f.c[1])}`,
+    math: (f, make, math) => make("msub", math(f.c[0]), math(f.c[1])),
+  },
+};
+
+/** A row's text: a minus between terms spaced, a fraction in a product in parentheses. */
+function rowText(/** @type {{ c: Formula[] }} */ f) {
+  return f.c
+    .map((part, at) => {
+      if (part.t === "o" && part.v === minus && at > 0 && f.c[at - 1].t !== "o") {
+        return ` ${minus} `;
+      }
+      // The sign of +∞, and words that go on to a formula.
+      if (part.t === "o" && part.v === "+" && at === 0) return "+";
+      if (part.t === "s" && at + 1 < f.c.length) return `${part.v} `;
+      // A fraction in a product: (√3/2)·i, 4·3·(1/3).
+      const [before, next] = [f.c[at - 1], f.c[at + 1]];
+      const multiplied =
+        (next && (next.t === "i" || (next.t === "o" && next.v === "·"))) ||
+        (before && before.t === "o" && before.v === "·");
+      return part.t === "frac" && multiplied ? `(${linearText(part)})` : linearText(part);
+    })
+    .join("");
+}
+
+/**
+ * A row's MathML: a space between words and the formula either side.
+ * @param {{ c: Formula[] }} f @param {Parameters<Construct["math"]>[1]} make
+ * @param {Parameters<Construct["math"]>[2]} math
+ */
+function rowMath(f, make, math) {
+  const tallRow = f.c.some((part) => !["n", "i", "o", "s"].includes(part.t));
+  return make(
+    "mrow",
+    ...f.c.map((part, at) =>
+      part.t === "s"
+        ? make("mtext", `${at ? nbsp : ""}${part.v}${at + 1 < f.c.length ? nbsp : ""}`)
+        : math(part, tallRow),
+    ),
+  );
+}
+
+/** @returns {string} */
+export function linearText(/** @type {Formula} */ f) {
+  return constructs[f.t]?.text(f) ?? "";
+}
 
 function grouped(/** @type {Formula} */ f) {
   const text = linearText(f);
   return /^[\p{L}\p{N}.√²]+$/u.test(text) || /^\(.*\)$/.test(text) ? text : `(${text})`;
 }
-
-// ---- MathML ----
-
-export const mathml = "http://www.w3.org/1998/Math/MathML";
-const nbsp = "\u00a0";
 
 /**
  * @param {Document} document @param {Formula} f
@@ -96,39 +141,6 @@ export function mathElement(document, f, tall = true) {
     node.append(...children);
     return node;
   };
-  switch (f.t) {
-    case "n":
-      return make("mn", f.v);
-    case "i":
-      return make("mi", f.v);
-    case "o": {
-      const operator = make("mo", f.v);
-      // Parentheses stretch only around what is taller than a line.
-      if (/^[()[\]{}]$/.test(f.v) && !tall) operator.setAttribute("stretchy", "false");
-      return operator;
-    }
-    case "s":
-      return make("mtext", f.v);
-    case "row": {
-      const tallRow = f.c.some((part) => !["n", "i", "o", "s"].includes(part.t));
-      return make(
-        "mrow",
-        ...f.c.map((part, at) =>
-          // A space between words and the formula either side.
-          part.t === "s"
-            ? make("mtext", `${at ? nbsp : ""}${part.v}${at + 1 < f.c.length ? nbsp : ""}`)
-            : mathElement(document, part, tallRow),
-        ),
-      );
-    }
-    case "frac":
-      return make("mfrac", mathElement(document, f.c[0]), mathElement(document, f.c[1]));
-    case "sqrt":
-      return make("msqrt", mathElement(document, f.c[0]));
-    case "sup":
-      return make("msup", mathElement(document, f.c[0]), mathElement(document, f.c[1]));
-    case "sub":
-      return make("msub", mathElement(document, f.c[0]), mathElement(document, f.c[1]));
-  }
-  return make("mrow");
+  const math = (/** @type {Formula} */ part, inTall = true) => mathElement(document, part, inTall);
+  return constructs[f.t]?.math(f, make, math, tall) ?? make("mrow");
 }
