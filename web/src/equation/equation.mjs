@@ -39,6 +39,76 @@ class Refusal extends Error {
 }
 
 /**
+ * Every sentence the line refuses with, by what it refuses (`text`: the
+ * character refused, where one is); `told`: what the README's list of
+ * refusals calls it, for those it lists, in its order.
+ * @type {Record<string, { told?: string, sentence: (text: string) => string }>}
+ */
+export const refusals = {
+  nothing: { sentence: () => "Γράψτε μια εξίσωση, όπως 2x² − 3x + 1/2 = 0." },
+  tooLong: {
+    sentence: () => `Η εξίσωση είναι πολύ μεγάλη: διαβάζονται ως ${longestEquation} χαρακτήρες.`,
+  },
+  noDigit: { sentence: () => "Εδώ χρειάζεται ένα ψηφίο πριν ή μετά την υποδιαστολή." },
+  secondPoint: { sentence: () => "Ένας αριθμός έχει μία μόνο υποδιαστολή." },
+  noExponent: {
+    sentence: () => "Μετά το ^ χρειάζεται ο εκθέτης, ένας φυσικός αριθμός, όπως στο x^2.",
+  },
+  numberAfterX: {
+    sentence: () =>
+      "Ένας αριθμός μετά το x: γράψτε x² ή x^2 για το τετράγωνο, και τον αριθμό πριν από το x για γινόμενο.",
+  },
+  missingTerm: { sentence: () => "Εδώ λείπει ένας όρος: ένας αριθμός ή το x." },
+  termStart: { sentence: () => "Ο όρος αρχίζει με αριθμό ή με x." },
+  noOperand: { sentence: () => "Μετά από πράξη χρειάζεται αριθμός ή x." },
+  divisionByZero: { sentence: () => "Διαίρεση με το μηδέν." },
+  twoNumbers: { sentence: () => "Δύο αριθμοί στη σειρά, χωρίς πράξη ανάμεσα." },
+  powerNotOnX: { sentence: () => "Η δύναμη γράφεται μόνο στο x, όπως x²." },
+  degree: {
+    told: "a degree above two",
+    sentence: () => "Εδώ το x είναι σε δύναμη πάνω από 2: η εξίσωση δεν είναι δευτεροβάθμια.",
+  },
+  denominator: {
+    told: "x in a denominator",
+    sentence: () => "Το x δεν μπαίνει σε παρονομαστή: τότε η εξίσωση δεν είναι δευτεροβάθμια.",
+  },
+  secondEquals: {
+    told: "a second `=`",
+    sentence: () => "Η εξίσωση έχει δεύτερο «=»: γράψτε ένα μόνο.",
+  },
+  letter: {
+    told: "another letter",
+    sentence: (char) => `Το «${char}» δεν είναι ο άγνωστος: η εξίσωση έχει άγνωστο μόνο το x.`,
+  },
+  parentheses: {
+    told: "parentheses",
+    sentence: () =>
+      "Οι παρενθέσεις δεν διαβάζονται εδώ: γράψτε την εξίσωση χωρίς αυτές, όπως 2x² − 3x + 1/2 = 0.",
+  },
+  stray: {
+    told: "a stray character",
+    sentence: (char) => `Το «${char}» δεν διαβάζεται σε μια εξίσωση.`,
+  },
+};
+
+/** A refusal of `what`, at [at, end). */
+const refusal = (
+  /** @type {keyof typeof refusals} */ what,
+  /** @type {number} */ at,
+  /** @type {number} */ end,
+  char = "",
+) => new Refusal(refusals[what].sentence(char), at, end);
+
+// The characters refused where a term's part should be: the first row
+// that refuses a character says why.
+/** @type {{ refuses: (char: string) => boolean, what: keyof typeof refusals }[]} */
+const strays = [
+  { refuses: (char) => "()[]{}".includes(char), what: "parentheses" },
+  { refuses: (char) => /\p{L}/u.test(char), what: "letter" },
+  { refuses: () => true, what: "stray" },
+];
+
+/**
  * @typedef {{ kind: "number", value: Rational } | { kind: "x" } | { kind: "power", value: number }
  *   | { kind: "times" | "over" | "plus" | "minus" | "equals" | "end" }} TokenKind
  * @typedef {TokenKind & { at: number, end: number }} Token
@@ -74,22 +144,8 @@ function tokensOf(/** @type {string} */ text) {
 }
 
 function strayAt(/** @type {string} */ char, /** @type {number} */ at) {
-  const end = at + char.length;
-  if ("()[]{}".includes(char)) {
-    return new Refusal(
-      "Οι παρενθέσεις δεν διαβάζονται εδώ: γράψτε την εξίσωση χωρίς αυτές, όπως 2x² − 3x + 1/2 = 0.",
-      at,
-      end,
-    );
-  }
-  if (/\p{L}/u.test(char)) {
-    return new Refusal(
-      `Το «${char}» δεν είναι ο άγνωστος: η εξίσωση έχει άγνωστο μόνο το x.`,
-      at,
-      end,
-    );
-  }
-  return new Refusal(`Το «${char}» δεν διαβάζεται σε μια εξίσωση.`, at, end);
+  const { what } = strays.find((row) => row.refuses(char)) ?? strays[strays.length - 1];
+  return refusal(what, at, at + char.length, char);
 }
 
 /** A decimal with a point or a comma: 2, 0.5, 0,5, .5. @returns {[TokenKind, number]} */
@@ -98,10 +154,10 @@ function numberAt(/** @type {string} */ text, /** @type {number} */ at) {
   const [whole, digits = "", fraction = ""] = match ?? [""];
   const end = at + whole.length;
   if (!digits && !fraction) {
-    throw new Refusal("Εδώ χρειάζεται ένα ψηφίο πριν ή μετά την υποδιαστολή.", at, end);
+    throw refusal("noDigit", at, end);
   }
   if (/^[.,]/.test(text.slice(end))) {
-    throw new Refusal("Ένας αριθμός έχει μία μόνο υποδιαστολή.", end, end + 1);
+    throw refusal("secondPoint", end, end + 1);
   }
   const value = rational(BigInt(digits + fraction || "0"), 10n ** BigInt(fraction.length));
   return [{ kind: "number", value }, end];
@@ -112,11 +168,7 @@ function powerAt(/** @type {string} */ text, /** @type {number} */ at) {
   const sign = text.startsWith("**", at) ? 2 : 1;
   const digits = /^\s*([0-9]+)/.exec(text.slice(at + sign, at + sign + 20));
   if (!digits) {
-    throw new Refusal(
-      "Μετά το ^ χρειάζεται ο εκθέτης, ένας φυσικός αριθμός, όπως στο x^2.",
-      at,
-      at + sign,
-    );
+    throw refusal("noExponent", at, at + sign);
   }
   return [{ kind: "power", value: Number(digits[1]) }, at + sign + digits[0].length];
 }
@@ -139,16 +191,10 @@ function superscriptAt(/** @type {string} */ text, /** @type {number} */ at) {
  */
 export function readEquation(/** @type {string} */ text) {
   if (text.trim() === "") {
-    return refused(new Refusal("Γράψτε μια εξίσωση, όπως 2x² − 3x + 1/2 = 0.", 0, 0));
+    return refused(refusal("nothing", 0, 0));
   }
   if (text.length > longestEquation) {
-    return refused(
-      new Refusal(
-        `Η εξίσωση είναι πολύ μεγάλη: διαβάζονται ως ${longestEquation} χαρακτήρες.`,
-        longestEquation,
-        text.length,
-      ),
-    );
+    return refused(refusal("tooLong", longestEquation, text.length));
   }
   try {
     const tokens = tokensOf(text);
@@ -161,7 +207,7 @@ export function readEquation(/** @type {string} */ text) {
       right = sideOf(reader);
       const after = tokens[reader.next];
       if (after.kind === "equals") {
-        throw new Refusal("Η εξίσωση έχει δεύτερο «=»: γράψτε ένα μόνο.", after.at, after.end);
+        throw refusal("secondEquals", after.at, after.end);
       }
     }
     const [c, b, a] = left.map((x, k) => add(x, neg(right[k])));
@@ -195,20 +241,11 @@ function sideOf(/** @type {Reader} */ reader) {
     const token = reader.tokens[reader.next];
     if (!first && !signed) {
       if (token.kind === "end" || token.kind === "equals") return sums;
-      throw new Refusal(
-        "Ένας αριθμός μετά το x: γράψτε x² ή x^2 για το τετράγωνο, και τον αριθμό πριν από το x για γινόμενο.",
-        token.at,
-        token.end,
-      );
+      throw refusal("numberAfterX", token.at, token.end);
     }
     if (token.kind !== "number" && token.kind !== "x") {
-      throw new Refusal(
-        token.kind === "end" || token.kind === "equals"
-          ? "Εδώ λείπει ένας όρος: ένας αριθμός ή το x."
-          : "Ο όρος αρχίζει με αριθμό ή με x.",
-        token.at,
-        token.end,
-      );
+      const what = token.kind === "end" || token.kind === "equals" ? "missingTerm" : "termStart";
+      throw refusal(what, token.at, token.end);
     }
     const { power, value } = termOf(reader);
     sums[power] = add(sums[power], negative ? neg(value) : value);
@@ -226,24 +263,16 @@ function termOf(/** @type {Reader} */ reader) {
     if (token.kind === "times" || token.kind === "over") {
       const operand = reader.tokens[reader.next + 1];
       if (operand.kind !== "number" && operand.kind !== "x") {
-        throw new Refusal(
-          "Μετά από πράξη χρειάζεται αριθμός ή x.",
-          operand.at,
-          Math.max(operand.end, operand.at + 1),
-        );
+        throw refusal("noOperand", operand.at, Math.max(operand.end, operand.at + 1));
       }
       if (token.kind === "over" && operand.kind === "x") {
-        throw new Refusal(
-          "Το x δεν μπαίνει σε παρονομαστή: τότε η εξίσωση δεν είναι δευτεροβάθμια.",
-          operand.at,
-          operand.end,
-        );
+        throw refusal("denominator", operand.at, operand.end);
       }
       reader.next += 1;
       previous = "times";
       if (token.kind === "over") {
         if (operand.kind === "number" && isZero(operand.value)) {
-          throw new Refusal("Διαίρεση με το μηδέν.", token.at, operand.end);
+          throw refusal("divisionByZero", token.at, operand.end);
         }
         value = div(value, /** @type {{ value: Rational }} */ (operand).value);
         reader.next += 1;
@@ -253,7 +282,7 @@ function termOf(/** @type {Reader} */ reader) {
     }
     if (token.kind === "number") {
       if (previous === "number") {
-        throw new Refusal("Δύο αριθμοί στη σειρά, χωρίς πράξη ανάμεσα.", token.at, token.end);
+        throw refusal("twoNumbers", token.at, token.end);
       }
       if (previous === "x") return { power, value };
       value = mul(value, token.value);
@@ -262,15 +291,11 @@ function termOf(/** @type {Reader} */ reader) {
       const exponent = next.kind === "power" ? next.value : 1;
       power += exponent;
       if (power > 2) {
-        throw new Refusal(
-          "Εδώ το x είναι σε δύναμη πάνω από 2: η εξίσωση δεν είναι δευτεροβάθμια.",
-          token.at,
-          next.kind === "power" ? next.end : token.end,
-        );
+        throw refusal("degree", token.at, next.kind === "power" ? next.end : token.end);
       }
       if (next.kind === "power") reader.next += 1;
     } else if (token.kind === "power") {
-      throw new Refusal("Η δύναμη γράφεται μόνο στο x, όπως x².", token.at, token.end);
+      throw refusal("powerNotOnX", token.at, token.end);
     } else {
       return { power, value };
     }

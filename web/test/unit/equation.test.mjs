@@ -5,7 +5,15 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { lineOf, longestEquation, readEquation, textOf } from "../../src/equation/equation.mjs";
+import { readFileSync } from "node:fs";
+
+import {
+  lineOf,
+  longestEquation,
+  readEquation,
+  refusals,
+  textOf,
+} from "../../src/equation/equation.mjs";
 import { rational } from "../../src/exact/rational.mjs";
 
 /** a, b, c as texts: "1/3", "-0.5". */
@@ -39,6 +47,9 @@ test("what students write, brought to a·x² + b·x + c = 0 exactly", () => {
     ["𝑥² = 2", "1, 0, -2"],
     ["χ^2 - Χ = 0", "1, -1, 0"],
     ["+ - x = 0", "0, -1, 0"],
+    // Two minus signs make a plus.
+    ["− − x = 0", "0, 1, 0"],
+    ["x - -1 = 2", "0, 1, -1"],
     ["x\u00a0^\u20092 =\t0", "1, 0, 0"],
     ["x⁰ + x¹ + x²", "1, 1, 1"],
     ["0x² + 0 = 0", "0, 0, 0"],
@@ -85,7 +96,22 @@ test("a line past the longest is refused, pointing past the longest", () => {
   const reading = readEquation(text);
   assert.ok(!reading.ok && reading.message.includes("πολύ μεγάλη"));
   assert.equal(reading.at, longestEquation);
-  assert.ok(readEquation(`${"x+".repeat(longestEquation / 2 - 1)}1`).ok, "the longest is read");
+  assert.ok(
+    readEquation(`${"x+".repeat(longestEquation / 2 - 1)}1`).ok,
+    "one short of the longest",
+  );
+  const longest = `${"x+".repeat(longestEquation / 2 - 1)}10`;
+  assert.equal(longest.length, longestEquation);
+  assert.ok(readEquation(longest).ok, "the longest is read");
+  assert.ok(!readEquation(`${longest}0`).ok, "one past the longest is not");
+});
+
+test("the README lists the refusals the line tells, in its order", () => {
+  const readme = readFileSync(new URL("../../../README.md", import.meta.url), "utf8");
+  const told = Object.values(refusals).flatMap((row) => (row.told ? [row.told] : []));
+  const list = `${told.slice(0, -1).join(", ")} or ${told.at(-1)}`;
+  const sentence = `${list[0].toUpperCase()}${list.slice(1)} get one Greek sentence`;
+  assert.ok(readme.replace(/\s+/g, " ").includes(sentence), sentence);
 });
 
 test("each coefficient as a line the program reads", () => {
@@ -98,13 +124,15 @@ test("each coefficient as a line the program reads", () => {
     [rational(1n, 3n), "0.3333333333333333"],
     [rational(-2n, 3n), "-0.6666666666666666"],
     [rational(1n, 3n * 10n ** 30n), "3.3333333333333333e-31"],
+    // Past the largest double either way: the infinity of that sign.
     [rational(10n ** 400n, 3n), "inf"],
+    [rational(-(10n ** 400n), 3n), "-inf"],
   ];
   for (const [x, line] of rows) {
     assert.equal(lineOf(/** @type {any} */ (x)), line);
     // Its nearest double is what JavaScript's correctly rounded reading of 60 digits gives.
     const { n, d } = /** @type {{ n: bigint, d: bigint }} */ (x);
     const sixty = (n * 10n ** 60n) / d;
-    if (line !== "inf") assert.equal(Number(line), Number(`${sixty}e-60`), line);
+    if (!line.endsWith("inf")) assert.equal(Number(line), Number(`${sixty}e-60`), line);
   }
 });
