@@ -53,6 +53,10 @@ inline const std::vector<run_case>& shared_runs() {
        run("1e308", "0", "-1e-308", two_roots("inf", "nan", "nan")), 0},
       {"b_squared_overflows", "1\n1e200\n1\n",
        run("1", "1e200", "1", two_roots("inf", "-inf", "inf")), 0},
+      // 4·a·c overflows to inf and d is -inf: its root is the real inf,
+      // divided by 2·a, which is finite though 3·a would not be.
+      {"discriminant_minus_infinity", "7e307\n0\n1e300\n",
+       run("7e307", "0", "1e300", two_roots("-inf", "-inf", "inf")), 0},
       // Texts that are not numbers: the first in the order a, b, c is named.
       // A decimal comma, as Greek writes it, is not read; the message shows
       // the text with a point.
