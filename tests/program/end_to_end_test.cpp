@@ -218,6 +218,12 @@ TEST(Program, SaysWhenALineIsTooLongForTheMemory) {
             message::not_a_number("c", "1," + std::string(62, '5') + "… (" +
                                            std::to_string(comma.size()) + " οκτάδες)"));
 
+  // Right after an empty line too (one byte read before it): the long line
+  // is never held twice.
+  const result after_empty = run_program("\n" + fits + "\n1\n", {.memory_limit = limit});
+  EXPECT_EQ(after_empty.status, 1) << after_empty.errors;
+  EXPECT_TRUE(after_empty.output == until_echo("", fits, "1"));
+
   const result too_big =
       run_program("1\n" + std::string(150 << 20, '7') + "\n2\n", {.memory_limit = limit});
   EXPECT_EQ(too_big.output, greeting + prompt_a + prompt_b);
