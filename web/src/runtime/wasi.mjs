@@ -72,176 +72,198 @@ export class ProgramExit {
 // into one the module can wait in (asyncify.mjs).
 /** @param {Streams} streams @param {Host} host */
 export function wasiImports(streams, { memory, suspending }) {
-  const view = () => new DataView(memory());
+  const bytes = memoryOf(memory);
+  const folders = { names: streams.folders ?? [], first: 3 }; // after the standard streams
   const encoder = new TextEncoder();
   const args = (streams.args ?? ["quadratic"]).map((arg) => encoder.encode(`${arg}\0`));
-  const folders = streams.folders ?? [];
-  const firstFolder = 3; // the descriptors after the standard streams
-
-  // A list of strings as C's argv: pointers at `pointers`, the bytes at `bytes`.
-  /** @param {Uint8Array[]} strings @param {number} pointers @param {number} bytes */
-  function putStrings(strings, pointers, bytes) {
-    for (const string of strings) {
-      view().setUint32(pointers, bytes, true);
-      new Uint8Array(memory(), bytes, string.length).set(string);
-      pointers += 4;
-      bytes += string.length;
-    }
-    return errno.success;
-  }
-  /** @param {Uint8Array[]} strings @param {number} countPointer @param {number} sizePointer */
-  function putSizes(strings, countPointer, sizePointer) {
-    view().setUint32(countPointer, strings.length, true);
-    view().setUint32(
-      sizePointer,
-      strings.reduce((sum, string) => sum + string.length, 0),
-      true,
-    );
-    return errno.success;
-  }
-  const folderOf = (/** @type {number} */ fd) => folders[fd - firstFolder];
-  const notHere = () => errno.nosys;
-
-  // The buffers an iovec array names, each as bytes of the memory.
-  /** @param {number} iovs @param {number} count */
-  function buffers(iovs, count) {
-    const list = [];
-    for (let i = 0; i < count; ++i) {
-      const base = view().getUint32(iovs + 8 * i, true);
-      const length = view().getUint32(iovs + 8 * i + 4, true);
-      list.push(new Uint8Array(memory(), base, length));
-    }
-    return list;
-  }
-
-  // Spreads what was read over the buffers; the count goes to `countPointer`.
-  /** @param {ReadResult} got @param {number} iovs @param {number} count @param {number} countPointer */
-  function deliver(got, iovs, count, countPointer) {
-    if (typeof got === "number") return got;
-    let moved = 0;
-    for (const buffer of buffers(iovs, count)) {
-      const take = Math.min(buffer.length, got.length - moved);
-      buffer.set(got.subarray(moved, moved + take));
-      moved += take;
-      if (moved === got.length) break;
-    }
-    view().setUint32(countPointer, moved, true);
-    return errno.success;
-  }
-
   return {
     wasi_snapshot_preview1: {
-      fd_read: suspending(
-        (
-          /** @type {number} */ fd,
-          /** @type {number} */ iovs,
-          /** @type {number} */ count,
-          /** @type {number} */ countPointer,
-        ) => {
-          const room = buffers(iovs, count).reduce((sum, buffer) => sum + buffer.length, 0);
-          const got = streams.read(fd, room);
-          if (got instanceof Promise) {
-            return got.then((bytes) => deliver(bytes, iovs, count, countPointer));
-          }
-          return deliver(got, iovs, count, countPointer);
-        },
-      ),
-      /** @param {number} fd @param {number} iovs @param {number} count @param {number} countPointer */
-      fd_write(fd, iovs, count, countPointer) {
-        let written = 0;
-        for (const buffer of buffers(iovs, count)) {
-          // A copy: the host may keep the bytes, and the memory may move.
-          const failure = streams.write(fd, buffer.slice());
-          if (failure !== errno.success) return failure;
-          written += buffer.length;
-        }
-        view().setUint32(countPointer, written, true);
-        return errno.success;
-      },
-      /** @param {number} fd @param {number} statPointer */
-      fd_fdstat_get(fd, statPointer) {
-        const kind = folderOf(fd)
-          ? { type: fileType.directory, seekable: false }
-          : streams.kind(fd);
-        if (typeof kind === "number") return kind;
-        new Uint8Array(memory(), statPointer, 24).fill(0);
-        view().setUint8(statPointer, kind.type);
-        view().setBigUint64(statPointer + 8, kind.seekable ? rightsSeekAndTell : 0n, true);
-        return errno.success;
-      },
-      // A shared input file cannot be stepped back in: the host's streams
-      // are read as pipes are.
-      fd_seek() {
-        return errno.spipe;
-      },
-      /** @param {number} fd */
-      fd_close(fd) {
-        return fd >= firstFolder + folders.length && streams.close
-          ? streams.close(fd)
-          : errno.success;
-      },
+      ...streamCalls(streams, bytes, suspending, folders),
+      ...folderCalls(streams, bytes, folders),
       args_sizes_get: (/** @type {number} */ countPointer, /** @type {number} */ sizePointer) =>
-        putSizes(args, countPointer, sizePointer),
-      args_get: (/** @type {number} */ pointers, /** @type {number} */ bytes) =>
-        putStrings(args, pointers, bytes),
+        bytes.putSizes(args, countPointer, sizePointer),
+      args_get: (/** @type {number} */ pointers, /** @type {number} */ at) =>
+        bytes.putStrings(args, pointers, at),
       environ_sizes_get: (/** @type {number} */ countPointer, /** @type {number} */ sizePointer) =>
-        putSizes([], countPointer, sizePointer),
+        bytes.putSizes([], countPointer, sizePointer),
       environ_get: () => errno.success,
       /** @param {number} id @param {bigint} precision @param {number} timePointer */
       clock_time_get(id, precision, timePointer) {
         const nanoseconds = id === 0 ? Date.now() * 1e6 : performance.now() * 1e6;
-        view().setBigUint64(timePointer, BigInt(Math.round(nanoseconds)), true);
+        bytes.view().setBigUint64(timePointer, BigInt(Math.round(nanoseconds)), true);
         return errno.success;
       },
-      /** @param {number} fd @param {number} prestatPointer */
-      fd_prestat_get(fd, prestatPointer) {
-        const name = folderOf(fd);
-        if (!name) return errno.badf;
-        view().setUint32(prestatPointer, 0, true); // a folder
-        view().setUint32(prestatPointer + 4, encoder.encode(name).length, true);
-        return errno.success;
-      },
-      /** @param {number} fd @param {number} pathPointer @param {number} length */
-      fd_prestat_dir_name(fd, pathPointer, length) {
-        const name = folderOf(fd);
-        if (!name) return errno.badf;
-        new Uint8Array(memory(), pathPointer, length).set(encoder.encode(name).subarray(0, length));
-        return errno.success;
-      },
-      /**
-       * @param {number} fd @param {number} lookup @param {number} pathPointer
-       * @param {number} pathLength @param {number} openFlags @param {bigint} rights
-       * @param {bigint} inherited @param {number} flags @param {number} fdPointer
-       */
-      path_open(
-        fd,
-        lookup,
-        pathPointer,
-        pathLength,
-        openFlags,
-        rights,
-        inherited,
-        flags,
-        fdPointer,
-      ) {
-        const folder = folderOf(fd);
-        if (!folder || !streams.open) return errno.badf;
-        if (openFlags !== 0) return errno.notcapable; // reading files, never making them
-        const path = new TextDecoder().decode(new Uint8Array(memory(), pathPointer, pathLength));
-        const opened = streams.open(`${folder}/${path}`);
-        if (opened < 0) return -opened;
-        view().setUint32(fdPointer, opened, true);
-        return errno.success;
-      },
-      fd_fdstat_set_flags: notHere,
-      path_filestat_get: notHere,
-      path_create_directory: notHere,
-      path_remove_directory: notHere,
-      path_unlink_file: notHere,
       /** @param {number} status */
       proc_exit(status) {
         throw new ProgramExit(status);
       },
     },
+  };
+}
+
+/** @typedef {{ names: string[], first: number }} Folders the folders given, from descriptor `first` on */
+/** @typedef {ReturnType<typeof memoryOf>} Bytes */
+
+/** The module's memory as the calls read and write it. @param {() => ArrayBuffer} memory */
+function memoryOf(memory) {
+  const view = () => new DataView(memory());
+  return {
+    view,
+    /** The bytes at [at, at + length). @param {number} at @param {number} length */
+    at: (at, length) => new Uint8Array(memory(), at, length),
+    // The buffers an iovec array names, each as bytes of the memory.
+    /** @param {number} iovs @param {number} count */
+    buffers(iovs, count) {
+      const list = [];
+      for (let i = 0; i < count; ++i) {
+        const base = view().getUint32(iovs + 8 * i, true);
+        const length = view().getUint32(iovs + 8 * i + 4, true);
+        list.push(new Uint8Array(memory(), base, length));
+      }
+      return list;
+    },
+    // A list of strings as C's argv: pointers at `pointers`, the bytes at `at`.
+    /** @param {Uint8Array[]} strings @param {number} pointers @param {number} at */
+    putStrings(strings, pointers, at) {
+      for (const string of strings) {
+        view().setUint32(pointers, at, true);
+        new Uint8Array(memory(), at, string.length).set(string);
+        pointers += 4;
+        at += string.length;
+      }
+      return errno.success;
+    },
+    /** @param {Uint8Array[]} strings @param {number} countPointer @param {number} sizePointer */
+    putSizes(strings, countPointer, sizePointer) {
+      view().setUint32(countPointer, strings.length, true);
+      view().setUint32(
+        sizePointer,
+        strings.reduce((sum, string) => sum + string.length, 0),
+        true,
+      );
+      return errno.success;
+    },
+  };
+}
+
+/**
+ * The calls on the standard streams (and the files opened in the folders):
+ * a read that may wait, writes, what a descriptor is, no seeking.
+ * @param {Streams} streams @param {Bytes} bytes @param {Host["suspending"]} suspending
+ * @param {Folders} folders
+ */
+function streamCalls(streams, bytes, suspending, folders) {
+  // Spreads what was read over the buffers; the count goes to `countPointer`.
+  /** @param {ReadResult} got @param {number} iovs @param {number} count @param {number} countPointer */
+  function deliver(got, iovs, count, countPointer) {
+    if (typeof got === "number") return got;
+    let moved = 0;
+    for (const buffer of bytes.buffers(iovs, count)) {
+      const take = Math.min(buffer.length, got.length - moved);
+      buffer.set(got.subarray(moved, moved + take));
+      moved += take;
+      if (moved === got.length) break;
+    }
+    bytes.view().setUint32(countPointer, moved, true);
+    return errno.success;
+  }
+  return {
+    fd_read: suspending(
+      (
+        /** @type {number} */ fd,
+        /** @type {number} */ iovs,
+        /** @type {number} */ count,
+        /** @type {number} */ countPointer,
+      ) => {
+        const room = bytes.buffers(iovs, count).reduce((sum, buffer) => sum + buffer.length, 0);
+        const got = streams.read(fd, room);
+        if (got instanceof Promise) {
+          return got.then((read) => deliver(read, iovs, count, countPointer));
+        }
+        return deliver(got, iovs, count, countPointer);
+      },
+    ),
+    /** @param {number} fd @param {number} iovs @param {number} count @param {number} countPointer */
+    fd_write(fd, iovs, count, countPointer) {
+      let written = 0;
+      for (const buffer of bytes.buffers(iovs, count)) {
+        // A copy: the host may keep the bytes, and the memory may move.
+        const failure = streams.write(fd, buffer.slice());
+        if (failure !== errno.success) return failure;
+        written += buffer.length;
+      }
+      bytes.view().setUint32(countPointer, written, true);
+      return errno.success;
+    },
+    /** @param {number} fd @param {number} statPointer */
+    fd_fdstat_get(fd, statPointer) {
+      const kind = folders.names[fd - folders.first]
+        ? { type: fileType.directory, seekable: false }
+        : streams.kind(fd);
+      if (typeof kind === "number") return kind;
+      bytes.at(statPointer, 24).fill(0);
+      bytes.view().setUint8(statPointer, kind.type);
+      bytes.view().setBigUint64(statPointer + 8, kind.seekable ? rightsSeekAndTell : 0n, true);
+      return errno.success;
+    },
+    // A shared input file cannot be stepped back in: the host's streams
+    // are read as pipes are.
+    fd_seek() {
+      return errno.spipe;
+    },
+    /** @param {number} fd */
+    fd_close(fd) {
+      return fd >= folders.first + folders.names.length && streams.close
+        ? streams.close(fd)
+        : errno.success;
+    },
+  };
+}
+
+/**
+ * The calls on the folders given (the unit tests' data, under node): their
+ * names, and files opened in them for reading; nothing made or removed.
+ * @param {Streams} streams @param {Bytes} bytes @param {Folders} folders
+ */
+function folderCalls(streams, bytes, folders) {
+  const encoder = new TextEncoder();
+  const folderOf = (/** @type {number} */ fd) => folders.names[fd - folders.first];
+  const notHere = () => errno.nosys;
+  return {
+    /** @param {number} fd @param {number} prestatPointer */
+    fd_prestat_get(fd, prestatPointer) {
+      const name = folderOf(fd);
+      if (!name) return errno.badf;
+      bytes.view().setUint32(prestatPointer, 0, true); // a folder
+      bytes.view().setUint32(prestatPointer + 4, encoder.encode(name).length, true);
+      return errno.success;
+    },
+    /** @param {number} fd @param {number} pathPointer @param {number} length */
+    fd_prestat_dir_name(fd, pathPointer, length) {
+      const name = folderOf(fd);
+      if (!name) return errno.badf;
+      bytes.at(pathPointer, length).set(encoder.encode(name).subarray(0, length));
+      return errno.success;
+    },
+    /**
+     * @param {number} fd @param {number} lookup @param {number} pathPointer
+     * @param {number} pathLength @param {number} openFlags @param {bigint} rights
+     * @param {bigint} inherited @param {number} flags @param {number} fdPointer
+     */
+    path_open(fd, lookup, pathPointer, pathLength, openFlags, rights, inherited, flags, fdPointer) {
+      const folder = folderOf(fd);
+      if (!folder || !streams.open) return errno.badf;
+      if (openFlags !== 0) return errno.notcapable; // reading files, never making them
+      const path = new TextDecoder().decode(bytes.at(pathPointer, pathLength));
+      const opened = streams.open(`${folder}/${path}`);
+      if (opened < 0) return -opened;
+      bytes.view().setUint32(fdPointer, opened, true);
+      return errno.success;
+    },
+    fd_fdstat_set_flags: notHere,
+    path_filestat_get: notHere,
+    path_create_directory: notHere,
+    path_remove_directory: notHere,
+    path_unlink_file: notHere,
   };
 }
