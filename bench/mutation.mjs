@@ -34,6 +34,7 @@ const files = [
   "web/src/exact/square-roots.mjs",
   "web/src/exact/doubles.mjs",
   "web/src/link/link.mjs",
+  "web/src/equation/equation.mjs",
   "web/src/working/causes.mjs",
   "web/src/working/formula.mjs",
   "web/src/working/notes.mjs",

@@ -144,7 +144,8 @@ function tokensOf(/** @type {string} */ text) {
 }
 
 function strayAt(/** @type {string} */ char, /** @type {number} */ at) {
-  const { what } = strays.find((row) => row.refuses(char)) ?? strays[strays.length - 1];
+  // The last row refuses every character.
+  const { what } = /** @type {(typeof strays)[number]} */ (strays.find((row) => row.refuses(char)));
   return refusal(what, at, at + char.length, char);
 }
 

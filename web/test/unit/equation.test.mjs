@@ -46,6 +46,7 @@ test("what students write, brought to a·x² + b·x + c = 0 exactly", () => {
     ["2x² – 3x — 1 ‒ 1 ― 1 ‐ 1 ‑ 1 − 1 ﹣ 1 － 1 = 0", "2, -3, -8"],
     ["𝑥² = 2", "1, 0, -2"],
     ["χ^2 - Χ = 0", "1, -1, 0"],
+    ["X² − 1 = 0", "1, 0, -1"],
     ["+ - x = 0", "0, -1, 0"],
     // Two minus signs make a plus.
     ["− − x = 0", "0, 1, 0"],
@@ -63,6 +64,9 @@ test("what is refused: one sentence, pointing at the place", () => {
     ["x^3 + 1 = 0", "x^3", "πάνω από 2"],
     ["x·x·x = 1", "x", "πάνω από 2"],
     ["x²³", "x²³", "πάνω από 2"],
+    // Exponents of two digits: the whole number, not its first digit.
+    ["x^10 = 1", "x^10", "πάνω από 2"],
+    ["x¹⁰ + 1", "x¹⁰", "πάνω από 2"],
     ["1/x + 2 = 0", "x", "παρονομαστή"],
     ["x = 1 = 2", "=", "δεύτερο «=»"],
     ["y² + 1 = 0", "y", "«y» δεν είναι ο άγνωστος"],
@@ -70,6 +74,8 @@ test("what is refused: one sentence, pointing at the place", () => {
     ["x² + 3 # 4", "#", "«#» δεν διαβάζεται"],
     ["(x − 1)² = 0", "(", "παρενθέσεις"],
     ["2 3x = 0", "3", "Δύο αριθμοί"],
+    ["1/2 3 x", "3", "Δύο αριθμοί"],
+    ["x + *2 = 0", "*", "Ο όρος αρχίζει με αριθμό ή με x"],
     ["x2 + 1 = 0", "2", "x² ή x^2"],
     ["x² + = 1", "=", "λείπει ένας όρος"],
     ["x² + 1 =", "", "λείπει ένας όρος"],
@@ -81,6 +87,7 @@ test("what is refused: one sentence, pointing at the place", () => {
     ["x + . = 0", ".", "ψηφίο"],
     ["2x · = 0", "=", "Μετά από πράξη"],
     ["", "", "Γράψτε μια εξίσωση"],
+    [" \t ", "", "Γράψτε μια εξίσωση"],
   ];
   for (const [text, marked, words] of rows) {
     const reading = readEquation(text);
@@ -124,6 +131,8 @@ test("each coefficient as a line the program reads", () => {
     [rational(1n, 3n), "0.3333333333333333"],
     [rational(-2n, 3n), "-0.6666666666666666"],
     [rational(1n, 3n * 10n ** 30n), "3.3333333333333333e-31"],
+    // A large exponent without its plus, as the program writes it.
+    [rational(10n ** 22n, 3n), "3.3333333333333335e21"],
     // Past the largest double either way: the infinity of that sign.
     [rational(10n ** 400n, 3n), "inf"],
     [rational(-(10n ** 400n), 3n), "-inf"],
