@@ -10,13 +10,14 @@
 // survivor with its place and edit; the target is a share of the mutants
 // the node tests reach.
 //   (cd bench/mutation && npm ci --ignore-scripts)
-//   node bench/mutation.mjs [--only PART] [--fraction F] [--seed S] [--fresh]
+//   node bench/mutation.mjs [--only PART] [--fraction F] [--seed S] [--fresh] [--concurrency N]
 // after `cmake --build --preset wasm`. --only mutates just the files whose
 // path holds PART (working/, plot.mjs; more than one --only, any of them). --fraction draws that share of each
 // file's top-level declarations at random (seeded, 1 by default, meaning
 // all), every mutant in a drawn declaration counted; --fresh runs every
 // mutant again instead of reusing the last run's results for code and
-// tests unchanged since.
+// tests unchanged since; --concurrency runs that many test runners side by
+// side (2 by default, for two cores).
 import { spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -63,6 +64,7 @@ const { values: options } = parseArgs({
     fraction: { type: "string", default: "1" },
     seed: { type: "string", default: "1" },
     fresh: { type: "boolean", default: false },
+    concurrency: { type: "string", default: "2" },
   },
 });
 const parts = options.only.length ? options.only : [""];
@@ -144,7 +146,7 @@ const config = {
   incrementalFile: `build/mutation/incremental${tag}.json`,
   force: options.fresh,
   disableTypeChecks: false,
-  concurrency: 2,
+  concurrency: Number(options.concurrency),
   plugins: ["@stryker-mutator/tap-runner"],
 };
 const configFile = join(out, `stryker${tag}.config.json`);

@@ -110,10 +110,13 @@ function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ bud
       }
     }
     if (g === n) {
-      do {
+      // The run whose product met n, again step by step from its start:
+      // one of its at most 64 steps meets a factor, or n itself.
+      g = 1n;
+      for (let i = 0; i < 64 && g === 1n; i += 1) {
         ys = f(ys);
         g = gcd(abs(x - ys), n);
-      } while (g === 1n);
+      }
     }
     if (g !== 1n && g !== n) return g;
   }
@@ -122,7 +125,7 @@ function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ bud
 
 /**
  * √n = k·√r, n ≥ 0, and whether r is proven free of squares: every square
- * of a prime below 8192 is taken out, a rest that is a square too, and a
+ * of a prime below `trialPrimesBelow` is taken out, a rest that is a square too, and a
  * rest below 10²⁴ is split by Pollard's rho into parts that a prime test
  * proves, each factor found dividing every part pending. A rest that is
  * larger, or that the bounded search cannot split, stays whole under the
