@@ -419,6 +419,23 @@ test("the picture's layout as drawn, element by element, the curve's points asid
   assert.equal(matchFixture(new URL("../fixtures/plot-layout.txt", import.meta.url), drawn), 3);
 });
 
+// The box each label's text takes as drawn: 13 px monospace, whose
+// characters are at most 0.6 em (7.8 px) wide, 10 px above the baseline and
+// 3 below; a label with dy="0.35em" stands centred on its y.
+function labelBoxes(/** @type {string} */ svg) {
+  return [
+    ...svg.matchAll(
+      /<text [^>]*x="([^"]*)" y="([^"]*)"( dy="0.35em")? text-anchor="([^"]*)">([^<]*)</g,
+    ),
+  ].map(([, x, y, centred, anchor, text]) => {
+    const width = [...text.replace(/&[a-z]+;/g, "&")].length * 7.8;
+    const left = Number(x) - (anchor === "middle" ? width / 2 : anchor === "end" ? width : 0);
+    const baseline = Number(y) + (centred ? 0.35 * 13 : 0);
+    const below = /[(),;gjpqy]/.test(text) ? 3 : 0;
+    return { text, left, right: left + width, top: baseline - 10, bottom: baseline + below };
+  });
+}
+
 test("random equations: a valid picture or the no-picture sentence", () => {
   let pictures = 0;
   const equations = randomEquations(3000, 29).concat([
@@ -478,6 +495,20 @@ test("random equations: a valid picture or the no-picture sentence", () => {
       for (const m of svg.matchAll(/<text [^>]*x="([^"]*)" y="([^"]*)"/g)) {
         const [x, y] = [Number(m[1]), Number(m[2])];
         assert.ok(x >= 0 && x <= w && y >= 0 && y <= h, `${what}: a label at (${x}, ${y})`);
+      }
+      // Every label's text inside the picture, and no two crossed.
+      const boxes = labelBoxes(svg);
+      for (const [at, box] of boxes.entries()) {
+        const where = `${what}: «${box.text}»`;
+        assert.ok(box.left >= 0 && box.right <= w && box.top >= 0 && box.bottom <= h, where);
+        for (const other of boxes.slice(at + 1)) {
+          const apart =
+            box.right <= other.left ||
+            other.right <= box.left ||
+            box.bottom <= other.top ||
+            other.bottom <= box.top;
+          assert.ok(apart, `${where} crosses «${other.text}»`);
+        }
       }
       // A root's shortened value never reads as a number the picture shows
       // already: a tick, or the other root.
