@@ -155,8 +155,36 @@ test("the curve drawn is a smooth parabola through the marks", () => {
         const off = Math.abs(vy + slope * (x - vx) ** 2 - y);
         assert.ok(off <= 1, `${what}: the root mark at (${x}, ${y}) is ${off.toFixed(2)} px off`);
       }
+      // Drawn left to right, through the vertex and each root in the window
+      // as points of its own, and never past the window's edges.
+      points.forEach(([x], k) => {
+        if (k > 0) assert.ok(x >= points[k - 1][0], `${what}: the path turns back at x = ${x}`);
+      });
+      const area = svg.match(
+        /<clipPath id="plot-area"><rect x="([^"]*)" y="[^"]*" width="([^"]*)"/,
+      );
+      const [left, right] = [Number(area[1]), Number(area[1]) + Number(area[2])];
+      assert.ok(points[0][0] >= left - 0.01 && points.at(-1)[0] <= right + 0.01, what);
+      const marks = [...svg.matchAll(/class="root"[^>]* cx="([^"]*)"/g)].map((m) => Number(m[1]));
+      for (const x of [vx, ...marks].filter((x) => x > left && x < right)) {
+        assert.ok(
+          points.some(([px]) => Math.abs(px - x) < 0.01),
+          `${what}: no point of the path at the mark x = ${x}`,
+        );
+      }
     }
   }
+  // Zoomed in between the roots: the path stays within the window.
+  const { svg } = plotEquation(solve(["1", "-3", "2"]), 390, format, { x: [1.2, 1.8] });
+  const xs = [...svg.match(/class="curve" d="([^"]*)"/)[1].matchAll(/[ML]([-\d.]+) /g)].map((m) =>
+    Number(m[1]),
+  );
+  const area = svg.match(/<clipPath id="plot-area"><rect x="([^"]*)" y="[^"]*" width="([^"]*)"/);
+  assert.ok(Math.min(...xs) >= Number(area[1]) - 0.01, `the path starts at ${Math.min(...xs)}`);
+  assert.ok(
+    Math.max(...xs) <= Number(area[1]) + Number(area[2]) + 0.01,
+    "the path ends in the window",
+  );
 });
 
 function coordinates(svg) {
