@@ -24,6 +24,10 @@ test("tick labels: n·10^e, compact", () => {
     [0, 3, "0"],
     [3, 0, "3"],
     [12, 5, "1200000"],
+    // Positional up to six digits before the point, then with an exponent.
+    [9, 6, "9000000"],
+    [1, 7, "1e7"],
+    [5, 7, "5e7"],
     [15, 7, "1.5e8"],
     [-1, 8, "-1e8"],
     [-25, -2, "-0.25"],
