@@ -189,6 +189,13 @@ test("the curve drawn is a smooth parabola through the marks", () => {
     Math.max(...xs) <= Number(area[1]) + Number(area[2]) + 0.01,
     "the path ends in the window",
   );
+  // Roots outside the window (their marks clipped) get no label, nor the
+  // y-intercept outside it.
+  assert.ok(!/<text class="label"[^>]*>x[12] /.test(svg), "a root's label outside the window");
+  assert.ok(
+    !/<text class="label intercept"/.test(svg),
+    "the y-intercept's label outside the window",
+  );
 });
 
 function coordinates(svg) {
