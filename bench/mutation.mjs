@@ -50,13 +50,17 @@ const files = [
   "web/src/plot/view.mjs",
   "web/src/values/values.mjs",
 ];
-// Of the mutants a node test reaches, at least this share is killed. Each
-// survivor of the last measurement was read: edits that change nothing the
-// page shows (a guard that a later check repeats, a bound no input meets,
-// Pollard's rho's budget moved by less than one of its doubling rounds,
-// formula shapes the working never builds), or that only the chromium
-// checks see (the MathML); they are about an eighth of each part.
-const target = 0.85;
+// Of the mutants a node test reaches, at least this share is killed: 91.9%
+// at the last whole measurement (--fresh), 3,365 of 3,661, every file at 80%
+// or more (labels.mjs the least). The survivors read are edits that change
+// nothing the page shows: a guard that a later check repeats (a window that
+// is no window, a coordinate that is not finite, an overflow the notes
+// never replay), a bound no input meets (a sieve's last index, a
+// 20-digit exponent, a rest of exactly 10²⁴), Pollard's rho's budget moved
+// by less than one of its doubling rounds, a label's fallback place that
+// no picture of the tests needs; or that only the chromium checks see (the
+// MathML).
+const target = 0.9;
 
 const { values: options } = parseArgs({
   options: {
