@@ -52,7 +52,8 @@ const files = [
 ];
 // Of the mutants a node test reaches, at least this share is killed: 91.9%
 // at the last whole measurement (--fresh), 3,365 of 3,661, every file at 80%
-// or more (labels.mjs the least). The survivors read are edits that change
+// or more (labels.mjs the least). The survivors read (the picture's, the
+// exact arithmetic's, the causes' and the reader's) are edits that change
 // nothing the page shows: a guard that a later check repeats (a window that
 // is no window, a coordinate that is not finite, an overflow the notes
 // never replay), a bound no input meets (a sieve's last index, a
