@@ -315,6 +315,8 @@ export function lineOf(/** @type {Rational} */ x) {
   if (exact !== null) return exact;
   const nearest = nearestDouble({ p: x, q: rational(0n), r: 1n });
   if (!Number.isFinite(nearest)) return nearest < 0 ? "-inf" : "inf";
+  // A negative number nearer 0 than any subnormal is −0.
+  if (nearest === 0 && x.n < 0n) return "-0";
   return String(nearest).replace("e+", "e");
 }
 

@@ -136,12 +136,17 @@ test("each coefficient as a line the program reads", () => {
     // Past the largest double either way: the infinity of that sign.
     [rational(10n ** 400n, 3n), "inf"],
     [rational(-(10n ** 400n), 3n), "-inf"],
+    // Below the subnormals: zero with the number's sign.
+    [rational(1n, 3n * 10n ** 400n), "0"],
+    [rational(-1n, 3n * 10n ** 400n), "-0"],
   ];
   for (const [x, line] of rows) {
     assert.equal(lineOf(/** @type {any} */ (x)), line);
     // Its nearest double is what JavaScript's correctly rounded reading of 60 digits gives.
     const { n, d } = /** @type {{ n: bigint, d: bigint }} */ (x);
     const sixty = (n * 10n ** 60n) / d;
-    if (!line.endsWith("inf")) assert.equal(Number(line), Number(`${sixty}e-60`), line);
+    // (Zero keeps the number's sign, which 60 digits of zero do not.)
+    const nearest = Number(`${sixty}e-60`) || (n < 0n ? -0 : 0);
+    if (!line.endsWith("inf")) assert.equal(Number(line), nearest, line);
   }
 });
