@@ -9,6 +9,7 @@
 // (loading, running, reading, ended, failed). Nothing here runs until the
 // page's root (app/main.mjs) calls it, with the state it owns.
 import { errno, fileType } from "../runtime/wasi.mjs";
+import { coefficientNames as coefficients } from "../values/values.mjs";
 
 /**
  * @typedef {{ view: HTMLElement, screen: HTMLElement,
@@ -27,14 +28,21 @@ import { errno, fileType } from "../runtime/wasi.mjs";
  * page holds already, written when the page was made.
  */
 
-const coefficients = ["a", "b", "c"];
 const encoder = new TextEncoder();
 
 /** @param {string[]} ahead @param {string} prewritten @returns {ConsoleState} */
 export function consoleState(ahead, prewritten) {
   return {
-    ...{ pending: ahead, reading: new Uint8Array(0), wake: null, given: [], offered: [] },
-    ...{ typedBefore: [], recalled: 0, draft: "", written: "", prewritten },
+    pending: ahead,
+    reading: new Uint8Array(0),
+    wake: null,
+    given: [],
+    offered: [],
+    typedBefore: [],
+    recalled: 0,
+    draft: "",
+    written: "",
+    prewritten,
   };
 }
 

@@ -3,10 +3,10 @@
 // lines as URLSearchParams writes them (each answers its prompt as if
 // typed), or #eq=2x^2-3x+1/2=0, the equation in one line. Pure: the page
 // reads the address and writes it.
+import { coefficientNames as coefficients } from "../values/values.mjs";
 
 // A hash past this many characters is not taken, nor written.
 export const linkLimit = 10000;
-const coefficients = ["a", "b", "c"];
 
 /**
  * @typedef {{ kind: "none" } | { kind: "too long" } | { kind: "broken" }

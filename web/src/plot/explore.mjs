@@ -4,6 +4,7 @@
 // arrows, + and − and 0; and a slider for each of a, b and c that runs the
 // program again with the new coefficient. The window's arithmetic is
 // plot/view.mjs's; the console draws and runs.
+import { coefficientNames as coefficients } from "../values/values.mjs";
 import { panned, sliderScale, valueAt, zoomed } from "./view.mjs";
 
 /** @typedef {import("./view.mjs").Span} Span */
@@ -13,8 +14,6 @@ import { panned, sliderScale, valueAt, zoomed } from "./view.mjs";
  * the window drawn now, a window to draw (null: the one the picture
  * chooses), and a run with the three lines
  */
-
-const coefficients = /** @type {const} */ (["a", "b", "c"]);
 
 /** @param {Document} document @param {Console} console */
 export function exploreControls(document, console) {

@@ -5,6 +5,9 @@
 // (a real in the report's text form). The page never reads the program's
 // printed lines for them.
 
+// The coefficients, in the order the program asks for them.
+export const coefficientNames = /** @type {const} */ (["a", "b", "c"]);
+
 // The cases of an equation, by the names the program gives them (its export
 // case_names, which a test holds this list to).
 export const Case = Object.freeze({

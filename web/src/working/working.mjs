@@ -20,7 +20,7 @@ import {
   sub,
 } from "../exact/rational.mjs";
 import { textOf } from "../equation/equation.mjs";
-import { Case } from "../values/values.mjs";
+import { Case, coefficientNames } from "../values/values.mjs";
 import { linearText, mathElement, mathml, minus, n, o, row } from "./formula.mjs";
 import { minusInfinity, plusInfinity } from "./signs.mjs";
 import { notesOf } from "./notes.mjs";
@@ -142,7 +142,7 @@ function heldNotes(
   /** @type {{ solution: import("../values/values.mjs").Solution, texts: Record<"a" | "b" | "c", string>, a: Rational, b: Rational, c: Rational }} */ worked,
   /** @type {(x: number) => string} */ format,
 ) {
-  return /** @type {const} */ (["a", "b", "c"]).flatMap((name) => {
+  return coefficientNames.flatMap((name) => {
     const double = worked.solution[name];
     // A decimal is given as written; the notes on the program's values tell what its double does.
     if (!worked.texts[name].includes("/")) return [];
