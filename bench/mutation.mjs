@@ -9,7 +9,7 @@
 // chromium checks reach the MathML and the page's controls), then each
 // survivor with its place and edit; the target is a share of the mutants
 // the node tests reach.
-//   (cd bench/mutation && npm ci --ignore-scripts)
+//   bash .ci/dependencies --mutation
 //   node bench/mutation.mjs [--only PART] [--fraction F] [--seed S] [--fresh] [--concurrency N]
 // after `cmake --build --preset wasm`. --only mutates just the files whose
 // path holds PART (working/, plot.mjs; more than one --only, any of them). --fraction draws that share of each
@@ -29,7 +29,7 @@ const root = fileURLToPath(new URL("..", import.meta.url));
 const out = join(root, "build/mutation");
 const wasm =
   process.env.QUADRATIC_WASM ?? join(root, "build/wasm/web/quadratic.wasm");
-const stryker = join(root, "bench/mutation/node_modules/.bin/stryker");
+const stryker = join(root, "node_modules/.bin/stryker");
 const files = [
   "web/src/exact/rational.mjs",
   "web/src/exact/square-roots.mjs",
@@ -83,7 +83,7 @@ if (!(fraction > 0 && fraction <= 1))
   throw new Error("--fraction is a share: above 0, at most 1");
 for (const [what, path] of [
   ["the module (cmake --build --preset wasm)", wasm],
-  ["Stryker (cd bench/mutation && npm ci --ignore-scripts)", stryker],
+  ["Stryker (bash .ci/dependencies --mutation)", stryker],
 ]) {
   if (!existsSync(path))
     throw new Error(`${relative(root, path)} is missing: ${what}`);
@@ -143,7 +143,7 @@ const config = {
   coverageAnalysis: "perTest",
   mutate: mutateList(),
   // The sandbox holds the page's code and tests, and the README they read.
-  ignorePatterns: ["/*", "!/web", "!/README.md", "/web/node_modules"],
+  ignorePatterns: ["/*", "!/web", "!/README.md"],
   reporters: ["json", "progress-append-only"],
   jsonReporter: { fileName: `build/mutation/report${tag}.json` },
   tempDirName: "build/mutation/sandboxes",

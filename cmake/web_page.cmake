@@ -9,7 +9,7 @@
 # again when any of them changes.
 find_program(WASM_OPT wasm-opt REQUIRED)
 find_program(NODE node REQUIRED)
-if(NOT EXISTS ${PROJECT_SOURCE_DIR}/web/node_modules/esbuild)
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/node_modules/esbuild)
   message(SEND_ERROR "esbuild is missing: the page needs the page's npm packages (bash .ci/dependencies --page)")
 endif()
 set(web ${CMAKE_CURRENT_BINARY_DIR}/web)

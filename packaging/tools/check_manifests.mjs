@@ -3,7 +3,7 @@
 // for each of winget/*.yaml by its ManifestType. The schemas are not part
 // of this project; their folder is given, with the files as the projects
 // publish them (manifest.TYPE.1.6.0.json, scoop.schema.json).
-//   node tools/check_manifests.mjs SCHEMAS_FOLDER RELEASE_FOLDER
+//   node packaging/tools/check_manifests.mjs SCHEMAS_FOLDER RELEASE_FOLDER
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { Ajv } from "ajv";

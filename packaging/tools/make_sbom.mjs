@@ -3,9 +3,9 @@
 // rows as NOTICES (packaging/third-party.txt), validated by the CycloneDX
 // project's own library against the 1.5 schema before it is written.
 //
-//   node tools/make_sbom.mjs --check-notices SOURCE_FOLDER
+//   node packaging/tools/make_sbom.mjs --check-notices SOURCE_FOLDER
 //     NOTICES has one section per heading of the rows, in the rows' order.
-//   node tools/make_sbom.mjs --out FILE --version V KIND=FILE...
+//   node packaging/tools/make_sbom.mjs --out FILE --version V KIND=FILE...
 //     The bill for the release files given (KIND: tar, deb, exe or web, the
 //     keys of the rows' files column): each file with its SHA-256, and each
 //     component from others with its version, licence and the files that
@@ -18,7 +18,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
-const root = join(fileURLToPath(import.meta.url), "..", "..");
+const root = join(fileURLToPath(import.meta.url), "..", "..", "..");
 const kinds = ["tar", "deb", "exe", "web"];
 
 /**
@@ -206,7 +206,7 @@ export function billOfMaterials({ version, epoch, files, rows }) {
             type: "application",
             name: "make_sbom.mjs",
             version,
-            description: "quadratic's tools/make_sbom.mjs",
+            description: "quadratic's packaging/tools/make_sbom.mjs",
           },
           {
             type: "library",
