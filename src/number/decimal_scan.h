@@ -47,7 +47,7 @@ class decimal_scanner {
  public:
   // Takes the next character; false once the text can no longer be a number.
   bool feed(char c) {
-    if (is_ascii_digit(c)) return feed_digits({&c, 1});
+    if (is_ascii_digit(c)) return feed_digits({&c, 1}, c == '0' ? 0 : 1);
     // An underscore is dropped, and only between two digits.
     if (c == '_') {
       if (!after_digit_) return fail();
@@ -98,20 +98,21 @@ class decimal_scanner {
     return fail();
   }
 
-  // Takes a run of digits at once; a long run costs a copy of at most
-  // max_digits and one look at the rest.
-  bool feed_digits(std::string_view run) {
+  // Takes a run of digits at once, with the length of its part up to its
+  // last digit other than zero (the reader found it in the same look that
+  // found the run); a long run costs a copy of at most max_digits.
+  bool feed_digits(std::string_view run, std::size_t significant) {
     after_digit_ = true;
     underscore_pending_ = false;
     switch (state_) {
       case state::leading_blanks:
       case state::after_sign:
       case state::integer:
-        point_shift_ += static_cast<std::int64_t>(run.size() - mantissa_digits(run));
+        point_shift_ += static_cast<std::int64_t>(run.size() - mantissa_digits(run, significant));
         return to(state::integer);
       case state::point_first:
       case state::fraction:
-        point_shift_ -= static_cast<std::int64_t>(mantissa_digits(run));
+        point_shift_ -= static_cast<std::int64_t>(mantissa_digits(run, significant));
         return to(state::fraction);
       case state::exponent_start:
       case state::exponent_sign:
@@ -184,13 +185,15 @@ class decimal_scanner {
 
   // Keeps the significant digits of a run and returns how many zeros led it
   // before the first significant digit of the number.
-  std::size_t mantissa_digits(std::string_view run) {
-    const std::size_t zeros = number_.digit_count == 0 ? leading_zeros(run) : 0;
+  std::size_t mantissa_digits(std::string_view run, std::size_t significant) {
+    std::size_t zeros = 0;
+    if (number_.digit_count == 0) zeros = significant == 0 ? run.size() : leading_zeros(run);
     run.remove_prefix(zeros);
+    significant -= std::min(significant, zeros);
     const std::size_t kept = std::min(run.size(), decimal_number::max_digits - number_.digit_count);
     std::copy_n(run.data(), kept, number_.digits + number_.digit_count);
     number_.digit_count += kept;
-    if (!number_.sticky) number_.sticky = has_nonzero_digit(run.substr(kept));
+    number_.sticky = number_.sticky || significant > kept;
     return zeros;
   }
 

@@ -25,7 +25,9 @@ namespace {
 // the plain reader takes the whole text that way, the grammar here would read it
 // the same, to the same correctly rounded value. Anything else (a plus
 // sign, blanks, underscores, other scripts, nan, a value out of range) takes
-// the full path.
+// the full path. A long text goes there at once: a failed try would cost a
+// scan of all of it, and the full path reads it in one pass anyway.
+constexpr std::size_t longest_plain_text = 4096;
 std::optional<real> read_plain_text(std::string_view text) {
   real value;
   const auto [end, error] = read_plain_decimal(text.data(), text.data() + text.size(), value);
@@ -43,8 +45,9 @@ std::optional<real> read_plain_text(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (is_ascii_digit(text[pos])) {
-      const std::size_t end = end_of_digit_run(text, pos);
-      if (!scanner.feed_digits(text.substr(pos, end - pos))) return std::nullopt;
+      const auto [end, significant_end] = scan_digit_run(text, pos);
+      if (!scanner.feed_digits(text.substr(pos, end - pos), significant_end - pos))
+        return std::nullopt;
       pos = end;
       continue;
     }
@@ -64,7 +67,9 @@ constexpr int most_integer_digits = 16;
 }  // namespace
 
 std::optional<real> parse_real(std::string_view text) {
-  if (auto value = read_plain_text(text)) return value;
+  if (text.size() <= longest_plain_text) {
+    if (auto value = read_plain_text(text)) return value;
+  }
   return read_any_text(text);
 }
 

@@ -153,6 +153,8 @@ TEST(ParseReal, RefusesWhatIsNotANumber) {
 
 TEST(ParseReal, RoundsCorrectlyHoweverManyDigits) {
   const std::string zeros(1000, '0');
+  std::string arabic_indic_zeros;
+  for (int i = 0; i < 1000; ++i) arabic_indic_zeros += "\u0660";
   const read_case cases[] = {
       // 2^53 + 1 lies halfway between two reals: ties go to the even one.
       {"9007199254740993", 9007199254740992.0},
@@ -161,6 +163,8 @@ TEST(ParseReal, RoundsCorrectlyHoweverManyDigits) {
       {"9007199254740993." + zeros + "1", 9007199254740994.0},
       {"9007199254740993" + zeros + "1e-1001", 9007199254740994.0},
       {"9007199254740993." + zeros, 9007199254740992.0},
+      {"9007199254740993." + arabic_indic_zeros, 9007199254740992.0},
+      {"9007199254740993." + arabic_indic_zeros + "\u0661", 9007199254740994.0},
       {"0." + zeros + "1e1001", 1.0},
       {"1" + zeros, inf},
       {"-0." + zeros + "1", -0.0},
@@ -190,13 +194,13 @@ TEST(ParseReal, RoundsCorrectlyHoweverManyDigits) {
 
 // 1 + 2^-53 lies halfway between 1 and the next real; one non-zero digit
 // past the 800 kept ones must still round it up. The digit goes at every
-// byte of the words the rest is scanned in, with the rest ending at every
-// byte too.
+// byte of two of the blocks the run is scanned in (and of the words and
+// bytes after them), with zeros after it to every length of a block.
 TEST(ParseReal, SeesANonZeroDigitAtEveryPlacePastTheKeptOnes) {
   const std::string half_ulp = "00000000000000011102230246251565404236316680908203125";
   const double above = 0x1.0000000000001p0;
-  for (std::size_t place = 800; place < 800 + 17; ++place) {
-    for (std::size_t after = 0; after < 9; ++after) {
+  for (std::size_t place = 800; place < 800 + 129; ++place) {
+    for (std::size_t after = 0; after < 65; ++after) {
       const std::string text = "+1." + half_ulp + std::string(place - 1 - half_ulp.size(), '0') +
                                "1" + std::string(after, '0');
       EXPECT_TRUE(reads_as(parse_real(text), above))
