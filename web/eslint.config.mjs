@@ -9,7 +9,12 @@ export default [
   js.configs.recommended,
   { files: ["**/*.mjs"], languageOptions: { globals: globals.node } },
   {
-    files: ["src/**/*.mjs", "test/page/**/*.mjs", "test/support/harness.mjs"],
+    files: [
+      "src/**/*.mjs",
+      "test/page/**/*.mjs",
+      "test/support/harness.mjs",
+      "test/support/browser.mjs",
+    ],
     languageOptions: { globals: globals.browser },
   },
   { files: ["src/**/*.js"], languageOptions: { globals: globals.serviceworker } },

@@ -1,6 +1,7 @@
 // @ts-check
 // What the page's test and benchmark share: a static server for a folder of
-// the page's files, and Debian's chromium, headless, through playwright-core.
+// the page's files, Debian's chromium, headless, through playwright-core,
+// and a paste into the console.
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
@@ -73,4 +74,16 @@ export function launchChromium() {
 /** @param {string} folder */
 export function launchWithProfile(folder) {
   return chromium.launchPersistentContext(folder, flags);
+}
+
+// A paste event with the text into the console's input, as a page sees one.
+/** @param {import("playwright-core").Page} page @param {string} text */
+export async function paste(page, text) {
+  await page.locator("#typed").evaluate((input, pasted) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    input.dispatchEvent(
+      new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }),
+    );
+  }, text);
 }

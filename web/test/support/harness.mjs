@@ -17,7 +17,9 @@ import { join } from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { launchChromium, serve } from "./browser.mjs";
+import { launchChromium, paste, serve } from "./browser.mjs";
+
+export { paste };
 
 const root = fileURLToPath(new URL("../../../", import.meta.url));
 const options = {
@@ -156,18 +158,6 @@ export async function realPaste(page, text) {
   await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
   await page.locator("#typed").focus();
   await page.keyboard.press("ControlOrMeta+V");
-}
-
-// A paste event with the text, as a page sees one.
-/** @param {Page} page @param {string} text */
-export async function paste(page, text) {
-  await page.locator("#typed").evaluate((input, pasted) => {
-    const data = new DataTransfer();
-    data.setData("text/plain", pasted);
-    input.dispatchEvent(
-      new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }),
-    );
-  }, text);
 }
 
 // The page's accessibility, as axe-core audits it, in the state it is in now.
