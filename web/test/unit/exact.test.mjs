@@ -54,6 +54,27 @@ const rows = [
     proven: false,
   },
   {
+    what: "a square of eight digits that Pollard's rho misses within its budget: not proven",
+    k: 1n,
+    r: 40959631n ** 2n * 61161181n,
+    proven: false,
+  },
+  // Pollard's rho's product of one run meets both primes of 61898101·33531781
+  // at once (the gcd is the whole rest): the run is gone over again step
+  // by step, which finds one of them.
+  {
+    what: "a rest of two primes met in one run, told apart step by step",
+    k: 20101n,
+    r: 61898101n * 33531781n,
+    proven: true,
+  },
+  {
+    what: "a factor that is a square, 6736343², found whole",
+    k: 6736343n,
+    r: 43203617n,
+    proven: true,
+  },
+  {
     what: "two twelve-digit primes: past what the search splits, kept whole, not proven",
     k: 1n,
     r: 399165290221n * 798330580441n,
@@ -100,6 +121,9 @@ test("primes are told from the strong pseudoprimes to the first twelve bases", (
     [43n, true],
     // 43·127·211, a Carmichael number: a Fermat test with bases coprime to it passes it.
     [1152271n, false],
+    // A strong pseudoprime to the prime bases 2 to 13 and their products
+    // (n ≡ 3 mod 4): only the bases from 17 on tell it.
+    [1303n * 16927n * 157543n, false],
   ]) {
     assert.equal(isPrime(n), prime, `${n}`);
   }
