@@ -25,8 +25,8 @@ export const trialPrimesBelow = 8192;
 const smallPrimes = (() => {
   const composite = new Uint8Array(trialPrimesBelow);
   const primes = [];
-  for (let i = 2; i < trialPrimesBelow; i += 1) {
-    if (composite[i]) continue;
+  for (const [i, marked] of composite.entries()) {
+    if (i < 2 || marked) continue;
     primes.push(BigInt(i));
     for (let j = i * i; j < trialPrimesBelow; j += i) composite[j] = 1;
   }
@@ -137,7 +137,6 @@ export function splitSquare(/** @type {bigint} */ n) {
   let k = 1n;
   let r = 1n;
   for (const p of smallPrimes) {
-    if (p * p > n) break;
     let count = 0;
     while (n % p === 0n) {
       n /= p;
