@@ -87,7 +87,8 @@ export function isPrime(/** @type {bigint} */ n) {
 // gcd taken every 64 steps), or null once the budget's steps run out; each
 // step of f is charged once.
 function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ budget) {
-  for (let c = 1n; c < 8n && budget.steps > 0; c += 1n) {
+  // A c tried once the budget is spent takes no step: null at the end.
+  for (let c = 1n; c < 8n; c += 1n) {
     const f = (/** @type {bigint} */ v) => (v * v + c) % n;
     let y = 2n;
     let x = y;
@@ -98,9 +99,10 @@ function rhoFactor(/** @type {bigint} */ n, /** @type {{ steps: number }} */ bud
       x = y;
       for (let i = 0; i < r; i += 1) y = f(y);
       budget.steps -= r;
+      // r is a power of two: runs of 64 steps, or a single run below 64.
+      const run = Math.min(64, r);
       for (let k = 0; k < r && g === 1n && budget.steps > 0; k += 64) {
         ys = y;
-        const run = Math.min(64, r - k);
         for (let i = 0; i < run; i += 1) {
           y = f(y);
           q = (q * abs(x - y)) % n;
