@@ -194,18 +194,20 @@ function squareFreeParts(/** @type {bigint} */ n) {
   return { parts: coprimeParts(parts), proven };
 }
 
-// The parts, each split by its greatest common divisor with `factor`.
+// The parts, each split by its greatest common divisor with `factor` (a
+// part 1 that this leaves is passed over).
 function refined(/** @type {bigint[]} */ parts, /** @type {bigint} */ factor) {
   return parts.flatMap((part) => {
     const g = gcd(part, factor);
-    return g === 1n || g === part ? [part] : [g, part / g];
+    return [g, part / g];
   });
 }
 
 // Parts kept whole may share primes with each other (p·q and p·s, kept as
 // each is free of squares): two parts with a common divisor g are replaced
 // by g and what is left of each, until all are coprime, so that a square
-// shared between parts shows.
+// shared between parts shows. Coprime, no two parts above 1 are alike; a
+// part 1 left over counts for nothing.
 function coprimeParts(/** @type {Map<bigint, number>} */ parts) {
   const list = [...parts];
   for (let pair = sharing(list); pair; pair = sharing(list)) {
@@ -214,17 +216,14 @@ function coprimeParts(/** @type {Map<bigint, number>} */ parts) {
     list.splice(j, 1);
     list.splice(i, 1, [g, mCount + nCount], [m / g, mCount], [n / g, nCount]);
   }
-  /** @type {Map<bigint, number>} */
-  const coprime = new Map();
-  for (const [m, count] of list) if (m > 1n) coprime.set(m, (coprime.get(m) ?? 0) + count);
-  return coprime;
+  return list;
 }
 
 // Two of the parts with a common divisor above 1, and that divisor; or null.
 function sharing(/** @type {[bigint, number][]} */ list) {
-  for (let i = 0; i < list.length; i += 1) {
+  for (const [i, [m]] of list.entries()) {
     for (let j = i + 1; j < list.length; j += 1) {
-      const g = gcd(list[i][0], list[j][0]);
+      const g = gcd(m, list[j][0]);
       if (g > 1n) return /** @type {const} */ ([i, j, g]);
     }
   }
