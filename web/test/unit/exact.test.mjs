@@ -281,8 +281,13 @@ test("the nearest double at a tie is the even one, and near 0 the subnormals", (
   assert.ok(Object.is(subnormal(1n, 2n ** 1076n), 0));
   assert.equal(subnormal(3n, 2n ** 1076n), Number.MIN_VALUE);
   assert.equal(subnormal(-3n, 2n ** 1076n), -Number.MIN_VALUE);
-  // Below half of it, negative: the exact zero, +0.
+  // Half of it and a little more, which floating point rounds to 0: it.
+  assert.equal(subnormal(2n ** 70n + 1n, 2n ** 1145n), Number.MIN_VALUE);
+  assert.equal(subnormal(-(2n ** 70n) - 1n, 2n ** 1145n), -Number.MIN_VALUE);
+  // Below half of it, negative: the exact zero, +0, with both terms negative too.
   assert.ok(Object.is(subnormal(-1n, 2n ** 1080n), 0));
+  const tiny = rational(-1n, 2n ** 1080n);
+  assert.ok(Object.is(nearestDouble({ p: tiny, q: tiny, r: 1n }), 0));
 });
 
 test("p + q·√r against a rational, exactly: by the signs, else by squares", () => {
@@ -319,9 +324,10 @@ test("the nearest double to a sum of nearly equal terms of one sign", () => {
   assert.equal(nearestDouble({ ...x, p: rational(-(10n ** 8n)), q: rational(-1n) }), -2e8);
 });
 
-test("the nearest double to a root of a number below the subnormals", () => {
-  // q²·r is below the smallest double, p + q·√r is not. The expected values
-  // are JavaScript's correctly rounded reading of their decimals.
+test("the nearest double to a root of a number below the subnormals or past the largest", () => {
+  // q²·r is below the smallest double or past the largest; p + q·√r is
+  // within the doubles, or (√(2²⁰⁴⁹) = √2·2¹⁰²⁴) past the largest too. The
+  // expected values are JavaScript's correctly rounded reading of their decimals.
   const tiny = (/** @type {bigint} */ power) => rational(1n, 10n ** power);
   for (const [x, expected] of [
     [{ p: rational(0n), q: tiny(170n), r: 1n }, 1e-170],
@@ -331,6 +337,13 @@ test("the nearest double to a root of a number below the subnormals", () => {
       { p: rational(0n), q: rational(-1n, 10n ** 200n), r: 3n },
       -Number("1.7320508075688772935274463415e-200"),
     ],
+    [{ p: rational(0n), q: rational(1n), r: 10n ** 400n }, 1e200],
+    [
+      { p: rational(1n), q: rational(1n), r: 2n * 10n ** 400n },
+      Number("1.4142135623730950488016887242097e200"),
+    ],
+    [{ p: rational(0n), q: rational(1n), r: 2n ** 2049n }, Infinity],
+    [{ p: rational(0n), q: rational(-1n), r: 2n ** 2049n }, -Infinity],
   ]) {
     assert.equal(nearestDouble(x), expected, `${expected}`);
   }
