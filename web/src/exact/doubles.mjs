@@ -27,7 +27,7 @@ function nextDouble(/** @type {number} */ x, /** @type {1 | -1} */ direction) {
   if (x === 0) return direction * Number.MIN_VALUE;
   bits.setFloat64(0, x);
   const word = bits.getBigUint64(0);
-  bits.setBigUint64(0, x > 0 === direction > 0 ? word + 1n : word - 1n);
+  bits.setBigUint64(0, Math.sign(x) === direction ? word + 1n : word - 1n);
   return bits.getFloat64(0);
 }
 
@@ -36,13 +36,12 @@ export function compareSurd(/** @type {Surd} */ x, /** @type {Rational} */ m) {
   const left = sub(x.p, m);
   const sl = sign(left);
   const sq = sign(x.q);
-  if (sl >= 0 && sq >= 0) return sl + sq > 0 ? 1 : 0;
-  if (sl <= 0 && sq <= 0) return -1;
-  // Opposite signs: compare left² with q²·r.
+  // left = 0, or both terms of one sign: the sign of q·√r.
+  if (sl === 0 || sl === sq) return sq;
+  // Opposite signs, or q = 0: compare left² with q²·r.
   const l2 = mul(left, left);
   const q2 = mul(mul(x.q, x.q), rational(x.r));
-  const c = sign(sub(l2, q2));
-  return sl > 0 ? c : -c;
+  return sl * sign(sub(l2, q2));
 }
 
 // A rational as a double, to within a few units in the last place. The
