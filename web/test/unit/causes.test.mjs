@@ -2,8 +2,9 @@
 // replay of the program's arithmetic (BigInt fractions, its own rounding
 // to double and a square root to 300 bits, none of exact.mjs): with the
 // named causes removed the replay gives the nearest double, and with any
-// one of them kept it does not. First the equations that were misnamed,
-// then random equations of the kind the other tests use.
+// one of them kept it does not. First the equations that were misnamed
+// (and one whose replay overflows), then random equations of the kind the
+// other tests use.
 //   node --test web/test/unit/causes.test.mjs   (after cmake --build --preset wasm)
 import assert from "node:assert/strict";
 import { test } from "node:test";
@@ -187,13 +188,20 @@ function expectTrue(
   }
 }
 
-test("the causes of the equations once misnamed are true", () => {
+test("the causes of the equations once misnamed, and of one whose replay overflows, are true", () => {
   const rows = [
     // b = 0: no cancellation, and 598.65's binary form moves nothing.
     { lines: ["598.65", "0", "-36238"], not: ["coefficients"], cancels: false },
     // b² only about 866 times 4ac: cancellation all the same.
     { lines: ["4.25", "91e2", "5626"], not: [], cancels: true },
     { lines: ["1", "1e8", "1"], not: ["coefficients"], cancels: true },
+    // 4·a·c of c as typed, a little past its double, overflows where the
+    // doubles' does not: that replay ends there, and names nothing.
+    {
+      lines: ["4.170813659877651e153", "0", "-1.077543425252814e154"],
+      not: ["coefficients"],
+      cancels: false,
+    },
   ];
   for (const row of rows) {
     const notes = rootNotes(row.lines);
