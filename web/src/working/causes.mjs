@@ -39,8 +39,10 @@ function rounded(/** @type {Rational} */ x) {
 
 /**
  * The root as the program computes it with the departures in `kept`, the
- * others replaced by exact arithmetic; null where a step overflows or Δ is
- * negative.
+ * others replaced by exact arithmetic; null where a step of Δ overflows or
+ * Δ is negative. Where the program's own Δ is finite (the only roots the
+ * notes replay), b² and |4·a·c| are below 2^1024, the typed ones to within
+ * a rounding, so √Δ and −b ∓ √Δ, below 2^514, cannot overflow.
  * @param {Root} root @param {Set<Departure>} kept @returns {number | null}
  */
 export function replay({ typed, held, sign: which }, kept) {
@@ -59,14 +61,12 @@ export function replay({ typed, held, sign: which }, kept) {
   const root = { q: rational(1n, d.d), r: d.n * d.d };
   if (kept.has("root")) {
     const r = nearestDouble({ p: zero, ...root });
-    if (!Number.isFinite(r)) return null;
     const sum = round("sum", add(minusB, mul(signed, rationalOfDouble(r))));
     return sum && nearestDouble({ p: div(sum, twoA), q: zero, r: 1n });
   }
   const signedRoot = { q: mul(signed, root.q), r: root.r };
   if (kept.has("sum")) {
     const sum = nearestDouble({ p: minusB, ...signedRoot });
-    if (!Number.isFinite(sum)) return null;
     return nearestDouble({ p: div(rationalOfDouble(sum), twoA), q: zero, r: 1n });
   }
   return nearestDouble({ p: div(minusB, twoA), q: div(signedRoot.q, twoA), r: signedRoot.r });
@@ -74,9 +74,9 @@ export function replay({ typed, held, sign: which }, kept) {
 
 /**
  * The fewest departures whose removal gives `nearest`, each needed, and the
- * factor by which −b ∓ √Δ multiplies the error of √Δ (|√Δ| / |−b ∓ √Δ|, 1
- * where the two do not partly cancel, infinite where they cancel to 0);
- * null where no set of them does.
+ * factor by which −b ∓ √Δ multiplies the error of √Δ (|√Δ| / |−b ∓ √Δ|, at
+ * most 1 where the two do not partly cancel, infinite where they cancel to
+ * 0); null where no set of them does.
  * @param {Root} root @param {number} nearest
  * @returns {{ causes: Departure[], factor: number } | null}
  */
@@ -94,11 +94,12 @@ export function causesOf(root, nearest) {
   return null;
 }
 
-/** |√Δ| / |−b ∓ √Δ| with the program's own numbers, where −b and ∓√Δ differ in sign; else 1. */
+/**
+ * |√Δ| / |−b ∓ √Δ| with the program's own numbers: at most 1 where −b and
+ * ∓√Δ have one sign, the sum then no smaller than √Δ; infinite where they
+ * cancel to 0.
+ */
 function cancellationFactor(/** @type {Root} */ { held: [a, b, c], sign: which }) {
   const r = Math.sqrt(b * b - 4 * a * c);
-  const sum = -b + which * r;
-  if (Math.sign(-b) === Math.sign(which * r)) return 1;
-  // Where they cancel to 0, the factor is infinite.
-  return r / Math.abs(sum);
+  return r / Math.abs(-b + which * r);
 }
