@@ -72,8 +72,8 @@ const constructs = {
     math: (f, make, math) => make("msqrt", math(f.c[0])),
   },
   sup: {
-    text: (f) =>
-      `${grouped(f.c[0])}${f.c[1].t === "n" && f.c[1].v === "2" ? "²" : `^${grouped(f.c[1])}`}`,
+    // Only a number has the text 2.
+    text: (f) => `${grouped(f.c[0])}${f.c[1].v === "2" ? "²" : `^${grouped(f.c[1])}`}`,
     math: (f, make, math) => make("msup", math(f.c[0]), math(f.c[1])),
   },
   sub: {
@@ -82,21 +82,20 @@ const constructs = {
   },
 };
 
-/** A row's text: a minus between terms spaced, a fraction in a product in parentheses. */
-function rowText(/** @type {{ c: Formula[] }} */ f) {
+/**
+ * A row's text: a minus between terms spaced, a fraction in a product in
+ * parentheses. Only an operator has the text −, + or ·; a minus not first
+ * in its row stands between terms, a negative number being a row of its own.
+ */
+function rowText(/** @type {{ c: (Formula & { v?: string })[] }} */ f) {
   return f.c
     .map((part, at) => {
-      if (part.t === "o" && part.v === minus && at > 0 && f.c[at - 1].t !== "o") {
-        return ` ${minus} `;
-      }
+      if (part.v === minus && at > 0) return ` ${minus} `;
       // The sign of +∞, and words that go on to a formula.
-      if (part.t === "o" && part.v === "+" && at === 0) return "+";
+      if (part.v === "+" && at === 0) return "+";
       if (part.t === "s" && at + 1 < f.c.length) return `${part.v} `;
       // A fraction in a product: (√3/2)·i, 4·3·(1/3).
-      const [before, next] = [f.c[at - 1], f.c[at + 1]];
-      const multiplied =
-        (next && (next.t === "i" || (next.t === "o" && next.v === "·"))) ||
-        (before && before.t === "o" && before.v === "·");
+      const multiplied = f.c[at + 1]?.v === "·" || f.c[at - 1]?.v === "·";
       return part.t === "frac" && multiplied ? `(${linearText(part)})` : linearText(part);
     })
     .join("");
@@ -121,7 +120,7 @@ function rowMath(f, make, math) {
 
 /** @returns {string} */
 export function linearText(/** @type {Formula} */ f) {
-  return constructs[f.t]?.text(f) ?? "";
+  return constructs[f.t].text(f);
 }
 
 function grouped(/** @type {Formula} */ f) {
@@ -142,5 +141,5 @@ export function mathElement(document, f, tall = true) {
     return node;
   };
   const math = (/** @type {Formula} */ part, inTall = true) => mathElement(document, part, inTall);
-  return constructs[f.t]?.math(f, make, math, tall) ?? make("mrow");
+  return constructs[f.t].math(f, make, math, tall);
 }
