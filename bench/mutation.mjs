@@ -229,8 +229,10 @@ const survived = (/** @type {Mutant} */ m) => m.status === "Survived";
 const total = { all: 0, reached: 0, killed: 0 };
 /** @type {string[]} */
 const survivors = [];
+/** @type {string[]} */
+const below = [];
 console.log(
-  "\nfile                          mutants  reached  killed  survived  unreached",
+  "\nfile                          mutants  reached  killed  survived  unreached  killed of reached",
 );
 for (const file of Object.keys(report.files).sort()) {
   const { source, mutants } = report.files[file];
@@ -242,8 +244,10 @@ for (const file of Object.keys(report.files).sort()) {
     killed: count(killed),
     survived: count(survived),
   };
+  const fileShare = row.reached ? row.killed / row.reached : 1;
+  if (fileShare < target) below.push(file.replace(/^web\/src\//, ""));
   console.log(
-    `${file.replace(/^web\/src\//, "").padEnd(28)}  ${[row.all, row.reached, row.killed, row.survived, row.all - row.reached].map((x) => String(x).padStart(7)).join("  ")}`,
+    `${file.replace(/^web\/src\//, "").padEnd(28)}  ${[row.all, row.reached, row.killed, row.survived, row.all - row.reached].map((x) => String(x).padStart(7)).join("  ")}  ${(100 * fileShare).toFixed(1).padStart(16)}%`,
   );
   total.all += row.all;
   total.reached += row.reached;
@@ -257,9 +261,10 @@ for (const file of Object.keys(report.files).sort()) {
 }
 console.log(`\nsurvivors:\n${survivors.join("\n")}`);
 const share = total.reached ? total.killed / total.reached : 0;
-const met = share >= target;
+const met = below.length === 0;
 console.log(
   `\nmutation: ${total.killed} of the ${total.reached} mutants the node tests reach killed ` +
-    `(${(100 * share).toFixed(1)}%; ${total.all} in all); target at least ${100 * target}% ${met ? "met" : "NOT MET"}`,
+    `(${(100 * share).toFixed(1)}%; ${total.all} in all); target at least ${100 * target}% in every file ` +
+    `${met ? "met" : `NOT MET (${below.join(", ")})`}`,
 );
 process.exit(met ? 0 : 1);
