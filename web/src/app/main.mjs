@@ -31,6 +31,7 @@ import {
 } from "../plot/picture.mjs";
 import { formatterOf, solutionOf } from "../values/values.mjs";
 import { renderWorking, workingOf } from "../working/working.mjs";
+import { warmRedraw, whenIdle } from "./warm.mjs";
 
 /**
  * @typedef {import("../equation/equation-form.mjs").Written} Written
@@ -192,6 +193,7 @@ function runs(/** @type {Parts} */ parts, /** @type {State} */ state) {
         exports = host.exports;
         return wasiImports(streams, host);
       });
+      performance.mark("run-ended");
       // Status 0: the report was written.
       if (status === 0) drawRun(parts, state, slidersAt, exports(), keep);
       parts.console.view.dataset.exitStatus = String(status);
@@ -312,6 +314,7 @@ function main() {
   addEventListener("hashchange", () => location.reload());
   // The first run leaves the focus to the input's autofocus.
   run(linkedRequest(parts, equationLine, location.hash));
+  whenIdle(() => warmRedraw(document));
   offerInstall();
 }
 
