@@ -2,7 +2,7 @@
 // Makes the page as one file: the page's modules (src/app/main.mjs, the
 // page's root, and what it imports), bundled by esbuild into one script in which each
 // keeps its own scope, and its stylesheet, inlined into index.html, the WebAssembly module
-// inside it in base64, and its icon as a data address. It opens from a
+// inside it deflated in base64, and its icon as a data address. It opens from a
 // server or from the disk, offline, where browsers fetch nothing. The
 // program's first screen, up to its first prompt, is written into the page
 // as the program writes it, so that it shows before the rest of the page
@@ -18,6 +18,7 @@ import { copyFileSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
+import { deflateRawSync } from "node:zlib";
 import { build } from "esbuild";
 
 import { runProgram } from "../src/runtime/asyncify.mjs";
@@ -95,7 +96,8 @@ let page = readSource("index.html");
 const tag = /<script\s+type="module"\s+src="app\/main\.mjs"[^>]*>\s*<\/script>/;
 if (!tag.test(page)) throw new Error("index.html has no module script app/main.mjs");
 const bytes = readFileSync(wasm);
-const base64 = bytes.toString("base64");
+// Deflated, as the page inflates it (runtime/page-module.mjs).
+const base64 = deflateRawSync(bytes, { level: 9 }).toString("base64");
 const screen = '<span id="screen" role="log" aria-live="polite"></span>';
 if (!page.includes(screen)) throw new Error("index.html has no empty screen");
 const shown = await firstScreen(new WebAssembly.Module(bytes));

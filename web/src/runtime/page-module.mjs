@@ -2,8 +2,9 @@
 // The program's module as the page holds it. It is inside the page
 // (web/tools/make-page.mjs puts it there), so the page is one file that
 // opens from a server or from the disk, offline, and fetches nothing that
-// a server could refuse or mislabel. It is compiled at once where the
-// browser allows (it is small), else in the background.
+// a server could refuse or mislabel. It is held deflated (a page's gzip
+// shrinks its base64 less than a quarter), inflated by the browser's own
+// DecompressionStream, and compiled.
 
 // What stops the page before the program runs, told in Greek with what to do.
 export class StartFailure extends Error {}
@@ -22,13 +23,15 @@ export async function loadModule(document) {
     const script = /** @type {HTMLElement} */ (document.querySelector("script[data-template]"));
     throw new StartFailure(script.dataset.template ?? "");
   }
-  const bytes = fromBase64(inside.textContent ?? "");
-  try {
-    return new WebAssembly.Module(bytes);
-  } catch (error) {
-    if (!(error instanceof RangeError)) throw error;
-    return WebAssembly.compile(bytes);
+  if (typeof DecompressionStream !== "function") {
+    throw new StartFailure(
+      "Αυτός ο φυλλομετρητής δεν αποσυμπιέζει δεδομένα (DecompressionStream), που χρειάζεται η σελίδα. " +
+        "Ανοίξτε τη σε έναν σύγχρονο φυλλομετρητή (Firefox, Chrome, Edge, Safari).",
+    );
   }
+  const deflated = new Blob([fromBase64(inside.textContent ?? "")]);
+  const inflated = deflated.stream().pipeThrough(new DecompressionStream("deflate-raw"));
+  return WebAssembly.compile(await new Response(inflated).arrayBuffer());
 }
 
 /** @param {string} text @returns {Uint8Array<ArrayBuffer>} */

@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
+import { deflateRawSync } from "node:zlib";
 
 import {
   audit,
@@ -139,19 +140,33 @@ await check("keys typed while the page loads are kept", async (page) => {
 });
 
 // Every failure to start is told on the page, in Greek, with what to do.
-const damaged = readFileSync(join(site, "index.html"), "utf8").replace(
-  /(<script type="application\/wasm" id="module">)[^<]*/,
-  "$1AGFzbQEAAAAB",
+// The page's module with other contents: a module cut short after its
+// header, deflated as the page holds it, or bytes that are no deflated data.
+const withModule = (/** @type {string} */ base64) =>
+  readFileSync(join(site, "index.html"), "utf8").replace(
+    /(<script type="application\/wasm" id="module">)[^<]*/,
+    () => `<script type="application/wasm" id="module">${base64}`,
+  );
+const damaged = withModule(
+  deflateRawSync(Buffer.from("AGFzbQEAAAAB", "base64")).toString("base64"),
 );
+const undeflated = withModule("AGFzbQEAAAAB");
+/** The page's address answered with this page instead. @param {string} body */
+const served = (body) => (/** @type {import("playwright-core").Page} */ page) =>
+  page.route(server.url, (route) =>
+    route.fulfill({ contentType: "text/html; charset=utf-8", body }),
+  );
 const failuresToStart = [
+  ["the module is damaged", served(damaged), server.url, "σταμάτησε απρόσμενα"],
+  ["the module's bytes are not deflated", served(undeflated), server.url, "σταμάτησε απρόσμενα"],
   [
-    "the module is damaged",
+    "no DecompressionStream",
     (page) =>
-      page.route(server.url, (route) =>
-        route.fulfill({ contentType: "text/html; charset=utf-8", body: damaged }),
-      ),
+      page.addInitScript(() => {
+        delete globalThis.DecompressionStream;
+      }),
     server.url,
-    "σταμάτησε απρόσμενα",
+    "δεν αποσυμπιέζει δεδομένα",
   ],
   [
     "no WebAssembly",
