@@ -121,11 +121,15 @@ function versionOf(source) {
     }).trim();
   }
   if (where === "npm") {
-    const pins = JSON.parse(
-      readFileSync(join(root, "tools", "package.json"), "utf8"),
-    ).devDependencies;
-    if (!pins[name]) throw new Error(`tools/package.json pins no ${name}`);
-    return pins[name];
+    const json = (/** @type {string} */ folder) =>
+      JSON.parse(readFileSync(join(root, folder, "package.json"), "utf8"));
+    /** @type {string[]} */
+    const workspaces = json(".").workspaces;
+    for (const folder of workspaces) {
+      const pin = json(folder).devDependencies?.[name];
+      if (pin) return pin;
+    }
+    throw new Error(`no npm workspace (${workspaces.join(", ")}) pins ${name}`);
   }
   throw new Error(`no way to read a version from ${source}`);
 }
