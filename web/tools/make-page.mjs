@@ -18,8 +18,8 @@ import { copyFileSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
-import { deflateRawSync } from "node:zlib";
 import { build } from "esbuild";
+import { deflateSync } from "fflate";
 
 import { runProgram } from "../src/runtime/asyncify.mjs";
 import { errno, fileType, wasiImports } from "../src/runtime/wasi.mjs";
@@ -96,8 +96,10 @@ let page = readSource("index.html");
 const tag = /<script\s+type="module"\s+src="app\/main\.mjs"[^>]*>\s*<\/script>/;
 if (!tag.test(page)) throw new Error("index.html has no module script app/main.mjs");
 const bytes = readFileSync(wasm);
-// Deflated, as the page inflates it (runtime/page-module.mjs).
-const base64 = deflateRawSync(bytes, { level: 9 }).toString("base64");
+// Deflated, as the page inflates it (runtime/page-module.mjs), by a deflater
+// written in JavaScript and pinned, so that every builder's node, whatever
+// zlib it carries, writes the same bytes.
+const base64 = Buffer.from(deflateSync(bytes, { level: 9 })).toString("base64");
 const screen = '<span id="screen" role="log" aria-live="polite"></span>';
 if (!page.includes(screen)) throw new Error("index.html has no empty screen");
 const shown = await firstScreen(new WebAssembly.Module(bytes));
