@@ -110,8 +110,14 @@ test("no picture for what cannot be drawn, and why", () => {
     [["0", "1e-300", "1e300"], overflow],
     [["1e300", "0", "-1e300"], overflow],
     [["1e200", "0", "1e200"], overflow],
+    // Every value finite, but the curve past the doubles across most of
+    // its window.
+    [["2.429e-18", "22.18", "1.290e308"], overflow],
   ]) {
     assert.deepEqual(plotEquation(solve(lines), 640, format), { svg: null, caption }, `${lines}`);
+    // Nor a word on the exact case where there is no picture.
+    const exactly = plotEquation(solve(lines), 640, format, null, "two");
+    assert.deepEqual(exactly, { svg: null, caption }, `${lines}, exactly two roots`);
   }
 });
 
@@ -135,9 +141,12 @@ test("the curve drawn is a smooth parabola through the marks", () => {
     for (const width of [320, 390, 900]) {
       const { svg } = plotEquation(solve(lines), width, format);
       const what = `${lines.join(", ")} at ${width} px`;
-      const points = [
-        ...svg.match(/class="curve" d="([^"]*)"/)[1].matchAll(/[ML]([-\d.]+) ([-\d.]+)/g),
-      ].map((m) => [Number(m[1]), Number(m[2])]);
+      const path = svg.match(/class="curve" d="([^"]*)"/)[1];
+      assert.match(path, /^M[-\d.]+ [-\d.]+(?:[ML][-\d.]+ [-\d.]+)*$/, `${what}: the path's steps`);
+      const points = [...path.matchAll(/[ML]([-\d.]+) ([-\d.]+)/g)].map((m) => [
+        Number(m[1]),
+        Number(m[2]),
+      ]);
       const [vx, vy] = [...svg.match(/class="vertex" x="([^"]*)" y="([^"]*)"/).slice(1)].map(
         (v) => Number(v) + 4,
       );
@@ -169,6 +178,15 @@ test("the curve drawn is a smooth parabola through the marks", () => {
       );
       const [left, right] = [Number(area[1]), Number(area[1]) + Number(area[2])];
       assert.ok(points[0][0] >= left - 0.01 && points.at(-1)[0] <= right + 0.01, what);
+      // From one edge of the area to the other.
+      assert.ok(
+        Math.abs(points[0][0] - left) <= 0.01,
+        `${what}: the path starts at ${points[0][0]}`,
+      );
+      assert.ok(
+        Math.abs(points.at(-1)[0] - right) <= 0.01,
+        `${what}: the path ends at ${points.at(-1)[0]}`,
+      );
       const marks = [...svg.matchAll(/class="root"[^>]* cx="([^"]*)"/g)].map((m) => Number(m[1]));
       for (const x of [vx, ...marks].filter((x) => x > left && x < right)) {
         assert.ok(
@@ -369,6 +387,27 @@ test("the picture read back by its own ticks: each mark, line and point where it
   }
 });
 
+test("the y-axis, the y-intercept and a root's label only where the window holds x = 0 or the root, its edges included", () => {
+  const solution = solve(["1", "-3", "2"]);
+  for (const [x, axis, intercept, labels] of [
+    [[0.5, 1.5], false, false, ["x1"]],
+    [[0, 2.25], true, true, ["x1", "x2"]],
+    [[-0.1125, 0], true, true, []],
+    [[-0.09, -0.07], false, false, []],
+    [[1, 1.5], false, false, ["x1"]],
+    [[1.5, 2], false, false, ["x2"]],
+  ]) {
+    const view = { x: /** @type {[number, number]} */ (x) };
+    const { svg } = plotEquation(solution, 390, format, view);
+    const what = `in [${x}]`;
+    const vertical = elements(svg, "axis").filter((line) => line.x1 === line.x2);
+    assert.equal(vertical.length, axis ? 1 : 0, `${what}: the y-axis`);
+    assert.equal(elements(svg, "intercept").length, intercept ? 1 : 0, `${what}: the y-intercept`);
+    const named = elements(svg, "label").map((label) => label.text.split(" ")[0]);
+    assert.deepEqual(named, labels, `${what}: the roots' labels`);
+  }
+});
+
 test("the caption: the case, features too close to tell apart, then each named as printed", () => {
   const two = "Η παραβολή τέμνει τον άξονα x στις δύο ρίζες.";
   for (const [lines, title, caption] of [
@@ -402,6 +441,12 @@ test("the caption: the case, features too close to tell apart, then each named a
       "Η ευθεία y = b·x + c",
       "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση. Τομή με τον άξονα y στο (0, 7.0).",
     ],
+    // The y-intercept at the very ends of the y range.
+    ...["-", ""].map((sign) => [
+      ["0", "0", `${sign}1.7976931348623157e308`],
+      "Η ευθεία y = b·x + c",
+      `Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση. Τομή με τον άξονα y στο (0, ${sign}1.7976931348623157e+308).`,
+    ]),
     [
       ["0", "0", "0"],
       "Η ευθεία y = b·x + c",
@@ -426,17 +471,33 @@ test("the caption: the case, features too close to tell apart, then each named a
   // from 0 and from each other, each pair said once; x = 0 off the window,
   // so no y-intercept, and for y = 7 nothing left to name.
   const apart = `${two} Σε αυτή την κλίμακα`;
+  const [x1, x2] = ["9.683772233983158e-10", "1.0316227766016844e-09"];
+  const named = `x1 = ${x1}· x2 = ${x2}· κορυφή στο (1e-09, -1.0000000000000332e-21)`;
   for (const [lines, x, caption] of [
     [
       ["1", "-2", "0.9999999999999999"],
       [-10, 10],
       `${apart} οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους. x1 = 0.9999999894632878· x2 = 1.0000000105367122· κορυφή στο (1.0, -1.1102230246251565e-16)· τομή με τον άξονα y στο (0, 0.9999999999999999).`,
     ],
-    [
-      ["1", "-2e-9", "9.99e-19"],
+    // 0 in the window, at an edge or inside; and just off it, where only
+    // the roots a pixel apart are said.
+    ...[
       [-10, 10],
-      `${apart} η ρίζα x1 = 9.683772233983158e-10 δεν ξεχωρίζει από το 0 και οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους και η ρίζα x2 = 1.0316227766016844e-09 δεν ξεχωρίζει από το 0. x1 = 9.683772233983158e-10· x2 = 1.0316227766016844e-09· κορυφή στο (1e-09, -1.0000000000000332e-21)· τομή με τον άξονα y στο (0, 9.99e-19).`,
-    ],
+      [0, 10],
+      [-10, 0],
+    ].map((x) => [
+      ["1", "-2e-9", "9.99e-19"],
+      x,
+      `${apart} η ρίζα x1 = ${x1} δεν ξεχωρίζει από το 0 και οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους και η ρίζα x2 = ${x2} δεν ξεχωρίζει από το 0. ${named}· τομή με τον άξονα y στο (0, 9.99e-19).`,
+    ]),
+    ...[
+      [1e-8, 10],
+      [-10, -1e-8],
+    ].map((x) => [
+      ["1", "-2e-9", "9.99e-19"],
+      x,
+      `${apart} οι ρίζες x1 και x2 δεν ξεχωρίζουν μεταξύ τους. ${named}.`,
+    ]),
     [["1", "-3", "2"], [5, 10], `${two} x1 = 1.0· x2 = 2.0· κορυφή στο (1.5, -0.25).`],
     [
       ["0", "0", "7"],
