@@ -512,11 +512,14 @@ test("the caption: the case, features too close to tell apart, then each named a
 
 test("the picture's layout as drawn, element by element, the curve's points aside", () => {
   const drawn = (/** @type {string} */ heading) => {
-    const [width, lines] = heading.split(": ");
-    const { svg } = plotEquation(solve(lines.split(", ")), Number(width), format);
+    const [width, typed] = heading.split(": ");
+    // A window the reader chose, after « in ».
+    const [lines, chosen] = typed.split(" in ");
+    const view = chosen ? { x: JSON.parse(chosen) } : null;
+    const { svg } = plotEquation(solve(lines.split(", ")), Number(width), format, view);
     return svg.replace(/(<path class="curve") d="[^"]*"/, "$1").replace(/></g, ">\n<");
   };
-  assert.equal(matchFixture(new URL("../fixtures/plot-layout.txt", import.meta.url), drawn), 3);
+  assert.equal(matchFixture(new URL("../fixtures/plot-layout.txt", import.meta.url), drawn), 9);
 });
 
 // The box each label's text takes as drawn: 13 px monospace, whose
