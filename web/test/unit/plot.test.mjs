@@ -12,6 +12,7 @@ import { matchFixture } from "../support/fixtures.mjs";
 import { moduleExports } from "../support/module.mjs";
 import { randomEquations } from "../fixtures/equations.mjs";
 import { escape, plotEquation } from "../../src/plot/plot.mjs";
+import { overlap } from "../../src/plot/labels.mjs";
 import { tickLabel, ticks } from "../../src/plot/scales.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 
@@ -538,6 +539,25 @@ function labelBoxes(/** @type {string} */ svg) {
     return { text, left, right: left + width, top: baseline - 10, bottom: baseline + below };
   });
 }
+
+test("two labels' boxes overlap closer than 3 px, on any side", () => {
+  const box = { left: 0, right: 10, top: 0, bottom: 10 };
+  /** @type {[string, number, number, boolean][]} */
+  const rows = [
+    // The other box moved by (dx, dy): 3 px apart, or 1 px.
+    ["right, apart", 13, 0, false],
+    ["right, close", 11, 0, true],
+    ["left, apart", -13, 0, false],
+    ["left, close", -11, 0, true],
+    ["below, apart", 0, 13, false],
+    ["above, apart", 0, -13, false],
+    ["above, close", 0, -11, true],
+  ];
+  for (const [what, dx, dy, expected] of rows) {
+    const other = { left: dx, right: dx + 10, top: dy, bottom: dy + 10 };
+    assert.equal(overlap(other, box), expected, what);
+  }
+});
 
 test("random equations: a valid picture or the no-picture sentence", () => {
   let pictures = 0;
