@@ -63,13 +63,14 @@ export function tickLabel(n, e) {
   return `${sign}${mantissa}e${exponent}`;
 }
 
-// The curve: a line from b and c, a parabola from its vertex form
-// a·(x − h)² + k with the program's vertex, which holds its shape at every
-// zoom (a·x² + b·x + c in doubles turns to steps near a double root) and
-// crosses the axis just as the program's case says.
+// The curve: a line from b and c (the program gives a vertex exactly when
+// a is not 0), a parabola from its vertex form a·(x − h)² + k with the
+// program's vertex, which holds its shape at every zoom (a·x² + b·x + c in
+// doubles turns to steps near a double root) and crosses the axis just as
+// the program's case says.
 /** @type {(a: number, b: number, c: number, vertex: Vertex | null) => (x: number) => number} */
 export const curve = (a, b, c, vertex) =>
-  vertex ? (x) => a * (x - vertex.x) * (x - vertex.x) + vertex.y : (x) => a * x * x + b * x + c;
+  vertex ? (x) => a * (x - vertex.x) * (x - vertex.x) + vertex.y : (x) => b * x + c;
 
 const largest = Number.MAX_VALUE;
 export const clampReal = (/** @type {number} */ v) => Math.min(largest, Math.max(-largest, v));
