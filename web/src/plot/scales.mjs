@@ -110,11 +110,10 @@ export function xWindow(xs, a, y) {
     const wide = (Math.sqrt(rise) / Math.sqrt(Math.abs(a))) * 1.5;
     half = Math.max(half, Number.isFinite(wide) ? wide : largest);
   }
+  // Half is at least half the feature's size, or 1 at 0: at ± half never
+  // rounds back to at, and the two ends never clamp to one.
   if (!(half > 0)) half = 1;
-  /** @type {[number, number]} */
-  const window = [clampReal(at - half), clampReal(at + half)];
-  // A half lost against a far larger feature: half the feature's size.
-  return window[1] > window[0] ? window : [at - Math.abs(at) / 2, at + Math.abs(at) / 2];
+  return [clampReal(at - half), clampReal(at + half)];
 }
 
 // The window widened to show the y-axis, and so the y-intercept, where
