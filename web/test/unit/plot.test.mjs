@@ -50,6 +50,8 @@ test("ticks: 1, 2 or 5 times a power of ten, inside the window", () => {
     [-1.25e8, 2.5e7, [-1e8, -5e7, 0]],
     [99999999, 100000001, [99999999, 99999999.5, 100000000, 100000000.5, 100000001]],
     [-3e-309, 0, [-3e-309, -2.5e-309, -2e-309, -1.5e-309, -1e-309, -5e-310, 0]],
+    // Down in the subnormals, where 10⁻³²⁴ is 0 in doubles: steps of 10⁻³²³.
+    [0, 7e-323, Array.from({ length: 8 }, (_, k) => Number(`${k}e-323`))],
   ]) {
     assert.deepEqual(
       ticks(low, high).map((tick) => tick.value),
