@@ -48,7 +48,8 @@ export function ticks(low, high, count = 6) {
 export function tickLabel(n, e) {
   if (n === 0) return "0";
   let digits = String(Math.abs(n));
-  while (digits.length > 1 && digits.endsWith("0")) {
+  // n is not 0: its leading digit ends the stripping.
+  while (digits.endsWith("0")) {
     digits = digits.slice(0, -1);
     e += 1;
   }
