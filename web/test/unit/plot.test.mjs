@@ -610,6 +610,10 @@ test("random equations: a valid picture or the no-picture sentence", () => {
         (solution.complex ? 0 : solution.roots.length) + (solution.vertex ? 1 : 0),
         what,
       );
+      // The curve's path moves to its first point, and again after a gap
+      // where the values pass the doubles.
+      const [curvePath] = elements(svg, "curve");
+      assert.match(curvePath.d, /^(?:M[-\d.]+ [-\d.]+(?:L[-\d.]+ [-\d.]+)*)*$/, what);
       const intercepts = [...svg.matchAll(/<circle class="intercept" cx="([^"]*)" cy="([^"]*)"/g)];
       const [low, high] = /data-window="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
       assert.ok(intercepts.length <= (low <= 0 && high >= 0 ? 1 : 0), `${what}: the y-intercept`);
