@@ -1,16 +1,18 @@
 // @ts-check
-// Makes the page as one file: the page's modules (src/app/main.mjs, the
-// page's root, and what it imports), bundled by esbuild into one script in which each
-// keeps its own scope, and its stylesheet, inlined into index.html, the WebAssembly module
-// inside it deflated in base64, and its icon as a data address. It opens from a
-// server or from the disk, offline, where browsers fetch nothing. The
-// program's first screen, up to its first prompt, is written into the page
-// as the program writes it, so that it shows before the rest of the page
-// has arrived. Beside the page go the files that let it be installed and
-// work offline when it is served: the manifest, the service worker and the
-// icon.
-// The script is a classic one, kept as text in the page and run after the
-// first frame: the program's first screen is in the page already.
+// Makes the page as one file: the page's modules, bundled by esbuild into
+// two scripts in which each module keeps its own scope (src/app/main.mjs,
+// the page's root, with the console and its runtime; src/app/features.mjs,
+// the later one, with the picture, the working and the equation's line);
+// its stylesheet, inlined; the WebAssembly module inside it, deflated, in
+// base64; and its icon as a data address. It opens from a server or from
+// the disk, offline, where browsers fetch nothing. The program's first
+// screen, up to its first prompt, is written into the page as the program
+// writes it, so that it shows before the rest of the page has arrived.
+// Beside the page go the files that let it be installed and work offline
+// when it is served: the manifest, the service worker and the icon.
+// The scripts are classic ones, kept as text in the page: the console's
+// run after the first frame (the program's first screen is in the page
+// already), the later one after it, once the page is idle.
 // With --depfile, every file the page was made from, for the build to
 // remake it when one changes.
 //   node web/tools/make-page.mjs quadratic.wasm OUT.html [--depfile FILE]
@@ -40,11 +42,11 @@ const readSource = (/** @type {string} */ file) => {
   return readFileSync(join(source, file), "utf8");
 };
 
-// The page's modules as one script, each in its own scope: strict, as
-// modules are, and the same bytes from every build.
-async function bundle() {
+// A root and the page's modules it imports as one script, each in its own
+// scope: strict, as modules are, and the same bytes from every build.
+async function bundle(/** @type {string} */ root) {
   const result = await build({
-    entryPoints: [join(source, "app/main.mjs")],
+    entryPoints: [join(source, root)],
     absWorkingDir: source,
     bundle: true,
     format: "iife",
@@ -90,8 +92,9 @@ async function firstScreen(module) {
 const entities = { "&": "&amp;", "<": "&lt;", ">": "&gt;" };
 const escapeHtml = (/** @type {string} */ text) => text.replace(/[&<>]/g, (c) => entities[c]);
 
-const script = await bundle();
-if (/<\/script/i.test(script)) throw new Error("a module's text closes the script element");
+const script = await bundle("app/main.mjs");
+const later = await bundle("app/features.mjs");
+if (/<\/script/i.test(script + later)) throw new Error("a module's text closes the script element");
 let page = readSource("index.html");
 const tag = /<script\s+type="module"\s+src="app\/main\.mjs"[^>]*>\s*<\/script>/;
 if (!tag.test(page)) throw new Error("index.html has no module script app/main.mjs");
@@ -129,6 +132,9 @@ for (const file of ["manifest.webmanifest", "service-worker.js", "icon.svg"]) {
 // shown, so that compiling it does not hold back the first frame; at once in
 // a hidden tab, where no frame comes.
 const code = `<script type="text/plain" id="console-code">\n${script}</script>\n`;
+// The later script after them: the console runs without waiting for it to
+// arrive (app/main.mjs runs it once the page is idle).
+const laterCode = `\n<script type="text/plain" id="later-code">\n${later}</script>`;
 const loader =
   "<script>\n(() => {\n" +
   "  const run = () => {\n" +
@@ -141,7 +147,7 @@ const loader =
   "})();\n</script>";
 writeFileSync(
   out,
-  page.replace(tag, () => `${inside}${code}${loader}`),
+  page.replace(tag, () => `${inside}${code}${loader}${laterCode}`),
 );
 if (depfile) {
   const escape = (/** @type {string} */ path) => path.replace(/([ #$\\])/g, "\\$1");

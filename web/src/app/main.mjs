@@ -19,22 +19,11 @@ import {
   setState,
   startRun,
 } from "../console/console.mjs";
-import { equationForm } from "../equation/equation-form.mjs";
 import { linkedRun, hashOfRun } from "../link/link.mjs";
-import { exploreControls } from "../plot/explore.mjs";
-import {
-  drawPicture,
-  followWidth,
-  hidePicture,
-  pictureState,
-  showPicture,
-} from "../plot/picture.mjs";
-import { formatterOf, solutionOf } from "../values/values.mjs";
-import { renderWorking, workingOf } from "../working/working.mjs";
-import { warmRedraw, whenIdle } from "./warm.mjs";
 
 /**
  * @typedef {import("../equation/equation-form.mjs").Written} Written
+ * @typedef {import("./features.mjs").Features} Features
  * @typedef {{ lines?: string[], ready?: string[], line?: Written | null, keep?: boolean }} Run
  * A run: `lines` answer the first prompts as if typed; `ready` are offered
  * at the prompts, ready to edit; `line`, the equation's line they come
@@ -80,7 +69,8 @@ function pageParts(document) {
 function pageState(parts, ahead) {
   return {
     console: consoleState(ahead, parts.console.screen.textContent ?? ""),
-    picture: pictureState(),
+    /** @type {import("../plot/picture.mjs").PictureState} */
+    picture: { drawn: null, kept: null, lastWidth: 0 },
     /** @type {Promise<WebAssembly.Module> | null} */
     compiled: null,
     /** @type {Written | null} */
@@ -102,28 +92,29 @@ function tell(parts, message) {
 /**
  * After a run that reached the report: the picture, the sliders at its
  * coefficients, and the working.
- * @param {Parts} parts @param {State} state @param {(given: string[], values: number[]) => void} slidersAt
+ * @param {Parts} parts @param {State} state @param {Features} f the later script's features
+ * @param {(given: string[], values: number[]) => void} slidersAt
  * @param {import("../values/values.mjs").ProgramExports} exports @param {boolean} keep the window the reader chose
  */
-function drawRun(parts, state, slidersAt, exports, keep) {
+function drawRun(parts, state, f, slidersAt, exports, keep) {
   const given = state.console.given;
-  const solution = solutionOf(exports, given.slice(0, 3));
+  const solution = f.solutionOf(exports, given.slice(0, 3));
   if (solution === null) return;
-  const format = formatterOf(exports);
+  const format = f.formatterOf(exports);
   // The picture does not wait on the working: a fault in the working
   // leaves the picture, and is reported.
   let worked = null;
   try {
-    worked = workingOf(solution, format, state.fromEquation?.equation);
+    worked = f.workingOf(solution, format, state.fromEquation?.equation);
   } catch (error) {
     console.error(error);
   }
   const view = keep ? (state.picture.kept?.view ?? null) : null;
   const exactKind = worked?.exact ? worked.values.kind : null;
-  showPicture(parts.picture, state.picture, { solution, format, view, span: null, exactKind });
+  f.showPicture(parts.picture, state.picture, { solution, format, view, span: null, exactKind });
   slidersAt(given, [solution.a, solution.b, solution.c]);
   if (worked !== null) {
-    parts.working.body.replaceChildren(...renderWorking(document, worked));
+    parts.working.body.replaceChildren(...f.renderWorking(document, worked));
     parts.working.working.hidden = false;
   }
   performance.mark("redrawn");
@@ -136,7 +127,8 @@ function clearForRun(/** @type {Parts} */ parts, /** @type {boolean} */ keep) {
   parts.console.typed.form.hidden = false;
   delete parts.console.view.dataset.exitStatus;
   if (!keep) {
-    hidePicture(parts.picture);
+    parts.picture.plot.hidden = true;
+    parts.picture.picture.textContent = "";
     parts.working.working.hidden = true;
     parts.working.body.textContent = "";
   }
@@ -163,17 +155,25 @@ function endRun(parts, state, status, keep) {
   if (!keep) parts.console.view.focus();
 }
 
-/** The page's runs: one at a time, a new one asked for during one ending its input. */
-function runs(/** @type {Parts} */ parts, /** @type {State} */ state) {
-  const slidersAt = exploreControls(document, {
-    span: () => state.picture.drawn?.span ?? null,
-    show: (span) => {
-      if (state.picture.drawn === null) return;
-      state.picture.drawn.view = span === null ? null : { x: span };
-      drawPicture(parts.picture, state.picture);
-    },
-    run: (lines) => solve(lines, null, true),
-  });
+/**
+ * The page's runs: one at a time, a new one asked for during one ending its
+ * input. What follows a run (the picture and its controls, the working)
+ * comes with the later script.
+ * @param {Parts} parts @param {State} state @param {Promise<Features>} later
+ */
+function runs(parts, state, later) {
+  const features = later.then((f) => ({
+    f,
+    slidersAt: f.exploreControls(document, {
+      span: () => state.picture.drawn?.span ?? null,
+      show: (span) => {
+        if (state.picture.drawn === null) return;
+        state.picture.drawn.view = span === null ? null : { x: span };
+        f.drawPicture(parts.picture, state.picture);
+      },
+      run: (lines) => solve(lines, null, true),
+    }),
+  }));
 
   /** @param {Run} [request] */
   async function run({ lines = [], ready = [], line = null, keep = false } = {}) {
@@ -195,7 +195,10 @@ function runs(/** @type {Parts} */ parts, /** @type {State} */ state) {
       });
       performance.mark("run-ended");
       // Status 0: the report was written.
-      if (status === 0) drawRun(parts, state, slidersAt, exports(), keep);
+      if (status === 0) {
+        const { f, slidersAt } = await features;
+        drawRun(parts, state, f, slidersAt, exports(), keep);
+      }
       parts.console.view.dataset.exitStatus = String(status);
       setState(parts.console, "ended");
     } catch (error) {
@@ -232,15 +235,18 @@ function runs(/** @type {Parts} */ parts, /** @type {State} */ state) {
       state.console.wake?.();
     }
   }
-  return { run, solve };
+  return { run, solve, features };
 }
 
-/** What a link opened with the page asks for: a run, or a sentence and no run. */
-function linkedRequest(
-  /** @type {Parts} */ parts,
-  /** @type {{ read: (text: string) => Written | null }} */ equationLine,
-  /** @type {string} */ hash,
-) {
+/**
+ * What a link opened with the page asks for: a run, or a sentence and no
+ * run. An equation waits for the later script, which reads it.
+ * @param {Parts} parts
+ * @param {Promise<{ read: (text: string) => Written | null }>} equationLine
+ * @param {string} hash
+ * @returns {Promise<Run>}
+ */
+async function linkedRequest(parts, equationLine, hash) {
   const linked = linkedRun(hash);
   /** @type {Record<string, string>} */
   const refused = {
@@ -253,8 +259,38 @@ function linkedRequest(
   }
   if (linked.kind === "lines") return { lines: linked.lines };
   if (linked.kind !== "equation") return {};
-  const written = equationLine.read(linked.text);
+  const written = (await equationLine).read(linked.text);
   return written === null ? {} : { lines: written.lines, line: written };
+}
+
+/**
+ * The later script (the picture, the working, the equation's line), kept as
+ * text in the page (web/tools/make-page.mjs) and run once the page is idle,
+ * which it first is while the program waits at its first prompt; its
+ * features, once it has run.
+ * @returns {Promise<Features>}
+ */
+function laterFeatures() {
+  /** @type {Promise<Features>} */
+  const later = new Promise((resolve) => {
+    /** @type {any} */ (window).pageFeatures = resolve;
+  });
+  const load = () => {
+    const code = document.createElement("script");
+    code.textContent = document.getElementById("later-code")?.textContent ?? "";
+    document.body.append(code);
+  };
+  whenIdle(() => {
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", load);
+    else load();
+  });
+  return later;
+}
+
+/** Once the page is idle, where the browser says so; else a moment later. @param {() => void} task */
+function whenIdle(task) {
+  if (typeof requestIdleCallback === "function") requestIdleCallback(task, { timeout: 1000 });
+  else setTimeout(task, 200);
 }
 
 // Served over HTTP(S), the page can be installed and works offline after
@@ -293,8 +329,9 @@ function main() {
   const state = pageState(parts, typing.ahead);
   typing.take = (line) => endLine(state.console, line);
   recallLines(parts.console, state.console);
-  followWidth(parts.picture, state.picture);
-  const { run, solve } = runs(parts, state);
+  const later = laterFeatures();
+  later.then((f) => f.followWidth(parts.picture, state.picture));
+  const { run, solve } = runs(parts, state, later);
   parts.actions.again.addEventListener("click", () => {
     parts.trouble.hidden = true;
     run();
@@ -306,15 +343,15 @@ function main() {
     parts.console.typed.focus();
   });
   copyLinkOnClick(parts.link);
-  const equationLine = equationForm(parts.equation, (written) =>
-    solve(written.lines, written, false),
+  const equationLine = later.then((f) =>
+    f.equationForm(parts.equation, (written) => solve(written.lines, written, false)),
   );
   // A link opened in the same tab changes only the hash: the page opens it
   // as it opens any link.
   addEventListener("hashchange", () => location.reload());
   // The first run leaves the focus to the input's autofocus.
-  run(linkedRequest(parts, equationLine, location.hash));
-  whenIdle(() => warmRedraw(document));
+  linkedRequest(parts, equationLine, location.hash).then(run);
+  later.then((f) => whenIdle(() => f.warmRedraw(document)));
   offerInstall();
 }
 

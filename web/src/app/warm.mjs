@@ -51,9 +51,3 @@ export function warmRedraw(document) {
   box.remove();
   performance.mark("warmed");
 }
-
-/** Once the page is idle, where the browser says so; else a moment later. @param {() => void} task */
-export function whenIdle(task) {
-  if (typeof requestIdleCallback === "function") requestIdleCallback(task, { timeout: 2000 });
-  else setTimeout(task, 500);
-}

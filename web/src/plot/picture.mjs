@@ -16,9 +16,6 @@ import { plotEquation } from "./plot.mjs";
  * window); the width drawn for.
  */
 
-/** @returns {PictureState} */
-export const pictureState = () => ({ drawn: null, kept: null, lastWidth: 0 });
-
 /** @param {PictureParts} parts @param {PictureState} state */
 export function drawPicture({ picture, caption }, { drawn }) {
   if (drawn === null) return;
@@ -34,12 +31,6 @@ export function showPicture(parts, state, drawn) {
   state.drawn = drawn;
   parts.plot.hidden = false;
   drawPicture(parts, state);
-}
-
-/** No picture, until a run draws one. @param {PictureParts} parts */
-export function hidePicture({ plot, picture }) {
-  plot.hidden = true;
-  picture.textContent = "";
 }
 
 /** The picture drawn again when its width changes. @param {PictureParts} parts @param {PictureState} state */

@@ -1,0 +1,27 @@
+// @ts-check
+// The page's later script: what follows a run (the picture and its
+// controls, the working) and the «Εξίσωση» line. The root (main.mjs) runs
+// it once the console is reading, so that none of it holds back the
+// program's first prompt, and takes its features from here.
+import { equationForm } from "../equation/equation-form.mjs";
+import { exploreControls } from "../plot/explore.mjs";
+import { drawPicture, followWidth, showPicture } from "../plot/picture.mjs";
+import { formatterOf, solutionOf } from "../values/values.mjs";
+import { renderWorking, workingOf } from "../working/working.mjs";
+import { warmRedraw } from "./warm.mjs";
+
+const features = {
+  equationForm,
+  exploreControls,
+  drawPicture,
+  followWidth,
+  showPicture,
+  formatterOf,
+  solutionOf,
+  renderWorking,
+  workingOf,
+  warmRedraw,
+};
+/** @typedef {typeof features} Features */
+
+/** @type {any} */ (window).pageFeatures(features);
