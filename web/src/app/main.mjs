@@ -324,7 +324,7 @@ function copyLinkOnClick(/** @type {Parts["link"]} */ { copy, copied }) {
 
 function main() {
   const parts = pageParts(document);
-  /** @type {{ ahead: string[], take: (line: string) => void }} */
+  /** @type {{ ahead: string[], take: (line: string) => void, equationAhead: boolean }} */
   const typing = /** @type {any} */ (window).pageTyping;
   const state = pageState(parts, typing.ahead);
   typing.take = (line) => endLine(state.console, line);
@@ -343,9 +343,11 @@ function main() {
     parts.console.typed.focus();
   });
   copyLinkOnClick(parts.link);
-  const equationLine = later.then((f) =>
-    f.equationForm(parts.equation, (written) => solve(written.lines, written, false)),
-  );
+  const equationLine = later.then((f) => {
+    const line = f.equationForm(parts.equation, (written) => solve(written.lines, written, false));
+    if (typing.equationAhead) parts.equation.form.requestSubmit();
+    return line;
+  });
   // A link opened in the same tab changes only the hash: the page opens it
   // as it opens any link.
   addEventListener("hashchange", () => location.reload());

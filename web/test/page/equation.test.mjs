@@ -59,6 +59,26 @@ await checkAtWidths("an equation as a student writes it answers the prompts", as
   );
 });
 
+await check(
+  "an equation submitted before the later script has run is solved once it has",
+  async (page) => {
+    // The page stays busy: its idle moment, when it runs the later script,
+    // comes when the check says.
+    await page.addInitScript(() => {
+      /** @type {any} */ (window).requestIdleCallback = (/** @type {() => void} */ task) => {
+        /** @type {any} */ (window).idle = task;
+      };
+    });
+    await page.goto(server.url);
+    await page.locator('#console[data-state="reading"]').waitFor();
+    await solve(page, "x^2 - 5x + 6 = 0");
+    assert.equal(await page.locator("#equation-message").textContent(), "");
+    await page.evaluate(() => /** @type {any} */ (window).idle());
+    const lines = ["1", "-5", "6"];
+    await expectRun(page, "from the equation's line, once read", lines, native(lines));
+  },
+);
+
 await check("a link with the equation as students type it, + and all", async (page) => {
   await page.goto(`${server.url}#eq=2x^2-3x+1/2=0`);
   const lines = ["2", "-3", "0.5"];
