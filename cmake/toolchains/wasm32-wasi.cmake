@@ -12,8 +12,9 @@ set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET ${triple})
 set(CMAKE_CXX_COMPILER_TARGET ${triple})
 set(CMAKE_SYSROOT /usr)
-# That libc++ is built without exceptions.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+# That libc++ is built without exceptions. Nothing asks a type at run time,
+# and the type information left out is a sixteenth of the module.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")
 get_filename_component(source_tree ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR node ${source_tree}/web/tools/wasi-run.mjs --dir ${source_tree})
