@@ -50,3 +50,8 @@ extern "C" __attribute__((export_name("asyncify_data"))) void* asyncify_data() {
   data.end = data.stack + sizeof data.stack;
   return &data;
 }
+
+// A pure virtual call is the program's own fault, and no message could help
+// the reader; libc++abi's handler would write one through printf, which the
+// module needs for nothing else.
+extern "C" [[noreturn]] void __cxa_pure_virtual() { __builtin_trap(); }
