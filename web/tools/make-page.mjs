@@ -43,7 +43,8 @@ const readSource = (/** @type {string} */ file) => {
 };
 
 // A root and the page's modules it imports as one script, each in its own
-// scope: strict, as modules are, and the same bytes from every build.
+// scope: strict, as modules are, minified (what the page must receive and
+// parse before its first frame), and the same bytes from every build.
 async function bundle(/** @type {string} */ root) {
   const result = await build({
     entryPoints: [join(source, root)],
@@ -55,6 +56,7 @@ async function bundle(/** @type {string} */ root) {
     target: "es2020",
     write: false,
     metafile: true,
+    minify: true,
     logLevel: "warning",
   });
   for (const input of Object.keys(result.metafile.inputs)) read.add(resolve(source, input));
