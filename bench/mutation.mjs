@@ -50,17 +50,17 @@ const files = [
   "web/src/plot/view.mjs",
   "web/src/values/values.mjs",
 ];
-// Of the mutants a node test reaches, at least this share is killed: 91.9%
-// at the last whole measurement (--fresh), 3,365 of 3,661, every file at 80%
-// or more (labels.mjs the least). The survivors read (the picture's, the
-// exact arithmetic's, the causes' and the reader's) are edits that change
-// nothing the page shows: a guard that a later check repeats (a window that
-// is no window, a coordinate that is not finite, an overflow the notes
-// never replay), a bound no input meets (a sieve's last index, a
-// 20-digit exponent, a rest of exactly 10²⁴), Pollard's rho's budget moved
-// by less than one of its doubling rounds, a label's fallback place that
-// no picture of the tests needs; or that only the chromium checks see (the
-// MathML).
+// Of the mutants a node test reaches, at least this share is killed in
+// every file: at the last whole measurement (--fresh) 95.3%, 3,390 of
+// 3,557, every file at 92% or more (values.mjs the least). The survivors
+// read are edits that change nothing the page shows: a guard that a later
+// check repeats (a window that is no window, a coordinate that is not
+// finite, an overflow the notes never replay), a bound no input meets (a
+// sieve's last index, a rest of exactly 10²⁴, a box edge at exactly 1 px),
+// Pollard's rho's budget moved by less than one of its doubling rounds, an
+// anchor on a text that always matches whole; or that only the chromium
+// checks see (the MathML). One would change a note: the cancellation's
+// clause at a factor of exactly 2, which no equation found has.
 const target = 0.9;
 
 const { values: options } = parseArgs({
