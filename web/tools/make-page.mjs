@@ -21,7 +21,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 import { build } from "esbuild";
-import { deflateSync } from "fflate";
+import { zlibSync } from "fflate";
 
 import { runProgram } from "../src/runtime/asyncify.mjs";
 import { errno, fileType, wasiImports } from "../src/runtime/wasi.mjs";
@@ -104,7 +104,7 @@ const bytes = readFileSync(wasm);
 // Deflated, as the page inflates it (runtime/page-module.mjs), by a deflater
 // written in JavaScript and pinned, so that every builder's node, whatever
 // zlib it carries, writes the same bytes.
-const base64 = Buffer.from(deflateSync(bytes, { level: 9 })).toString("base64");
+const base64 = Buffer.from(zlibSync(bytes, { level: 9 })).toString("base64");
 const screen = '<span id="screen" role="log" aria-live="polite"></span>';
 if (!page.includes(screen)) throw new Error("index.html has no empty screen");
 const shown = await firstScreen(new WebAssembly.Module(bytes));

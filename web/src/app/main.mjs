@@ -82,6 +82,13 @@ function pageState(parts, ahead) {
 
 /** @typedef {ReturnType<typeof pageState>} State */
 
+/** What the page says of a fault that stopped it. @param {unknown} error */
+function failure(error) {
+  return error instanceof StartFailure
+    ? error.message
+    : `Το πρόγραμμα σταμάτησε απρόσμενα (${error}). Φορτώστε ξανά τη σελίδα.`;
+}
+
 /** @param {Parts} parts @param {string} message */
 function tell(parts, message) {
   parts.trouble.textContent = message;
@@ -156,13 +163,13 @@ function endRun(parts, state, status, keep) {
 }
 
 /**
- * The page's runs: one at a time, a new one asked for during one ending its
- * input. What follows a run (the picture and its controls, the working)
- * comes with the later script.
+ * What follows a run, from the later script: its features, and the sliders
+ * and zoom under the picture, which run the program again for their lines.
  * @param {Parts} parts @param {State} state @param {Promise<Features>} later
+ * @param {(lines: string[]) => void} runAgain
  */
-function runs(parts, state, later) {
-  const features = later.then((f) => ({
+function afterRun(parts, state, later, runAgain) {
+  return later.then((f) => ({
     f,
     slidersAt: f.exploreControls(document, {
       span: () => state.picture.drawn?.span ?? null,
@@ -171,9 +178,22 @@ function runs(parts, state, later) {
         state.picture.drawn.view = span === null ? null : { x: span };
         f.drawPicture(parts.picture, state.picture);
       },
-      run: (lines) => solve(lines, null, true),
+      run: runAgain,
     }),
   }));
+}
+
+/**
+ * The page's runs: one at a time, a new one asked for during one ending its
+ * input. What follows a run (the picture and its controls, the working)
+ * comes with the later script.
+ * @param {Parts} parts @param {State} state
+ * @param {{ later: Promise<Features>, need: () => void }} later
+ */
+function runs(parts, state, { later, need }) {
+  const features = afterRun(parts, state, later, (lines) => solve(lines, null, true));
+  // Its fault is told by the run that waits for it.
+  features.catch(() => {});
 
   /** @param {Run} [request] */
   async function run({ lines = [], ready = [], line = null, keep = false } = {}) {
@@ -196,17 +216,14 @@ function runs(parts, state, later) {
       performance.mark("run-ended");
       // Status 0: the report was written.
       if (status === 0) {
+        need();
         const { f, slidersAt } = await features;
         drawRun(parts, state, f, slidersAt, exports(), keep);
       }
       parts.console.view.dataset.exitStatus = String(status);
       setState(parts.console, "ended");
     } catch (error) {
-      const message =
-        error instanceof StartFailure
-          ? error.message
-          : `Το πρόγραμμα σταμάτησε απρόσμενα (${error}). Φορτώστε ξανά τη σελίδα.`;
-      tell(parts, message);
+      tell(parts, failure(error));
     }
     // Lines typed past the end of a run are not kept for the next.
     state.console.pending = [];
@@ -265,26 +282,39 @@ async function linkedRequest(parts, equationLine, hash) {
 
 /**
  * The later script (the picture, the working, the equation's line), kept as
- * text in the page (web/tools/make-page.mjs) and run once the page is idle,
- * which it first is while the program waits at its first prompt; its
- * features, once it has run.
- * @returns {Promise<Features>}
+ * text in the page (web/tools/make-page.mjs) and run once the program waits
+ * at its first prompt and the page is idle, or at once when something needs
+ * it (`need`: a run's end, a link's equation); its features, once it has
+ * run, or its fault. An inline script runs as it is added, so it has handed
+ * its features over by then, or it failed.
+ * @param {Promise<void>} firstRead @returns {{ later: Promise<Features>, need: () => void }}
  */
-function laterFeatures() {
+function laterFeatures(firstRead) {
+  /** @type {(f: Features) => void} */
+  let take = () => {};
+  /** @type {(error: Error) => void} */
+  let fail = () => {};
   /** @type {Promise<Features>} */
-  const later = new Promise((resolve) => {
-    /** @type {any} */ (window).pageFeatures = resolve;
+  const later = new Promise((resolve, reject) => {
+    take = resolve;
+    fail = reject;
   });
-  const load = () => {
+  /** @type {any} */ (window).pageFeatures = take;
+  let asked = false;
+  const run = () => {
+    if (asked) return;
+    asked = true;
     const code = document.createElement("script");
     code.textContent = document.getElementById("later-code")?.textContent ?? "";
     document.body.append(code);
+    fail(new Error("the page's later script did not run"));
   };
-  whenIdle(() => {
-    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", load);
-    else load();
-  });
-  return later;
+  const need = () => {
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", run);
+    else run();
+  };
+  firstRead.then(() => whenIdle(need));
+  return { later, need };
 }
 
 /** Once the page is idle, where the browser says so; else a moment later. @param {() => void} task */
@@ -329,9 +359,19 @@ function main() {
   const state = pageState(parts, typing.ahead);
   typing.take = (line) => endLine(state.console, line);
   recallLines(parts.console, state.console);
-  const later = laterFeatures();
-  later.then((f) => f.followWidth(parts.picture, state.picture));
-  const { run, solve } = runs(parts, state, later);
+  state.compiled = loadModule(document);
+  // Told by the run that waits for it; not again here.
+  state.compiled.catch(() => {});
+  // A link's equation needs the later script's reader before the first run.
+  const features = laterFeatures(state.console.firstRead);
+  if (linkedRun(location.hash).kind === "equation") features.need();
+  const later = features.later;
+  // A fault of the later script is told by the run that waits for it.
+  later.then(
+    (f) => f.followWidth(parts.picture, state.picture),
+    () => {},
+  );
+  const { run, solve } = runs(parts, state, features);
   parts.actions.again.addEventListener("click", () => {
     parts.trouble.hidden = true;
     run();
@@ -348,12 +388,18 @@ function main() {
     if (typing.equationAhead) parts.equation.form.requestSubmit();
     return line;
   });
+  equationLine.catch(() => {});
   // A link opened in the same tab changes only the hash: the page opens it
   // as it opens any link.
   addEventListener("hashchange", () => location.reload());
   // The first run leaves the focus to the input's autofocus.
-  linkedRequest(parts, equationLine, location.hash).then(run);
-  later.then((f) => whenIdle(() => f.warmRedraw(document)));
+  linkedRequest(parts, equationLine, location.hash).then(run, (error) =>
+    tell(parts, failure(error)),
+  );
+  later.then(
+    (f) => whenIdle(() => f.warmRedraw(document)),
+    () => {},
+  );
   offerInstall();
 }
 

@@ -18,20 +18,24 @@ import { coefficientNames as coefficients } from "../values/values.mjs";
  *   pending: string[], reading: Uint8Array, wake: (() => void) | null,
  *   given: string[], offered: string[],
  *   typedBefore: string[], recalled: number, draft: string,
- *   written: string, prewritten: string }} ConsoleState
+ *   written: string, prewritten: string, firstRead: Promise<void>, reached: () => void }} ConsoleState
  * Lines ended and not yet read (those ended while the page was loading
  * first), the rest of the line being read, and the program's wait for a
  * line; this run's lines as the program took them, and the lines to offer
  * at its prompts, ready to edit; the lines ended on the page, oldest first,
  * the one recalled into the input (their count: none) and what was typed
  * before walking back; what the run wrote, and the first screen that the
- * page holds already, written when the page was made.
+ * page holds already, written when the page was made; the page's first
+ * read, once the program waits at its first prompt, and what settles it.
  */
 
 const encoder = new TextEncoder();
 
 /** @param {string[]} ahead @param {string} prewritten @returns {ConsoleState} */
 export function consoleState(ahead, prewritten) {
+  /** @type {() => void} */
+  let reached = () => {};
+  const firstRead = new Promise((resolve) => (reached = () => resolve(undefined)));
   return {
     pending: ahead,
     reading: new Uint8Array(0),
@@ -43,6 +47,8 @@ export function consoleState(ahead, prewritten) {
     draft: "",
     written: "",
     prewritten,
+    firstRead,
+    reached,
   };
 }
 
@@ -152,6 +158,7 @@ function awaitLine(parts, state) {
   if (performance.getEntriesByName("first-prompt").length === 0) {
     performance.mark("first-prompt");
   }
+  state.reached();
   const ready = state.offered[state.given.length];
   if (ready !== undefined && parts.typed.value === "") {
     parts.typed.value = ready;

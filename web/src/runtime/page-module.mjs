@@ -9,12 +9,14 @@
 // What stops the page before the program runs, told in Greek with what to do.
 export class StartFailure extends Error {}
 
+const modernBrowser =
+  "Ανοίξτε τη σελίδα σε έναν σύγχρονο φυλλομετρητή (Firefox, Chrome, Edge, Safari).";
+
 /** @param {Document} document @returns {Promise<WebAssembly.Module>} */
 export async function loadModule(document) {
   if (typeof WebAssembly !== "object") {
     throw new StartFailure(
-      "Αυτός ο φυλλομετρητής δεν εκτελεί WebAssembly, που χρειάζεται η σελίδα. " +
-        "Ανοίξτε τη σε έναν σύγχρονο φυλλομετρητή (Firefox, Chrome, Edge, Safari).",
+      `Αυτός ο φυλλομετρητής δεν εκτελεί WebAssembly, που χρειάζεται η σελίδα. ${modernBrowser}`,
     );
   }
   const inside = document.getElementById("module");
@@ -25,12 +27,13 @@ export async function loadModule(document) {
   }
   if (typeof DecompressionStream !== "function") {
     throw new StartFailure(
-      "Αυτός ο φυλλομετρητής δεν αποσυμπιέζει δεδομένα (DecompressionStream), που χρειάζεται η σελίδα. " +
-        "Ανοίξτε τη σε έναν σύγχρονο φυλλομετρητή (Firefox, Chrome, Edge, Safari).",
+      `Αυτός ο φυλλομετρητής δεν μπορεί να αποσυμπιέσει το πρόγραμμα της σελίδας (δεν έχει DecompressionStream). ${modernBrowser}`,
     );
   }
+  // The zlib form, which every DecompressionStream reads (not every one
+  // reads raw deflate).
   const deflated = new Blob([fromBase64(inside.textContent ?? "")]);
-  const inflated = deflated.stream().pipeThrough(new DecompressionStream("deflate-raw"));
+  const inflated = deflated.stream().pipeThrough(new DecompressionStream("deflate"));
   return WebAssembly.compile(await new Response(inflated).arrayBuffer());
 }
 

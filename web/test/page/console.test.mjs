@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { deflateRawSync } from "node:zlib";
+import { deflateSync } from "node:zlib";
 
 import {
   audit,
@@ -147,10 +147,12 @@ const withModule = (/** @type {string} */ base64) =>
     /(<script type="application\/wasm" id="module">)[^<]*/,
     () => `<script type="application/wasm" id="module">${base64}`,
   );
-const damaged = withModule(
-  deflateRawSync(Buffer.from("AGFzbQEAAAAB", "base64")).toString("base64"),
-);
+const damaged = withModule(deflateSync(Buffer.from("AGFzbQEAAAAB", "base64")).toString("base64"));
 const undeflated = withModule("AGFzbQEAAAAB");
+const withoutLater = readFileSync(join(site, "index.html"), "utf8").replace(
+  /<script type="text\/plain" id="later-code">[^]*?<\/script>/,
+  "",
+);
 /** The page's address answered with this page instead. @param {string} body */
 const served = (body) => (/** @type {import("playwright-core").Page} */ page) =>
   page.route(server.url, (route) =>
@@ -160,13 +162,19 @@ const failuresToStart = [
   ["the module is damaged", served(damaged), server.url, "σταμάτησε απρόσμενα"],
   ["the module's bytes are not deflated", served(undeflated), server.url, "σταμάτησε απρόσμενα"],
   [
+    "the later script missing, at a run's report",
+    served(withoutLater),
+    `${server.url}#a=1&b=-3&c=2`,
+    "σταμάτησε απρόσμενα",
+  ],
+  [
     "no DecompressionStream",
     (page) =>
       page.addInitScript(() => {
         delete globalThis.DecompressionStream;
       }),
     server.url,
-    "δεν αποσυμπιέζει δεδομένα",
+    "δεν μπορεί να αποσυμπιέσει το πρόγραμμα",
   ],
   [
     "no WebAssembly",
