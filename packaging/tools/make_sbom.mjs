@@ -283,7 +283,7 @@ async function writeBill(args) {
   });
   const text = `${JSON.stringify(billOfMaterials({ version, epoch, files, rows: thirdParty() }), null, 2)}\n`;
   // Only the bill needs the validator: the checks of NOTICES and the rows
-  // are plain text, and run without the tools' npm packages.
+  // are plain text, and run without the release's npm packages.
   const { Spec, Validation } = await import("@cyclonedx/cyclonedx-library");
   const error = await new Validation.JsonStrictValidator(
     Spec.Version.v1dot5,

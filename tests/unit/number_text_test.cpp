@@ -163,6 +163,9 @@ TEST(ParseReal, RoundsCorrectlyHoweverManyDigits) {
       {"9007199254740993." + zeros + "1", 9007199254740994.0},
       {"9007199254740993" + zeros + "1e-1001", 9007199254740994.0},
       {"9007199254740993." + zeros, 9007199254740992.0},
+      // Past 4096 bytes a text goes straight to the full reader.
+      {"9007199254740993." + zeros + zeros + zeros + zeros + zeros + "1", 9007199254740994.0},
+      {"9007199254740993." + zeros + zeros + zeros + zeros + zeros, 9007199254740992.0},
       {"9007199254740993." + arabic_indic_zeros, 9007199254740992.0},
       {"9007199254740993." + arabic_indic_zeros + "\u0661", 9007199254740994.0},
       {"0." + zeros + "1e1001", 1.0},
