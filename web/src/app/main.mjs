@@ -61,18 +61,17 @@ function pageParts(document) {
 
 /**
  * The page's state, in one object: the console's lines and screen, the
- * picture, the module once compiling, the equation's line of this run,
- * and a run asked for while one goes on (that one's input ends, and this
- * starts).
- * @param {Parts} parts @param {string[]} ahead
+ * picture, the module (compiling from the start), the equation's line of
+ * this run, and a run asked for while one goes on (that one's input ends,
+ * and this starts).
+ * @param {Parts} parts @param {string[]} ahead @param {Promise<WebAssembly.Module>} compiled
  */
-function pageState(parts, ahead) {
+function pageState(parts, ahead, compiled) {
   return {
     console: consoleState(ahead, parts.console.screen.textContent ?? ""),
     /** @type {import("../plot/picture.mjs").PictureState} */
     picture: { drawn: null, kept: null, lastWidth: 0 },
-    /** @type {Promise<WebAssembly.Module> | null} */
-    compiled: null,
+    compiled,
     /** @type {Written | null} */
     fromEquation: null,
     /** @type {Run | null} */
@@ -207,7 +206,6 @@ function runs(parts, state, { later, need }) {
     try {
       /** @type {() => any} */
       let exports = () => null;
-      state.compiled ??= loadModule(document);
       const streams = consoleStreams(parts.console, state.console, () => state.restart !== null);
       status = await runProgram(await state.compiled, (host) => {
         exports = host.exports;
@@ -356,12 +354,12 @@ function main() {
   const parts = pageParts(document);
   /** @type {{ ahead: string[], take: (line: string) => void, equationAhead: boolean }} */
   const typing = /** @type {any} */ (window).pageTyping;
-  const state = pageState(parts, typing.ahead);
+  const compiled = loadModule(document);
+  // Told by the run that waits for it; not again here.
+  compiled.catch(() => {});
+  const state = pageState(parts, typing.ahead, compiled);
   typing.take = (line) => endLine(state.console, line);
   recallLines(parts.console, state.console);
-  state.compiled = loadModule(document);
-  // Told by the run that waits for it; not again here.
-  state.compiled.catch(() => {});
   // A link's equation needs the later script's reader before the first run.
   const features = laterFeatures(state.console.firstRead);
   if (linkedRun(location.hash).kind === "equation") features.need();
