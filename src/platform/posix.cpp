@@ -65,7 +65,7 @@ descriptor_calls& system_calls() {
 namespace {
 
 constexpr std::size_t huge_page = std::size_t{1} << 21;
-constexpr std::size_t mapped_from = 2 * huge_page;
+constexpr std::size_t mapped_from = std::size_t{1} << 18;
 
 // Memory from mapped_from on is always a mapping, below it always heap.
 bool is_mapped(const line_memory& memory) { return memory.capacity >= mapped_from; }
