@@ -30,7 +30,7 @@ constexpr std::size_t long_line = 1 << 20;
 
 read_status stream_source::read_line(line_text& line) {
   for (;;) {
-    const std::size_t line_feed = std::string_view(pending_).find('\n', scanned_);
+    const std::size_t line_feed = finder_.find(pending_, scanned_);
     if (line_feed != std::string_view::npos) return take_line(line, line_feed);
     scanned_ = pending_.size();
     // Descriptors retry an interrupted read; only a console says EINTR, for
@@ -46,6 +46,7 @@ read_status stream_source::read_line(line_text& line) {
 read_status stream_source::take_line(line_text& line, std::size_t line_feed) {
   const std::string_view text =
       without_line_end(std::string_view(pending_).substr(start_), line_feed - start_);
+  const known_digit_run digits = finder_.take_longest(start_);
   if (start_ == 0 && text.size() >= long_line) {
     if (!hand_over(line, text.size(), line_feed)) return read_status::no_memory;
   } else {
@@ -53,6 +54,7 @@ read_status stream_source::take_line(line_text& line, std::size_t line_feed) {
     if (!line.append(text)) return read_status::no_memory;
     start_ = line_feed + 1;
   }
+  line.set_digit_run(digits);
   scanned_ = start_;
   return read_status::line;
 }
@@ -72,8 +74,10 @@ bool stream_source::hand_over(line_text& line, std::size_t length, std::size_t l
 // At the end of input: what is left is a last line without a line end.
 read_status stream_source::take_last_line(line_text& line) {
   if (start_ == pending_.size()) return read_status::end_of_input;
+  const known_digit_run digits = finder_.take_longest(start_);
   pending_.drop_front(start_);
   line = std::move(pending_);
+  line.set_digit_run(digits);
   pending_ = line_text();
   start_ = scanned_ = 0;
   return read_status::line;
@@ -85,6 +89,7 @@ bool stream_source::read_more() {
   if (start_ > 0) {
     // Only the unreturned tail moves, once per read.
     pending_.drop_front(start_);
+    finder_.shift(start_);
     scanned_ -= start_;
     start_ = 0;
   }
@@ -105,6 +110,7 @@ void stream_source::give_back_unread() {
   const std::size_t unread = pending_.size() - start_;
   if (unread > 0) step_back(unread);
   pending_.clear();
+  finder_.forget();
   start_ = scanned_ = 0;
 }
 

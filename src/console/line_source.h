@@ -56,6 +56,7 @@ class stream_source : public line_source {
   line_text pending_;        // read; what comes before start_ is returned
   std::size_t start_ = 0;    // where the next line starts in pending_
   std::size_t scanned_ = 0;  // bytes of pending_ known to hold no line feed
+  line_feed_finder finder_;  // and the digit runs in them
   bool at_end_ = false;
   bool long_line_told_ = false;
   int error_ = 0;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/line_memory.h"
+#include "text/digit_runs.h"
 
 namespace quadratic {
 
@@ -38,7 +39,10 @@ class line_text {
     return memory_.data + size_;
   }
   std::size_t spare() const { return memory_.capacity - size_; }
-  void commit(std::size_t count) { size_ += count; }
+  void commit(std::size_t count) {
+    size_ += count;
+    digit_run_ = {};
+  }
   // False when there is no memory for the text.
   [[nodiscard]] bool append(std::string_view text) {
     if (text.empty()) return true;
@@ -48,21 +52,35 @@ class line_text {
     commit(text.size());
     return true;
   }
-  void truncate(std::size_t size) { size_ = std::min(size, size_); }
+  void truncate(std::size_t size) {
+    size_ = std::min(size, size_);
+    digit_run_ = {};
+  }
   void drop_front(std::size_t count) {
     std::memmove(memory_.data, memory_.data + count, size_ - count);
     size_ -= count;
+    digit_run_ = {};
   }
-  void clear() { size_ = 0; }
+  void clear() {
+    size_ = 0;
+    digit_run_ = {};
+  }
+
+  // The longest run of ASCII digits in the line, as its source found it while
+  // looking for the line's end; none once the text changes.
+  const known_digit_run& digit_run() const { return digit_run_; }
+  void set_digit_run(const known_digit_run& run) { digit_run_ = run; }
 
  private:
   void swap(line_text& other) noexcept {
     std::swap(memory_, other.memory_);
     std::swap(size_, other.size_);
+    std::swap(digit_run_, other.digit_run_);
   }
 
   line_memory memory_;
   std::size_t size_ = 0;
+  known_digit_run digit_run_;
 };
 
 }  // namespace quadratic

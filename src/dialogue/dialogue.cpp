@@ -1,9 +1,11 @@
 #include "dialogue/dialogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,19 +56,30 @@ int fail_at_prompt(text_sink& output, text_sink& errors, const std::string& mess
   return fail(errors, prompt_on_screen ? std::string("\n").append(message) : message, status);
 }
 
+// Whether the lines hold a carriage return: a file whose lines end in a bare
+// CR reads as one line. Asked only when input ends early, so that a long
+// line is not looked at once more on every run.
+bool has_carriage_return(std::span<const line_text> lines) {
+  return std::any_of(lines.begin(), lines.end(), [](const line_text& line) {
+    return std::string_view(line).find('\r') != std::string_view::npos;
+  });
+}
+
 // Writes the prompt with no line end, flushed so that it shows before the
 // program waits, then reads the typed line. Without a line, the message is
 // written and the status to end the run with is returned.
 std::optional<int> ask_line(text_sink& output, line_source& input, text_sink& errors,
-                            const coefficient& which, line_text& text, bool carriage_returns_seen) {
+                            const coefficient& which, line_text& text,
+                            std::span<const line_text> answered) {
   output.write(which.prompt);
   if (const auto status = flush_or_fail(output, errors)) return status;
   switch (input.read_line(text)) {
     case read_status::line:
       return std::nullopt;
     case read_status::end_of_input:
-      return fail_at_prompt(
-          output, errors, messages::input_ended(which.name, carriage_returns_seen), exit_bad_input);
+      return fail_at_prompt(output, errors,
+                            messages::input_ended(which.name, has_carriage_return(answered)),
+                            exit_bad_input);
     case read_status::failure:
       return fail_at_prompt(output, errors, messages::input_failed(input.failure()), exit_io_error);
     case read_status::no_memory:
@@ -86,13 +99,11 @@ int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
   write_line(output, "Επίλυση της εξίσωσης: a*x^2 + b*x + c = 0 ");  // its trailing blank too
 
   std::array<line_text, 3> texts;
-  bool carriage_returns_seen = false;
   for (std::size_t i = 0; i < coefficients.size(); ++i) {
-    if (const auto status =
-            ask_line(output, input, errors, coefficients[i], texts[i], carriage_returns_seen)) {
+    const std::span<const line_text> answered(texts.data(), i);
+    if (const auto status = ask_line(output, input, errors, coefficients[i], texts[i], answered)) {
       return *status;
     }
-    carriage_returns_seen |= std::string_view(texts[i]).find('\r') != std::string_view::npos;
   }
 
   // The echo shows the lines exactly as typed, bytes that are not UTF-8 and
@@ -104,7 +115,7 @@ int dialogue_steps(line_source& input, text_sink& output, text_sink& errors) {
 
   std::array<real, 3> values{};
   for (std::size_t i = 0; i < coefficients.size(); ++i) {
-    const std::optional<real> value = parse_real(texts[i]);
+    const std::optional<real> value = parse_real(texts[i], texts[i].digit_run());
     if (!value) {
       if (const auto status = flush_or_fail(output, errors)) return *status;
       return fail(errors, messages::not_a_number(coefficients[i].name, texts[i], i == 0, texts[1]),

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "number/digit_runs.h"
+#include "text/digit_runs.h"
 
 namespace quadratic {
 

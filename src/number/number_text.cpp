@@ -11,10 +11,10 @@
 
 #include "number/decimal_scan.h"
 #include "number/decimal_to_real.h"
-#include "number/digit_runs.h"
 #include "number/read_plain_decimal.h"
 #include "number/shortest_digits.h"
 #include "number/unicode_fold.h"
+#include "text/digit_runs.h"
 #include "text/utf8.h"
 
 namespace quadratic {
@@ -38,14 +38,17 @@ std::optional<real> read_plain_text(std::string_view text) {
 }
 
 // The full reader: decode, fold, feed. Runs of ASCII digits, however long,
-// go to the scanner whole. Kept out of line so that the shortcut's caller
-// stays small.
-[[gnu::noinline]] std::optional<real> read_any_text(std::string_view text) {
+// go to the scanner whole, the known one as it was found. Kept out of line so
+// that the shortcut's caller stays small.
+[[gnu::noinline]] std::optional<real> read_any_text(std::string_view text,
+                                                    const known_digit_run& known) {
   decimal_scanner scanner;
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (is_ascii_digit(text[pos])) {
-      const auto [end, significant_end] = scan_digit_run(text, pos);
+      const auto [end, significant_end] = pos == known.start && known.end <= text.size()
+                                              ? digit_run{known.end, known.significant_end}
+                                              : scan_digit_run(text, pos);
       if (!scanner.feed_digits(text.substr(pos, end - pos), significant_end - pos))
         return std::nullopt;
       pos = end;
@@ -66,11 +69,11 @@ constexpr int most_integer_digits = 16;
 
 }  // namespace
 
-std::optional<real> parse_real(std::string_view text) {
+std::optional<real> parse_real(std::string_view text, const known_digit_run& known) {
   if (text.size() <= longest_plain_text) {
     if (auto value = read_plain_text(text)) return value;
   }
-  return read_any_text(text);
+  return read_any_text(text, known);
 }
 
 std::string plain_decimal_text(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "number/real.h"
+#include "text/digit_runs.h"
 
 namespace quadratic {
 
@@ -14,8 +15,9 @@ namespace quadratic {
 // around it, underscores between digits, inf/infinity/nan in any case (the
 // grammar is in decimal_scan.h). Empty when the text is not a number;
 // overflow and underflow give infinity, zero or the nearest subnormal, never
-// a failure.
-std::optional<real> parse_real(std::string_view text);
+// a failure. `known`, a run of ASCII digits in the text that the caller has
+// already found, is not looked at again.
+std::optional<real> parse_real(std::string_view text, const known_digit_run& known = {});
 
 // A text that parse_real reads, as its reader sees it: every script's digits
 // folded to ASCII, underscores and blanks dropped ("-١_٢.5e3" gives

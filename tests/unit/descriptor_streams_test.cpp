@@ -91,6 +91,53 @@ TEST(DescriptorSource, HandsLongLinesOverWhole) {
   }
 }
 
+// The run of digits a line comes with is read as the number's digits
+// without a second look: wherever the reads split the input, it must be
+// digits of the line, with its last digit other than zero where it says.
+// A run in the first bytes without a digit is found; a long line's run is
+// found whole, however many reads it spans.
+TEST(DescriptorSource, GivesEachLineARunOfItsDigitsFoundWhileCuttingIt) {
+  const std::string blanks(70, ' ');
+  const std::string long_run = std::string(3 << 20, '4') + "500";
+  struct case_t {
+    std::string line;
+    std::size_t start, end, significant_end;  // start npos: none is needed
+  };
+  const std::vector<case_t> cases = {
+      {"12300", 0, 5, 3},
+      {"-0001200x77", 1, 8, 6},
+      {"000", 0, 3, 0},
+      {"1.5e300", 4, 7, 5},
+      {"abc", std::string::npos, 0, 0},
+      {"7" + blanks + "123456", std::string::npos, 0, 0},  // either run, past the blanks
+      {"-" + long_run, 1, 1 + long_run.size(), long_run.size() - 1},
+  };
+  std::string input;
+  for (const auto& c : cases) input += c.line + "\r\n";
+  for (const long step : {1L, 3L, 4099L, 1L << 20, 0L}) {
+    scripted_calls calls;
+    calls.input = input;
+    calls.read_steps = {step};
+    descriptor_source source(0, calls);
+    line_text line;
+    for (const auto& c : cases) {
+      ASSERT_EQ(source.read_line(line), read_status::line);
+      const std::string_view text = line;
+      const quadratic::known_digit_run run = line.digit_run();
+      if (c.start != std::string::npos) {
+        EXPECT_EQ(run.start, c.start) << c.line.substr(0, 20) << ", reads of " << step;
+        EXPECT_EQ(run.end, c.end) << c.line.substr(0, 20) << ", reads of " << step;
+        EXPECT_EQ(run.significant_end, c.significant_end) << c.line.substr(0, 20);
+      } else if (run.found()) {
+        ASSERT_LE(run.end, text.size());
+        const std::string_view digits = text.substr(run.start, run.size());
+        EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string_view::npos) << step;
+        EXPECT_EQ(run.significant_end, run.start + digits.find_last_not_of('0') + 1) << step;
+      }
+    }
+  }
+}
+
 TEST(DescriptorSource, GivesBackWhatItReadAheadOfTheLastLine) {
   scripted_calls calls;
   calls.input = "1\n-3\r\n2\nnext\nequation\n";

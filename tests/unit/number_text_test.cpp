@@ -147,6 +147,9 @@ TEST(ParseReal, RefusesWhatIsNotANumber) {
       "\x85",              // a stray continuation byte
       "\xF4\x90\x80\x80",  // past U+10FFFF
       std::string("1\0", 2),
+      // The neighbours of the digits, inside a long run's first block.
+      std::string(100, '1') + "/" + std::string(100, '1'),
+      std::string(100, '1') + ":" + std::string(100, '1'),
   };
   for (const auto& text : cases) EXPECT_FALSE(parse_real(text)) << text;
 }
@@ -192,6 +195,33 @@ TEST(ParseReal, RoundsCorrectlyHoweverManyDigits) {
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(reads_as(parse_real(c.text), c.value)) << c.text.substr(0, 60);
+  }
+}
+
+// A run of digits the line's reader found is taken as found, and the digits
+// after it are still read: the same value as a text read alone, past the
+// 4096 bytes that go straight to the full reader, whether the run is whole,
+// a first part of the digits, or none of them.
+TEST(ParseReal, TakesTheKnownDigitRunAsFound) {
+  using quadratic::known_digit_run;
+  const std::string zeros(5000, '0');
+  struct known_case {
+    std::string text;
+    known_digit_run known;
+    double value;
+  };
+  const known_case cases[] = {
+      {"9007199254740993" + zeros + "1e-5001", {0, 5017, 5017}, 9007199254740994.0},
+      {"9007199254740993" + zeros + "1e-5001", {0, 16, 16}, 9007199254740994.0},   // a first part
+      {"9007199254740993" + zeros + "e-5000", {0, 5016, 16}, 9007199254740992.0},  // halfway
+      {"-0." + zeros + "3e5001", {3, 5004, 5004}, -3.0},
+      {"-0." + zeros + "3e5001", {3, 5003, 3}, -3.0},  // the zeros alone
+      {" 1" + zeros + "e-5000 ", {1, 5002, 2}, 1.0},
+      {"1" + zeros + "e-5000", {1, 9, 1}, 1.0},     // not where a run starts
+      {"1" + zeros + "e-5000", {0, 9999, 1}, 1.0},  // past the text's end
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(reads_as(parse_real(c.text, c.known), c.value)) << c.text.substr(0, 30);
   }
 }
 
