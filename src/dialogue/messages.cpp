@@ -33,7 +33,8 @@ struct look_alike {
 };
 
 // The decimal comma, as Greek writes it, has the shortest hint: a Greek
-// reader writes it on purpose, and needs only to hear the point.
+// reader writes it on purpose, and needs only to hear that here it is the
+// point.
 constexpr look_alike look_alikes[] = {
     {U',', '.', nullptr},
     {U'\u066B', '.', "την αραβική υποδιαστολή"},
@@ -52,7 +53,8 @@ constexpr look_alike look_alikes[] = {
 // What to type instead: the sentence that the look-alikes of one ASCII
 // character share, then the look-alike by its name and code point.
 std::string hint_for(const look_alike& row) {
-  std::string hint = row.ascii == '.' ? "η υποδιαστολή γράφεται με τελεία"
+  std::string hint = row.name == nullptr ? "εδώ η υποδιαστολή γράφεται με τελεία"
+                     : row.ascii == '.' ? "η υποδιαστολή γράφεται με τελεία"
                      : row.ascii == '-' ? "το πλην γράφεται με"
                                         : "το συν γράφεται με";
   if (row.name == nullptr) return hint;
@@ -140,8 +142,8 @@ std::string not_a_number(std::string_view name, std::string_view text, bool star
         "η είσοδος είναι σε UTF-16, ενώ το πρόγραμμα διαβάζει UTF-8· "
         "αποθηκεύστε το αρχείο ως UTF-8");
   }
-  std::string message = "ο συντελεστής " + std::string(name) + " δεν είναι πραγματικός αριθμός: «" +
-                        shown(text) + "»";
+  std::string message =
+      "ο συντελεστής " + std::string(name) + " δεν διαβάζεται ως αριθμός: «" + shown(text) + "»";
   if (const auto hint = look_alike_hint(text)) message += " (" + *hint + ")";
   return line(message);
 }

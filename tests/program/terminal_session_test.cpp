@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         session{"other_scripts", "١", "\u00A0-٣", "２", typical_report + closing, 0},
         // The message on a line of its own, after the echo.
         session{"bad_text", "1", "1,5", "2",
-                message::not_a_number("b", "1,5", "η υποδιαστολή γράφεται με τελεία: 1.5"), 1}),
+                message::not_a_number("b", "1,5", "εδώ η υποδιαστολή γράφεται με τελεία: 1.5"), 1}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Terminal, EndOfInputAtAPromptIsTold) {

@@ -86,7 +86,7 @@ inline std::string line(const std::string& text) { return "quadratic: " + text +
 // where there is one.
 inline std::string not_a_number(const std::string& name, const std::string& shown,
                                 const std::string& hint = "") {
-  return line("ο συντελεστής " + name + " δεν είναι πραγματικός αριθμός: «" + shown + "»" +
+  return line("ο συντελεστής " + name + " δεν διαβάζεται ως αριθμός: «" + shown + "»" +
               (hint.empty() ? "" : " (" + hint + ")"));
 }
 inline std::string input_ended(const std::string& name) {

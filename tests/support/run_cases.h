@@ -61,9 +61,9 @@ inline const std::vector<run_case>& shared_runs() {
       // A decimal comma, as Greek writes it, is not read; the message shows
       // the text with a point.
       {"decimal_comma", "1\n1,5\n2\n", until_echo("1", "1,5", "2"), 1,
-       message::not_a_number("b", "1,5", "η υποδιαστολή γράφεται με τελεία: 1.5")},
+       message::not_a_number("b", "1,5", "εδώ η υποδιαστολή γράφεται με τελεία: 1.5")},
       {"decimal_comma_in_other_digits", "1\n-3\n\u00A0٢,٥\n", until_echo("1", "-3", "\u00A0٢,٥"), 1,
-       message::not_a_number("c", "\u00A0٢,٥", "η υποδιαστολή γράφεται με τελεία: \u00A0٢.٥")},
+       message::not_a_number("c", "\u00A0٢,٥", "εδώ η υποδιαστολή γράφεται με τελεία: \u00A0٢.٥")},
       // Other characters that look like the ones the grammar reads: named,
       // with the text as it would read. Only a text that one replaced
       // character makes a number gets the hint.

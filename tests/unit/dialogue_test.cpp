@@ -119,7 +119,7 @@ TEST(Messages, NameEachLookAlike) {
   const struct {
     std::string text, hint;
   } cases[] = {
-      {"1,5", point + ": 1.5"},
+      {"1,5", "εδώ " + point + ": 1.5"},
       {"1\u066B5", point + " «.», όχι με την αραβική υποδιαστολή U+066B: 1.5"},
       {"1\uFF0E5", point + " «.», όχι με την τελεία πλήρους πλάτους U+FF0E: 1.5"},
       {"\u22125", minus + "το μαθηματικό πλην U+2212: -5"},
