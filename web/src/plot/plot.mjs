@@ -222,13 +222,25 @@ function captionOf(kind, roots, vertex, intercept, [xLow, xHigh], f) {
   return caption;
 }
 
+/** A coordinate's text, without the sign of a zero. */
+const withoutZeroSign = (/** @type {number} */ x, /** @type {string} */ text) =>
+  Object.is(x, -0) ? text.replace(/^-/, "") : text;
+
 // The picture: its window, the sampled curve, the frame, the labels, the
 // marks and the caption; null when too few of the curve's values are finite.
+// The vertex's −0 (−b/(2a) with b = 0 and a > 0) is the point 0, and the
+// console never prints it: caption and label show it as 0.0, as the working
+// writes K(0, …).
 /**
  * @param {Solution} equation @param {Root[]} roots @param {number} width @param {Format} format
  * @param {{ x: [number, number] } | null} view
  */
-function drawing({ kind, a, b, c, vertex }, roots, width, format, view) {
+function drawing({ kind, a, b, c, vertex: computed }, roots, width, format, view) {
+  const vertex = computed && {
+    ...computed,
+    xText: withoutZeroSign(computed.x, computed.xText),
+    yText: withoutZeroSign(computed.y, computed.yText),
+  };
   const height = Math.round(Math.min(360, Math.max(220, width * 0.6)));
   const xs = [...roots.map((root) => root.value), ...(vertex ? [vertex.x] : [])];
   const y = curve(a, b, c, vertex);

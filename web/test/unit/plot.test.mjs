@@ -372,7 +372,7 @@ test("the picture read back by its own ticks: each mark, line and point where it
         const [axis] = elements(svg, "symmetry");
         near(axis.x1, x.map(solution.vertex.x), "the axis of symmetry");
         assert.ok(
-          svg.includes(`>x = ${solution.vertex.xText}</text>`),
+          svg.includes(`>x = ${solution.vertex.xText.replace(/^-(0\.0)$/, "$1")}</text>`),
           `${what}: the axis's label`,
         );
       }
@@ -428,6 +428,12 @@ test("the caption: the case, features too close to tell apart, then each named a
       ["1", "2", "1"],
       "Η παραβολή y = a·x² + b·x + c",
       "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα. x = -1.0· κορυφή στο (-1.0, 0.0)· τομή με τον άξονα y στο (0, 1.0).",
+    ],
+    // −b/(2a) is −0 for b = 0: the point 0, shown without the sign.
+    [
+      ["1", "0", "-8"],
+      "Η παραβολή y = a·x² + b·x + c",
+      `${two} x1 = -2.8284271247461903· x2 = 2.8284271247461903· κορυφή στο (0.0, -8.0)· τομή με τον άξονα y στο (0, -8.0).`,
     ],
     [
       ["1", "2", "5"],
