@@ -5,7 +5,7 @@
 import { exactDecimalOfDouble, nearestDouble, rationalOfDouble } from "../exact/doubles.mjs";
 import { div, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { Case } from "../values/values.mjs";
-import { causesOf } from "./causes.mjs";
+import { causesOf, discriminantCausesOf, discriminantSteps, imaginaryCausesOf } from "./causes.mjs";
 import { linearText, minus } from "./formula.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
@@ -106,11 +106,13 @@ export function notesOf(/** @type {Worked} */ worked) {
   const printed = solution.roots[0]?.text ?? "";
   if (exact.kind === Case.complex && printed.endsWith("j)")) {
     notes.push(
-      `Η κονσόλα γράφει τις μιγαδικές λύσεις όπως η Python, με j στη θέση του i: ${printed} είναι το ${linearText(exact.roots[0].formula)}.`,
+      `Η κονσόλα γράφει κάθε μιγαδική λύση σε παρένθεση, με j στη θέση του i: ${printed} είναι το ${linearText(exact.roots[0].formula)}.`,
     );
   }
   if (exact.kind !== solution.kind) {
     notes.push(otherCase(exact.kind, solution.kind, rounding));
+  } else if (exact.kind === Case.complex && !printed.endsWith("j)")) {
+    notes.push(infiniteRoots(worked));
   } else if (exact.kind === Case.complex) {
     const real = realPartsNote(worked, rounding);
     if (real) notes.push(real);
@@ -118,7 +120,7 @@ export function notesOf(/** @type {Worked} */ worked) {
       const part = solution.roots[at];
       if (!part) return;
       const nearest = partsOf(root)[1];
-      const why = () => imaginaryReason(worked, nearest, part.im, rounding);
+      const why = () => imaginaryReason(worked, at === 0 ? -1 : 1, nearest, part.im, rounding);
       compare(`φανταστικό μέρος του ${root.name}`, nearest, part.im, why);
     });
   } else {
@@ -132,6 +134,17 @@ export function notesOf(/** @type {Worked} */ worked) {
   return notes;
 }
 
+/**
+ * Complex roots that the program printed as real infinities: its Δ is
+ * −inf, whose square root it takes as the real +inf.
+ */
+function infiniteRoots(/** @type {Worked} */ { solution, exact }) {
+  const [x1, x2] = solution.roots.map((root) => root.text);
+  const [r1, r2] = exact.roots.map((root) => linearText(root.formula));
+  const step = overflowStep(solution);
+  return `${step[0].toUpperCase()}${step.slice(1)} ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας, και το πρόγραμμα βρίσκει Δ = ${solution.dText}· για αυτή τη Δ παίρνει √Δ = inf, πραγματικό, και τυπώνει x1 = ${x1} και x2 = ${x2} ως πραγματικές λύσεις, ενώ οι ακριβείς λύσεις είναι οι μιγαδικές ${r1} και ${r2}.`;
+}
+
 /** A real root's nearest double, and a complex root's parts' (NaN for the other kind). */
 const nearestOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
   root.imaginary ? NaN : root.nearest;
@@ -140,35 +153,69 @@ const partsOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
 
 /** Where the printed Δ is not the exact one's nearest double: the note, or null. */
 function discriminantNote(
-  /** @type {Worked & { exact: import("./roots.mjs").Parabola }} */ { solution, format, exact },
+  /** @type {Worked & { exact: import("./roots.mjs").Parabola }} */ worked,
   /** @type {string} */ coefficients,
 ) {
+  const { solution, format, exact } = worked;
   const nearest = nearestOfRational(exact.d);
   if (nearest === solution.d || Number.isNaN(solution.d)) return null;
-  // The exact Δ of the coefficients as the program holds them tells which
-  // departure moved it: their binary form, Δ's rounding, or both.
-  const [a, b, c] = [solution.a, solution.b, solution.c].map(rationalOfDouble);
-  const held = nearestOfRational(sub(mul(b, b), mul(mul(rational(4n), a), c)));
-  const causes = [
-    ...(held !== nearest ? [coefficients] : []),
-    ...(held !== solution.d ? [departureNames.discriminant] : []),
-  ];
-  return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι πλησιέστερα στο ${format(nearest)}: ${causes.join(", και ")}.`;
+  const causes = discriminantCausesOf(rootOf(worked, 1), nearest) ?? [];
+  // Where the exact Δ is itself a double (0, say), it is named as it is.
+  const exactly = sign(sub(rationalOfDouble(nearest), exact.d)) === 0;
+  return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι ${exactly ? "" : "πλησιέστερα στο "}${format(nearest)}: ${causeNames(causes, coefficients).join(", και ")}.`;
+}
+
+/** A root of the worked equation as the replay takes it. */
+const rootOf = (/** @type {Worked} */ { solution, a, b, c }, /** @type {-1 | 1} */ which) => ({
+  typed: [a, b, c],
+  held: [solution.a, solution.b, solution.c],
+  sign: which,
+});
+
+/** What each of Δ's operations is called in a note. */
+const stepNames = { square: "b·b", product: "4·a·c", difference: "b² − 4·a·c" };
+
+/**
+ * The causes as a note names them, each only where the program's own
+ * arithmetic performed it (causes.mjs); `sum`, the numerator as written.
+ * @param {import("./causes.mjs").Departure[]} causes
+ * @param {string} coefficients
+ * @returns {string[]}
+ */
+function causeNames(causes, coefficients, { imaginary = false, sum = "" } = {}) {
+  const named = [];
+  if (causes.includes("coefficients")) named.push(coefficients);
+  const steps = discriminantSteps
+    .filter((step) => causes.includes(step))
+    .map((step) => stepNames[/** @type {keyof typeof stepNames} */ (step)]);
+  if (steps.length === 1) named.push(`η Δ στρογγυλεύεται στην πράξη ${steps[0]}`);
+  if (steps.length > 1) {
+    named.push(
+      `η Δ στρογγυλεύεται στις πράξεις ${steps.slice(0, -1).join(", ")} και ${steps.at(-1)}`,
+    );
+  }
+  if (causes.includes("root"))
+    named.push(imaginary ? "η √|Δ| στρογγυλεύεται" : "η √Δ στρογγυλεύεται");
+  if (causes.includes("sum")) named.push(`το ${sum} στρογγυλεύεται πριν από τη διαίρεση με 2·a`);
+  return named;
 }
 
 const nearestOfRational = (/** @type {Rational} */ x) =>
   nearestDouble({ p: x, q: rational(0n), r: 1n });
 
-/** The reason where Δ itself is past the doubles' range. */
-const overflowed = (/** @type {import("../values/values.mjs").Solution} */ solution) =>
-  `η Δ ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας (το πρόγραμμα βρίσκει Δ = ${solution.dText}), κι έτσι οι λύσεις του δεν είναι οι ακριβείς`;
+/**
+ * The step of Δ that went past the largest double, found by the program's
+ * own operations (JavaScript's are the same IEEE doubles, grouped the same).
+ */
+function overflowStep(/** @type {import("../values/values.mjs").Solution} */ { a, b, c, d }) {
+  if (!Number.isFinite(b * b)) return "το b·b";
+  if (!Number.isFinite(4 * a * c)) return "το 4·a·c";
+  return d < 0 ? "η απόλυτη τιμή της Δ" : "η Δ";
+}
 
-/** What each departure from exact arithmetic is called in a note. */
-const departureNames = {
-  discriminant: "η Δ στρογγυλεύεται στις πράξεις b·b, 4·a·c και b² − 4·a·c",
-  root: "η √Δ στρογγυλεύεται",
-  sum: "το −b ± √Δ στρογγυλεύεται πριν από τη διαίρεση με 2·a",
-};
+/** The reason where Δ is past the doubles' range. */
+const overflowed = (/** @type {import("../values/values.mjs").Solution} */ solution) =>
+  `${overflowStep(solution)} ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας (το πρόγραμμα βρίσκει Δ = ${solution.dText}), κι έτσι οι λύσεις του δεν είναι οι ακριβείς`;
 
 /**
  * Why a real root departs, by replaying the program's arithmetic exactly
@@ -176,22 +223,25 @@ const departureNames = {
  * with cancellation where −b ± √Δ multiplied the error it received.
  */
 function replayedReason(
-  /** @type {Worked} */ { solution, a, b, c },
+  /** @type {Worked} */ worked,
   /** @type {import("./roots.mjs").ExactRoot} */ root,
   /** @type {string} */ coefficients,
 ) {
+  const { solution } = worked;
   if (!Number.isFinite(solution.d)) return overflowed(solution);
+  // A double root is −b/(2a), one division of numbers held exactly (−b and
+  // 2a are): only the coefficients can have moved it.
+  if (solution.kind === Case.double) {
+    return Number.isFinite(2 * solution.a)
+      ? coefficients
+      : "το 2·a ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας";
+  }
   const which = root.name === "x1" ? -1 : 1;
-  const found = causesOf(
-    { typed: [a, b, c], held: [solution.a, solution.b, solution.c], sign: which },
-    nearestOf(root),
-  );
+  const found = causesOf(rootOf(worked, which), nearestOf(root));
   if (found === null) return "κάθε πράξη στρογγυλεύεται στον πλησιέστερο αριθμό διπλής ακρίβειας";
-  const named = found.causes.map((cause) =>
-    cause === "coefficients" ? coefficients : departureNames[cause],
-  );
-  const rounded = found.causes.some((cause) => cause === "discriminant" || cause === "root");
   const sum = `−b ${which < 0 ? minus : "+"} √Δ`;
+  const named = causeNames(found.causes, coefficients, { sum });
+  const rounded = found.causes.some((cause) => cause !== "coefficients" && cause !== "sum");
   if (rounded && found.factor === Infinity) {
     named.push(`στο ${sum} αφαιρούνται ίσοι αριθμοί, και χάνεται κάθε ψηφίο της λύσης`);
   } else if (rounded && found.factor >= 2) {
@@ -211,29 +261,21 @@ function timesText(/** @type {number} */ factor) {
 }
 
 /**
- * Why an imaginary part departs: the coefficients, where the exact root of
- * the equation the program holds has another nearest double; the rounding
- * of Δ, of √|Δ| and its polar form, where the printed part is not that.
+ * Why an imaginary part departs: the fewest performed departures whose
+ * removal gives the nearest double (the polar form never moves it: its
+ * sine is exactly 1).
  */
 function imaginaryReason(
-  /** @type {Worked} */ { solution },
+  /** @type {Worked} */ worked,
+  /** @type {-1 | 1} */ which,
   /** @type {number} */ nearest,
   /** @type {number} */ printed,
   /** @type {string} */ coefficients,
 ) {
+  const { solution } = worked;
   if (!Number.isFinite(printed) || !Number.isFinite(solution.d)) return overflowed(solution);
-  const [a, b, c] = [solution.a, solution.b, solution.c].map(rationalOfDouble);
-  // ±√(4ac − b²)/(2a) = ±√(n/m)/(2a) = ±√(n·m)/(2a·m).
-  const minusD = sub(mul(mul(rational(4n), a), c), mul(b, b));
-  const q = div(rational(BigInt(Math.sign(printed)), minusD.d), mul(rational(2n), a));
-  const held = nearestDouble({ p: rational(0n), q, r: minusD.n * minusD.d });
-  const causes = [
-    ...(held !== nearest ? [coefficients] : []),
-    ...(held !== printed
-      ? ["η Δ, η √|Δ| και η πολική της μορφή στρογγυλεύονται στις πράξεις του προγράμματος"]
-      : []),
-  ];
-  return causes.join(", και ");
+  const causes = imaginaryCausesOf(rootOf(worked, which), nearest) ?? [];
+  return causeNames(causes, coefficients, { imaginary: true }).join(", και ");
 }
 
 /**

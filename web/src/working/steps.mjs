@@ -41,13 +41,18 @@ import {
 /** @type {(e: Equation) => e is ParabolaEquation} */
 const isParabola = (e) => e.exact.d !== undefined;
 
+// The equation as the program is given it: from the «Εξίσωση» line, that
+// is the line brought to this form, its numbers as the console reads them.
+export const firstStep =
+  "Η εξίσωση στη μορφή ax² + bx + c = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα:";
+
 /** The coefficients as typed, before any division. */
 const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
 
 /** @param {Equation} e @returns {Step} */
 function typed(e) {
   return {
-    text: "Η εξίσωση, με τους συντελεστές όπως δόθηκαν:",
+    text: firstStep,
     formulas: [equationFormula(typedTexts(e))],
   };
 }

@@ -26,7 +26,7 @@ import { minusInfinity, plusInfinity } from "./signs.mjs";
 import { notesOf } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
 import { exactRoots } from "./roots.mjs";
-import { stepsOf, vietaOf } from "./steps.mjs";
+import { firstStep, stepsOf, vietaOf } from "./steps.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
@@ -155,16 +155,14 @@ function heldNotes(
 }
 
 const notFinite =
-  "Ένας συντελεστής είναι άπειρο ή nan, όχι πραγματικός αριθμός: η λύση δεν γράφεται ακριβώς, και οι τιμές πιο κάτω είναι όπως τις υπολογίζει το πρόγραμμα.";
-const tooBig = `Ένας συντελεστής έχει περισσότερα από ${mostDigits} ψηφία ή πολύ μεγάλο εκθέτη· οι ακριβείς πράξεις θα αργούσαν, έτσι οι τιμές πιο κάτω είναι όπως τις υπολογίζει το πρόγραμμα.`;
+  "Ένας συντελεστής είναι άπειρο ή nan, όχι πραγματικός αριθμός: η λύση δεν γράφεται ακριβώς, και οι τιμές πιο πάνω είναι όπως τις υπολογίζει το πρόγραμμα.";
+const tooBig = `Ένας συντελεστής έχει περισσότερα από ${mostDigits} ψηφία ή πολύ μεγάλο εκθέτη· οι ακριβείς πράξεις θα αργούσαν, έτσι οι τιμές πιο πάνω είναι όπως τις υπολογίζει το πρόγραμμα.`;
 
 /** The working with the program's own numbers, where exact arithmetic is not done. */
 /** @param {import("../values/values.mjs").Solution} solution @param {string} why */
 function decimalWorking(solution, why) {
   const texts = solution.texts;
-  const steps = [
-    { text: "Η εξίσωση, με τους συντελεστές όπως δόθηκαν:", formulas: [equationFormula(texts)] },
-  ];
+  const steps = [{ text: firstStep, formulas: [equationFormula(texts)] }];
   if (
     solution.kind !== Case.indeterminate &&
     solution.kind !== Case.impossible &&

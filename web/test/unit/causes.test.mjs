@@ -90,10 +90,13 @@ function root(/** @type {Fraction} */ [n, d]) {
   return fraction(s, 1n << k);
 }
 
+const all = ["coefficients", "square", "product", "difference", "root", "sum"];
+
 /**
- * The program's real root (−b + which·√Δ)/(2a), with the departures in
- * `kept` and the rest exact.
- * @param {{ typed: Fraction[], held: number[], which: number }} root
+ * The program's real root (−b + which·√Δ)/(2a), or with `imaginary` the
+ * imaginary part which·√(−Δ)/(2a), with the departures in `kept` and the
+ * rest exact; null where a step overflows or Δ has the other sign.
+ * @param {{ typed: Fraction[], held: number[], which: number, imaginary?: boolean }} root
  * @param {Set<string>} kept
  */
 function replay(root, kept) {
@@ -105,8 +108,8 @@ function replay(root, kept) {
   }
 }
 
-/** @param {{ typed: Fraction[], held: number[], which: number }} root @param {Set<string>} kept */
-function replayed({ typed, held, which }, kept) {
+/** @param {{ typed: Fraction[], held: number[], which: number, imaginary?: boolean }} root @param {Set<string>} kept */
+function replayed({ typed, held, which, imaginary = false }, kept) {
   const [a, b, c] = kept.has("coefficients") ? held.map(ofDouble) : typed;
   // A step past the largest double ends the replay: the program's value is infinite.
   const round = (/** @type {string} */ step, /** @type {Fraction} */ x) => {
@@ -115,13 +118,71 @@ function replayed({ typed, held, which }, kept) {
     if (!Number.isFinite(value)) throw new RangeError("overflow");
     return ofDouble(value);
   };
-  const bb = round("discriminant", times(b, b));
-  const fourAC = round("discriminant", times(round("discriminant", times(fraction(4n), a)), c));
-  const d = round("discriminant", plus(bb, times(fraction(-1n), fourAC)));
+  const bb = round("square", times(b, b));
+  const fourAC = round("product", times(round("product", times(fraction(4n), a)), c));
+  const d = round("difference", plus(bb, times(fraction(-1n), fourAC)));
+  const twoA = times(fraction(2n), a);
+  if (imaginary) {
+    if (d[0] >= 0n) return null;
+    const m = round("root", root(times(fraction(-1n), d)));
+    return toDouble(over(times(fraction(BigInt(which)), m), twoA));
+  }
   if (d[0] < 0n) return null;
   const r = round("root", root(d));
   const sum = round("sum", plus(times(fraction(-1n), b), times(fraction(BigInt(which)), r)));
-  return toDouble(over(sum, times(fraction(2n), a)));
+  return toDouble(over(sum, twoA));
+}
+
+/** Δ as the program computes it with the departures in `kept`, rounded to a double. */
+function replayDelta(
+  /** @type {{ typed: Fraction[], held: number[] }} */ root,
+  /** @type {Set<string>} */ kept,
+) {
+  const [a, b, c] = kept.has("coefficients") ? root.held.map(ofDouble) : root.typed;
+  const round = (/** @type {string} */ step, /** @type {Fraction} */ x) =>
+    kept.has(step) ? ofDouble(toDouble(x)) : x;
+  const bb = round("square", times(b, b));
+  const fourAC = round("product", times(round("product", times(fraction(4n), a)), c));
+  return toDouble(round("difference", plus(bb, times(fraction(-1n), fourAC))));
+}
+
+/**
+ * What the program's own operations did that was not exact, on its own
+ * doubles: each a departure a note may name, by this file's fractions.
+ * @param {{ typed: Fraction[], held: number[], which: number, imaginary?: boolean }} root
+ */
+function performed({ typed, held, which, imaginary = false }) {
+  const [a, b, c] = held.map(ofDouble);
+  const inexact = (/** @type {Fraction} */ x) => {
+    const value = toDouble(x);
+    return !Number.isFinite(value) || ofDouble(value).some((v, k) => v !== x[k]);
+  };
+  const done = new Set();
+  if (typed.some((x, k) => x[0] !== [a, b, c][k][0] || x[1] !== [a, b, c][k][1])) {
+    done.add("coefficients");
+  }
+  const bb = times(b, b);
+  const fourAC = times(times(fraction(4n), a), c);
+  if (inexact(bb)) done.add("square");
+  if (inexact(fourAC)) done.add("product");
+  const heldBB = ofDouble(toDouble(bb));
+  const heldFourAC = ofDouble(toDouble(fourAC));
+  const difference = plus(heldBB, times(fraction(-1n), heldFourAC));
+  if (inexact(difference)) done.add("difference");
+  const d = ofDouble(toDouble(difference));
+  const radicand = imaginary ? times(fraction(-1n), d) : d;
+  const r = root(radicand);
+  if (inexact(r) || times(r, r)[0] !== radicand[0] || times(r, r)[1] !== radicand[1]) {
+    done.add("root");
+  }
+  if (!imaginary) {
+    const sum = plus(
+      times(fraction(-1n), b),
+      times(fraction(BigInt(which)), ofDouble(toDouble(r))),
+    );
+    if (inexact(sum)) done.add("sum");
+  }
+  return done;
 }
 
 // ---- The notes' causes, as the notes name them ----
@@ -129,64 +190,132 @@ function replayed({ typed, held, which }, kept) {
 const named = {
   coefficients: "δεν είναι ακριβώς αριθμοί του υπολογιστή",
   discriminant: "η Δ στρογγυλεύεται",
-  root: "η √Δ στρογγυλεύεται",
+  root: "√Δ στρογγυλεύεται",
   sum: "στρογγυλεύεται πριν από τη διαίρεση",
 };
+const stepOf = { "b·b": "square", "4·a·c": "product", "b² − 4·a·c": "difference" };
+
+/** The departures a note's reason names. @returns {string[]} */
+function causesNamed(/** @type {string} */ why) {
+  const causes = [];
+  if (why.includes(named.coefficients)) causes.push("coefficients");
+  const steps = /η Δ στρογγυλεύεται στ(?:ην πράξη|ις πράξεις) (.*?)(?:, και |$)/.exec(why);
+  if (steps) {
+    for (const step of steps[1].split(/, | και /)) {
+      assert.ok(step in stepOf, `a step of Δ: «${step}» in ${why}`);
+      causes.push(stepOf[/** @type {keyof typeof stepOf} */ (step)]);
+    }
+  }
+  if (why.includes("η √Δ στρογγυλεύεται") || why.includes("η √|Δ| στρογγυλεύεται")) {
+    causes.push("root");
+  }
+  if (why.includes(named.sum)) causes.push("sum");
+  return causes;
+}
 
 /** Each real root note of the working for `lines`: the root, its nearest double and the causes named. */
 function rootNotes(/** @type {string[]} */ lines) {
   const solution = solutionOf(exports, lines);
-  if (solution === null || solution.kind !== "two") return [];
+  if (solution === null || (solution.kind !== "two" && solution.kind !== "complex")) return [];
   const working = workingOf(solution, format);
   if (!working.exact) return [];
   const typed = lines.map(decimal);
   const held = [solution.a, solution.b, solution.c];
   return working.notes.flatMap((note) => {
-    const found = /^Το (x[12]) που τυπώνει το πρόγραμμα, .*?, που είναι ([^:]*): (.*)\.$/.exec(
-      note,
-    );
+    const found =
+      /^Το (φανταστικό μέρος του )?(x[12]) που τυπώνει το πρόγραμμα, .*?, που είναι ([^:]*): (.*)\.$/.exec(
+        note,
+      );
     if (!found) return [];
-    const [, name, , why] = found;
+    const [, part, name, , why] = found;
     // Where Δ itself overflowed, that is the cause, and nothing to replay.
     if (!Number.isFinite(solution.d)) {
-      assert.match(why, /^η Δ ξεπερνά τον μεγαλύτερο αριθμό/, `${lines}: ${why}`);
+      assert.match(why, /^(η Δ|το b·b|το 4·a·c) ξεπερνά τον μεγαλύτερο αριθμό/, `${lines}: ${why}`);
       return [];
     }
     const which = name === "x1" ? -1 : 1;
-    const nearest = working.values.roots[name === "x1" ? 0 : 1].nearest;
-    const causes = Object.entries(named)
-      .filter(([, words]) => why.includes(words))
-      .map(([cause]) => cause);
-    return [{ name, nearest, causes, why, root: { typed, held, which } }];
+    const value = working.values.roots[name === "x1" ? 0 : 1];
+    const nearest = part ? value.parts[1] : value.nearest;
+    const root = { typed, held, which, imaginary: Boolean(part) };
+    return [{ name: `${part ?? ""}${name}`, nearest, causes: causesNamed(why), why, root }];
   });
 }
 
 /**
- * Removing the named causes gives the nearest double; keeping any one of
- * them does not; and no fewer causes, of any kind, give it.
+ * The causes in their two stages. The coefficients are named exactly where
+ * the held equation's exact value has another nearest double than the
+ * typed one's. The roundings named were performed by the program; removing
+ * them, with the held coefficients and the program's other roundings, gives
+ * that held value; keeping any one of them does not; and no fewer do.
+ * @param {{ nearest: number, causes: string[], why: string }} note
+ * @param {(kept: Set<string>) => number | null} replayWith
+ * @param {Set<string>} done what the program performed
+ * @param {string} what
  */
-function expectTrue(
-  /** @type {ReturnType<typeof rootNotes>[number]} */ note,
-  /** @type {string} */ what,
-) {
-  const all = Object.keys(named);
+function expectTrue(note, replayWith, done, what) {
+  const held = replayWith(new Set(["coefficients"]));
+  assert.equal(
+    note.causes.includes("coefficients"),
+    held !== note.nearest,
+    `${what}: the coefficients, where the held equation's value is ${held}: ${note.why}`,
+  );
+  const roundings = all.filter((cause) => cause !== "coefficients" && done.has(cause));
+  const named = note.causes.filter((cause) => cause !== "coefficients");
   const without = (/** @type {string[]} */ removed) =>
-    replay(note.root, new Set(all.filter((cause) => !removed.includes(cause))));
+    replayWith(new Set(["coefficients", ...roundings.filter((cause) => !removed.includes(cause))]));
   assert.ok(note.causes.length > 0, `${what}: a cause is named: ${note.why}`);
-  assert.equal(without(note.causes), note.nearest, `${what}: removing ${note.causes}`);
-  for (const kept of note.causes) {
+  for (const cause of named) {
+    assert.ok(done.has(cause), `${what}: ${cause} is named, and the program did not perform it`);
+  }
+  assert.equal(without(named), held, `${what}: removing ${named}`);
+  for (const kept of named) {
     assert.notEqual(
-      without(note.causes.filter((cause) => cause !== kept)),
-      note.nearest,
+      without(named.filter((cause) => cause !== kept)),
+      held,
       `${what}: ${kept} is needed`,
     );
   }
-  for (let mask = 1; mask < 1 << all.length; mask += 1) {
-    const removed = all.filter((_, k) => mask & (1 << k));
-    if (removed.length >= note.causes.length) continue;
-    assert.notEqual(without(removed), note.nearest, `${what}: ${removed} would do, and fewer`);
+  for (let mask = 0; mask < 1 << roundings.length; mask += 1) {
+    const removed = roundings.filter((_, k) => mask & (1 << k));
+    if (removed.length >= named.length) continue;
+    assert.notEqual(without(removed), held, `${what}: ${removed} would do, and fewer`);
   }
 }
+
+/**
+ * The note on Δ, where the working has one, held to the replay of Δ alone;
+ * its «πλησιέστερα στο» exactly where the exact Δ is not a double.
+ */
+function expectDeltaNote(/** @type {string[]} */ lines) {
+  const solution = solutionOf(exports, lines);
+  if (solution === null || !Number.isFinite(solution.d)) return 0;
+  const working = workingOf(solution, format);
+  const note = working.notes.find((text) => text.startsWith("Το πρόγραμμα βρίσκει Δ"));
+  if (!working.exact || !note) return 0;
+  const found = /, ενώ η ακριβής διακρίνουσα είναι (πλησιέστερα στο )?[^:]*: (.*)\.$/.exec(note);
+  assert.ok(found, note);
+  const typed = lines.map(decimal);
+  const held = [solution.a, solution.b, solution.c];
+  const [a, b, c] = typed;
+  const exact = plus(times(b, b), times(fraction(-4n), times(a, c)));
+  const nearest = toDouble(exact);
+  const isDouble = ofDouble(nearest).every((v, k) => v === exact[k]);
+  assert.equal(Boolean(found[1]), !isDouble, `${lines}: ${note}`);
+  const root = { typed, held, which: 1 };
+  const done = new Set([...performed(root)].filter((cause) => cause !== "root" && cause !== "sum"));
+  const why = found[2];
+  expectTrue(
+    { nearest, causes: causesNamed(why), why },
+    (kept) => replayDelta(root, kept),
+    done,
+    `${lines}: Δ`,
+  );
+  return 1;
+}
+
+/** @param {ReturnType<typeof rootNotes>[number]} note @param {string} what */
+const expectRootNote = (note, what) =>
+  expectTrue(note, (kept) => replay(note.root, kept), performed(note.root), what);
 
 test("the causes of the equations once misnamed, and of one whose replay overflows, are true", () => {
   const rows = [
@@ -195,32 +324,47 @@ test("the causes of the equations once misnamed, and of one whose replay overflo
     // b² only about 866 times 4ac: cancellation all the same.
     { lines: ["4.25", "91e2", "5626"], not: [], cancels: true },
     { lines: ["1", "1e8", "1"], not: ["coefficients"], cancels: true },
-    // 4·a·c of c as typed, a little past its double, overflows where the
-    // doubles' does not: that replay ends there, and names nothing.
+    // 4·a·c of c as typed, a little past its double, would overflow where
+    // the doubles' does not: the exact values of the two equations are
+    // compared instead, and neither overflows.
     {
       lines: ["4.170813659877651e153", "0", "-1.077543425252814e154"],
-      not: ["coefficients"],
+      not: [],
       cancels: false,
     },
+    // Δ = 4 − 3.9999999999999996 is exact with the held c, and so is
+    // 6 − fl(√48) (Sterbenz): neither is named.
+    { lines: ["1", "-2", "0.9999999999999999"], not: ["difference", "product"], cancels: false },
+    { lines: ["3", "-6", "-1"], not: ["sum", "coefficients"], cancels: false },
+    { lines: ["123456789", "-987654321", "12345"], not: ["sum"], cancels: false },
   ];
   for (const row of rows) {
     const notes = rootNotes(row.lines);
     assert.ok(notes.length > 0, `${row.lines}: a root note`);
     for (const note of notes) {
       const what = `${row.lines.join(", ")}: ${note.name}`;
-      expectTrue(note, what);
+      expectRootNote(note, what);
       for (const cause of row.not) assert.ok(!note.causes.includes(cause), `${what}: ${note.why}`);
       if (note.name === "x2") {
         assert.equal(note.why.includes("σχεδόν ίσοι"), row.cancels, `${what}: ${note.why}`);
       }
     }
   }
+  for (const row of rows) expectDeltaNote(row.lines);
   // The complex real parts of 0.1, −0.3, 0.27 are −b/(2a) of the doubles:
   // the coefficients' binary form, not the polar form.
   const complex = workingOf(solutionOf(exports, ["0.1", "-0.3", "0.27"]), format).notes.find(
     (note) => note.startsWith("Τα πραγματικά μέρη"),
   );
   assert.ok(complex?.includes(named.coefficients) && !complex.includes("πολική"), complex);
+  // Its imaginary parts' sine is exactly 1: the polar form never moves them.
+  const imaginary = rootNotes(["0.1", "-0.3", "0.27"]).filter((note) => note.root.imaginary);
+  assert.equal(imaginary.length, 2);
+  for (const note of imaginary) {
+    assert.ok(!note.why.includes("πολική"), note.why);
+    expectRootNote(note, `0.1, -0.3, 0.27: ${note.name}`);
+  }
+  assert.equal(expectDeltaNote(["0.1", "-0.3", "0.27"]), 1);
 });
 
 test("Δ's and the imaginary parts' causes, by the exact Δ of the doubles", () => {
@@ -244,14 +388,20 @@ test("Δ's and the imaginary parts' causes, by the exact Δ of the doubles", () 
   for (const note of imaginary) assert.ok(!note.includes(named.coefficients), note);
 });
 
-test("random equations: every cause a root note names passes the replay", () => {
+test("random equations: every cause a note on a root or on Δ names passes the replay", () => {
   let checked = 0;
+  let imaginary = 0;
+  let deltas = 0;
   for (const lines of randomEquations(1500, 71)) {
     for (const note of rootNotes(lines)) {
-      expectTrue(note, `${lines.join(", ")}: ${note.name}`);
+      expectRootNote(note, `${lines.join(", ")}: ${note.name}`);
       checked += 1;
+      if (note.root.imaginary) imaginary += 1;
     }
+    deltas += expectDeltaNote(lines);
   }
-  console.log(`${checked} root notes replayed`);
-  assert.ok(checked > 20, "enough notes to tell");
+  console.log(
+    `${checked} root notes replayed, ${imaginary} of imaginary parts; ${deltas} notes on Δ`,
+  );
+  assert.ok(checked > 20 && imaginary > 5 && deltas > 5, "enough notes to tell");
 });
