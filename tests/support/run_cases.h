@@ -69,17 +69,18 @@ inline const std::vector<run_case>& shared_runs() {
       // character makes a number gets the hint.
       {"minus_sign", "1\n\u22123\n2\n", until_echo("1", "\u22123", "2"), 1,
        message::not_a_number("b", "\u22123",
-                             "το πλην γράφεται με «-», όχι με το μαθηματικό πλην U+2212: -3")},
+                             "το μείον γράφεται με «-», όχι με το μαθηματικό μείον U+2212: -3")},
       {"en_dash_in_the_exponent", "1e\u20135\n-3\n2\n", until_echo("1e\u20135", "-3", "2"), 1,
        message::not_a_number("a", "1e\u20135",
-                             "το πλην γράφεται με «-», όχι με τη μικρή παύλα U+2013: 1e-5")},
+                             "το μείον γράφεται με «-», όχι με τη μικρή παύλα U+2013: 1e-5")},
       {"fullwidth_sign_and_point", "\uFF0B１\n-3\n１\uFF0E５\n",
        until_echo("\uFF0B１", "-3", "１\uFF0E５"), 1,
        message::not_a_number("a", "\uFF0B１",
                              "το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B: +１")},
       {"fullwidth_minus", "1\n\uFF0D３\n2\n", until_echo("1", "\uFF0D３", "2"), 1,
        message::not_a_number(
-           "b", "\uFF0D３", "το πλην γράφεται με «-», όχι με το πλην πλήρους πλάτους U+FF0D: -３")},
+           "b", "\uFF0D３",
+           "το μείον γράφεται με «-», όχι με το μείον πλήρους πλάτους U+FF0D: -３")},
       {"arabic_decimal_separator", "1\n-3\n١٫٥\n", until_echo("1", "-3", "١٫٥"), 1,
        message::not_a_number(
            "c", "١٫٥",

@@ -115,21 +115,21 @@ TEST(Messages, NameTheLengthOfACutText) {
 // with the text as it would read.
 TEST(Messages, NameEachLookAlike) {
   const std::string point = "η υποδιαστολή γράφεται με τελεία";
-  const std::string minus = "το πλην γράφεται με «-», όχι με ";
+  const std::string minus = "το μείον γράφεται με «-», όχι με ";
   const struct {
     std::string text, hint;
   } cases[] = {
       {"1,5", "εδώ " + point + ": 1.5"},
       {"1\u066B5", point + " «.», όχι με την αραβική υποδιαστολή U+066B: 1.5"},
       {"1\uFF0E5", point + " «.», όχι με την τελεία πλήρους πλάτους U+FF0E: 1.5"},
-      {"\u22125", minus + "το μαθηματικό πλην U+2212: -5"},
+      {"\u22125", minus + "το μαθηματικό μείον U+2212: -5"},
       {"\u20105", minus + "το ενωτικό U+2010: -5"},
       {"\u20115", minus + "το αδιάσπαστο ενωτικό U+2011: -5"},
       {"\u20125", minus + "την παύλα αριθμών U+2012: -5"},
       {"\u20135", minus + "τη μικρή παύλα U+2013: -5"},
       {"\u20145", minus + "τη μεγάλη παύλα U+2014: -5"},
       {"\u20155", minus + "την οριζόντια γραμμή U+2015: -5"},
-      {"\uFF0D5", minus + "το πλην πλήρους πλάτους U+FF0D: -5"},
+      {"\uFF0D5", minus + "το μείον πλήρους πλάτους U+FF0D: -5"},
       {"\uFF0B5", "το συν γράφεται με «+», όχι με το συν πλήρους πλάτους U+FF0B: +5"},
   };
   for (const auto& row : cases)
@@ -144,7 +144,7 @@ TEST(Messages, HintATextOfUpTo65536Bytes) {
     const std::string ones(size - 3, '1');
     const std::string shown =
         "\u2212" + ones.substr(0, 63) + "… (" + std::to_string(size) + " οκτάδες)";
-    const std::string hint = "το πλην γράφεται με «-», όχι με το μαθηματικό πλην U+2212: -" +
+    const std::string hint = "το μείον γράφεται με «-», όχι με το μαθηματικό μείον U+2212: -" +
                              ones.substr(0, 63) + "… (" + std::to_string(size - 2) + " οκτάδες)";
     EXPECT_EQ(quadratic::messages::not_a_number("a", "\u2212" + ones, false, ""),
               message::not_a_number("a", shown, size <= 65536 ? hint : ""))
