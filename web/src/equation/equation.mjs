@@ -61,7 +61,7 @@ export const refusals = {
   missingTerm: { sentence: () => "Εδώ λείπει ένας όρος: ένας αριθμός ή το x." },
   termStart: { sentence: () => "Ο όρος αρχίζει με αριθμό ή με x." },
   noOperand: { sentence: () => "Μετά από πράξη χρειάζεται αριθμός ή x." },
-  divisionByZero: { sentence: () => "Διαίρεση με το μηδέν." },
+  divisionByZero: { sentence: () => "Δεν ορίζεται διαίρεση με το μηδέν." },
   twoNumbers: { sentence: () => "Δύο αριθμοί στη σειρά, χωρίς πράξη ανάμεσα." },
   powerNotOnX: {
     sentence: () =>

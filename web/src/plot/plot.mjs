@@ -74,11 +74,13 @@ export function plotEquation(
 ) {
   const nothing = (/** @type {string} */ caption) => ({ svg: null, caption });
   const overflow = nothing(
-    "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
+    "Δεν σχεδιάζεται γραφική παράσταση: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
   );
   const { kind, a, b, c } = equation;
   if (![a, b, c].every(Number.isFinite)) {
-    return nothing("Δεν σχεδιάζεται γράφημα: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.");
+    return nothing(
+      "Δεν σχεδιάζεται γραφική παράσταση: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.",
+    );
   }
   // No root line (a discriminant that is not a number), or roots that
   // overflowed.
@@ -89,7 +91,7 @@ export function plotEquation(
   if (vertex && !(Number.isFinite(vertex.x) && Number.isFinite(vertex.y))) return overflow;
   const drawn = plotPicture(equation, roots, width, format, view);
   if (drawn && exactKind !== null && exactKind !== kind && exactKind in exactly) {
-    drawn.caption += ` Η εικόνα δείχνει την περίπτωση του προγράμματος· ακριβώς, η εξίσωση ${exactly[exactKind]}, όπως εξηγεί η λύση βήμα βήμα.`;
+    drawn.caption += ` Η εικόνα δείχνει την περίπτωση του προγράμματος· με ακριβείς πράξεις η εξίσωση ${exactly[exactKind]}, όπως εξηγεί η λύση βήμα βήμα.`;
   }
   return drawn ?? overflow;
 }

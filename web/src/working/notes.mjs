@@ -40,7 +40,7 @@ function otherCase(exactKind, programKind, why) {
     exactKind === Case.impossible ? "δεν έχει καμία λύση" : `έχει ${caseName[exactKind]}`;
   const reported =
     programKind === Case.impossible ? "ότι δεν έχει καμία λύση" : caseName[programKind];
-  return `Ακριβώς, η εξίσωση ${exactly}· το πρόγραμμα, με αριθμούς στρογγυλεμένους, αναφέρει ${reported}: ${why}.`;
+  return `Με ακριβείς πράξεις η εξίσωση ${exactly}· το πρόγραμμα, που στρογγυλεύει τους αριθμούς, αναφέρει ${reported}: ${why}.`;
 }
 
 /**
@@ -69,7 +69,7 @@ function roundingReason({ solution, texts, a, b, c }) {
   const typed = [texts.a, texts.b, texts.c];
   const at = [a, b, c].findIndex((x, k) => sign(sub(rationalOfDouble(doubles[k]), x)) !== 0);
   if (at < 0) return "κάθε πράξη στρογγυλεύεται στον πλησιέστερο αριθμό διπλής ακρίβειας";
-  return `οι συντελεστές δεν είναι ακριβώς αριθμοί του υπολογιστή (το ${typed[at]} γίνεται ${shortExact(doubles[at])})`;
+  return `το πρόγραμμα δεν κρατά ακριβώς τους συντελεστές (το ${typed[at]} γίνεται ${shortExact(doubles[at])})`;
 }
 
 /** The notes of a worked equation, in the order they are read. @returns {string[]} */
@@ -110,7 +110,7 @@ export function notesOf(/** @type {Worked} */ worked) {
     );
   }
   if (exact.kind !== solution.kind) {
-    notes.push(otherCase(exact.kind, solution.kind, rounding));
+    notes.push(otherCase(exact.kind, solution.kind, caseReason(worked, rounding)));
   } else if (exact.kind === Case.complex && !printed.endsWith("j)")) {
     notes.push(infiniteRoots(worked));
   } else if (exact.kind === Case.complex) {
@@ -142,7 +142,7 @@ function infiniteRoots(/** @type {Worked} */ { solution, exact }) {
   const [x1, x2] = solution.roots.map((root) => root.text);
   const [r1, r2] = exact.roots.map((root) => linearText(root.formula));
   const step = overflowStep(solution);
-  return `${step[0].toUpperCase()}${step.slice(1)} ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας, και το πρόγραμμα βρίσκει Δ = ${solution.dText}· για αυτή τη Δ παίρνει √Δ = inf, πραγματικό, και τυπώνει x1 = ${x1} και x2 = ${x2} ως πραγματικές λύσεις, ενώ οι ακριβείς λύσεις είναι οι μιγαδικές ${r1} και ${r2}.`;
+  return `${step[0].toUpperCase()}${step.slice(1)} ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας, οπότε το πρόγραμμα βρίσκει Δ = ${solution.dText}. Για αυτή τη Δ παίρνει √Δ = inf, πραγματικό, και τυπώνει για τα x1 και x2 τις πραγματικές τιμές ${x1} και ${x2}· οι ακριβείς λύσεις είναι οι μιγαδικές ${r1} και ${r2}.`;
 }
 
 /** A real root's nearest double, and a complex root's parts' (NaN for the other kind). */
@@ -150,6 +150,20 @@ const nearestOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
   root.imaginary ? NaN : root.nearest;
 const partsOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
   root.imaginary ? root.parts : [NaN, NaN];
+
+/**
+ * Why a parabola's case is not the exact one: its Δ's causes, where the
+ * program's Δ departs from the exact one's double; else the coefficients.
+ */
+function caseReason(/** @type {Worked} */ worked, /** @type {string} */ coefficients) {
+  const { solution, exact } = worked;
+  if (exact.d === undefined || solution.a === 0 || !Number.isFinite(solution.d))
+    return coefficients;
+  const nearest = nearestOfRational(exact.d);
+  if (nearest === solution.d) return coefficients;
+  const causes = discriminantCausesOf(rootOf(worked, 1), nearest);
+  return causes?.length ? causeNames(causes, coefficients).join("· ") : coefficients;
+}
 
 /** Where the printed Δ is not the exact one's nearest double: the note, or null. */
 function discriminantNote(
@@ -162,7 +176,7 @@ function discriminantNote(
   const causes = discriminantCausesOf(rootOf(worked, 1), nearest) ?? [];
   // Where the exact Δ is itself a double (0, say), it is named as it is.
   const exactly = sign(sub(rationalOfDouble(nearest), exact.d)) === 0;
-  return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι ${exactly ? "" : "πλησιέστερα στο "}${format(nearest)}: ${causeNames(causes, coefficients).join(", και ")}.`;
+  return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι ${exactly ? "" : "πλησιέστερα στο "}${format(nearest)}: ${causeNames(causes, coefficients).join("· ")}.`;
 }
 
 /** A root of the worked equation as the replay takes it. */
@@ -243,13 +257,13 @@ function replayedReason(
   const named = causeNames(found.causes, coefficients, { sum });
   const rounded = found.causes.some((cause) => cause !== "coefficients" && cause !== "sum");
   if (rounded && found.factor === Infinity) {
-    named.push(`στο ${sum} αφαιρούνται ίσοι αριθμοί, και χάνεται κάθε ψηφίο της λύσης`);
+    named.push(`στο ${sum} αφαιρούνται ίσοι αριθμοί, οπότε χάνεται κάθε ψηφίο της λύσης`);
   } else if (rounded && found.factor >= 2) {
     named.push(
       `στο ${sum} αφαιρούνται σχεδόν ίσοι αριθμοί, κι έτσι το σφάλμα που φέρνει η √Δ μεγαλώνει περίπου ${timesText(found.factor)} φορές`,
     );
   }
-  return named.join(", και ");
+  return named.join("· ");
 }
 
 /** A factor in two significant digits: 1700, 6.7·10^15. */
@@ -275,7 +289,7 @@ function imaginaryReason(
   const { solution } = worked;
   if (!Number.isFinite(printed) || !Number.isFinite(solution.d)) return overflowed(solution);
   const causes = imaginaryCausesOf(rootOf(worked, which), nearest) ?? [];
-  return causeNames(causes, coefficients, { imaginary: true }).join(", και ");
+  return causeNames(causes, coefficients, { imaginary: true }).join("· ");
 }
 
 /**
@@ -309,5 +323,5 @@ function realPartsNote(
         ]
       : []),
   ];
-  return `${subject} από τον πλησιέστερο αριθμό διπλής ακρίβειας στο ακριβές −b/(2a), που είναι ${format(nearest)}: ${causes.join(", και ")}.`;
+  return `${subject} από τον πλησιέστερο αριθμό διπλής ακρίβειας στο ακριβές −b/(2a), που είναι ${format(nearest)}: ${causes.join("· ")}.`;
 }

@@ -29,9 +29,10 @@ const captions = {
   linear: "Η ευθεία y = b·x + c τέμνει τον άξονα x στη ρίζα.",
   impossible: "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
   indeterminate: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
-  infinite: "Δεν σχεδιάζεται γράφημα: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.",
+  infinite:
+    "Δεν σχεδιάζεται γραφική παράσταση: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.",
   overflow:
-    "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
+    "Δεν σχεδιάζεται γραφική παράσταση: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.",
 };
 const plotRows = [
   { what: "two real roots", lines: ["1", "-3", "2"], caption: captions.two },
@@ -256,7 +257,7 @@ await check(
       const what = lines.join(", ");
       const caption = await page.locator("#plot-caption").textContent();
       if ((await page.locator("#plot svg").count()) === 0) {
-        assert.match(caption, /^Δεν σχεδιάζεται γράφημα/, what);
+        assert.match(caption, /^Δεν σχεδιάζεται γραφική παράσταση/, what);
       } else {
         await expectLabelsClear(page, what);
       }

@@ -188,7 +188,7 @@ function performed({ typed, held, which, imaginary = false }) {
 // ---- The notes' causes, as the notes name them ----
 
 const named = {
-  coefficients: "δεν είναι ακριβώς αριθμοί του υπολογιστή",
+  coefficients: "δεν κρατά ακριβώς τους συντελεστές",
   discriminant: "η Δ στρογγυλεύεται",
   root: "√Δ στρογγυλεύεται",
   sum: "στρογγυλεύεται πριν από τη διαίρεση",
@@ -199,7 +199,7 @@ const stepOf = { "b·b": "square", "4·a·c": "product", "b² − 4·a·c": "dif
 function causesNamed(/** @type {string} */ why) {
   const causes = [];
   if (why.includes(named.coefficients)) causes.push("coefficients");
-  const steps = /η Δ στρογγυλεύεται στ(?:ην πράξη|ις πράξεις) (.*?)(?:, και |$)/.exec(why);
+  const steps = /η Δ στρογγυλεύεται στ(?:ην πράξη|ις πράξεις) (.*?)(?:· |$)/.exec(why);
   if (steps) {
     for (const step of steps[1].split(/, | και /)) {
       assert.ok(step in stepOf, `a step of Δ: «${step}» in ${why}`);

@@ -103,9 +103,10 @@ test("the program's values, in its text form", () => {
 });
 
 test("no picture for what cannot be drawn, and why", () => {
-  const infinite = "Δεν σχεδιάζεται γράφημα: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.";
+  const infinite =
+    "Δεν σχεδιάζεται γραφική παράσταση: ένας συντελεστής είναι άπειρος ή δεν είναι αριθμός.";
   const overflow =
-    "Δεν σχεδιάζεται γράφημα: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.";
+    "Δεν σχεδιάζεται γραφική παράσταση: οι τιμές της εξίσωσης ξεπερνούν το εύρος των αριθμών του προγράμματος.";
   for (const [lines, caption] of [
     [["inf", "0", "1"], infinite],
     [["1", "nan", "1"], infinite],
@@ -240,7 +241,7 @@ test("where the exact case is not the program's, the caption says which is drawn
   assert.ok(caption.startsWith("Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα."), caption);
   assert.match(
     caption,
-    /δείχνει την περίπτωση του προγράμματος· ακριβώς, η εξίσωση έχει δύο πραγματικές ρίζες/,
+    /δείχνει την περίπτωση του προγράμματος· με ακριβείς πράξεις η εξίσωση έχει δύο πραγματικές ρίζες/,
   );
   const same = plotEquation(solution, 640, format, null, "double").caption;
   assert.ok(!same.includes("ακριβώς"), same);
@@ -251,7 +252,7 @@ test("where the exact case is not the program's, the caption says which is drawn
     [["1", "2", "1"], "two", "έχει δύο πραγματικές ρίζες"],
   ]) {
     const drawn = plotEquation(solve(lines), 390, format, null, exactKind).caption;
-    const said = ` Η εικόνα δείχνει την περίπτωση του προγράμματος· ακριβώς, η εξίσωση ${words}, όπως εξηγεί η λύση βήμα βήμα.`;
+    const said = ` Η εικόνα δείχνει την περίπτωση του προγράμματος· με ακριβείς πράξεις η εξίσωση ${words}, όπως εξηγεί η λύση βήμα βήμα.`;
     assert.ok(drawn.endsWith(said), `${lines}: ${drawn}`);
   }
 });
@@ -582,7 +583,7 @@ test("random equations: a valid picture or the no-picture sentence", () => {
       const { svg, caption } = plotEquation(solution, width, format);
       const what = `${lines.join(", ")} at ${width} px`;
       if (svg === null) {
-        assert.match(caption, /^Δεν σχεδιάζεται γράφημα/, what);
+        assert.match(caption, /^Δεν σχεδιάζεται γραφική παράσταση/, what);
         // Only when a value the picture needs is not finite.
         const needed = [
           solution.a,
