@@ -36,6 +36,7 @@ const files = [
   "web/src/exact/doubles.mjs",
   "web/src/link/link.mjs",
   "web/src/equation/equation.mjs",
+  "web/src/equation/polynomial.mjs",
   "web/src/working/causes.mjs",
   "web/src/working/formula.mjs",
   "web/src/working/notes.mjs",

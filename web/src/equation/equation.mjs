@@ -3,19 +3,37 @@
 // x^2 = 5x, 0,5x² − 1,5x + 1 = 0. It is brought to a·x² + b·x + c = 0 in
 // exact rationals, or refused with one sentence and the place it points at.
 //
-// A side is a sum of terms; a term is a product of numbers (with a point
-// or a comma, over a number after /) and powers of x. Minus signs and
-// dashes pasted from documents, ·, × and ÷, superscript powers, the Greek
-// χ of a Greek keyboard and the mathematical 𝑥 all read as a student means
-// them. Reading is one pass over the text, in time linear in its length.
+// A side is a sum of terms; a term is a product of factors (numbers with a
+// point or a comma, x, an expression in parentheses, each perhaps to a
+// natural power), multiplied side by side or with ·, and divided by factors
+// without x. The sides are polynomials in x, worked out exactly, and the
+// equation is read when their difference has degree at most two: (x − 1)(x
+// + 2) = 0, 3(x − 2)² = 12, 2(x − 1) = x(x − 1). Minus signs and dashes
+// pasted from documents, ·, × and ÷, superscript powers, the Greek χ of a
+// Greek keyboard and the mathematical 𝑥 all read as a student means them.
+// Reading is one pass over the text.
 import { nearestDouble } from "../exact/doubles.mjs";
-import { add, decimalText, div, isZero, mul, neg, rational } from "../exact/rational.mjs";
+import { decimalText, div, rational } from "../exact/rational.mjs";
+import {
+  coefficient,
+  constant,
+  degree,
+  negated,
+  plus,
+  power,
+  times,
+  unknown,
+} from "./polynomial.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
+/** @typedef {import("./polynomial.mjs").Polynomial} Polynomial */
 /**
- * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational } |
+ * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational, shown: string, worked: boolean } |
  *   { ok: false, message: string, at: number, end: number }} Reading
- * at, end: the place the message points at, as indices into the text
+ * at, end: the place the message points at, as indices into the text;
+ * shown: the equation as typed, in the book's signs (x², −, ·); worked:
+ * whether bringing it to a·x² + b·x + c = 0 took more than moving and
+ * gathering its terms (parentheses, a power of a number or of a sum)
  */
 
 /** The longest equation read, in characters. */
@@ -28,6 +46,13 @@ const unknowns = ["x", "X", "χ", "Χ", "𝑥"];
 const timesSigns = "*·⋅×∙";
 const overSigns = "/÷∕";
 const superscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+const opening = "([{";
+const closing = ")]}";
+/** A number's power past this, or past this many bits, is not worked out. */
+const largestPower = 1000;
+const mostBits = 40_000;
+/** A term's degree past this is not worked out (a sum's terms may cancel below it). */
+const largestDegree = 64;
 
 /** Why a reading stops: the sentence, and the place it points at. */
 class Refusal extends Error {
@@ -54,6 +79,9 @@ export const refusals = {
   noExponent: {
     sentence: () => "Μετά το ^ χρειάζεται ο εκθέτης, ένας φυσικός αριθμός, όπως στο x^2.",
   },
+  numberAfterClose: {
+    sentence: () => "Ένας αριθμός μετά την παρένθεση: γράψτε τον πριν από αυτήν, όπως 2(x + 1).",
+  },
   numberAfterX: {
     sentence: () =>
       "Ένας αριθμός μετά το x: γράψτε x² ή x^2 για το τετράγωνο, και τον αριθμό πριν από το x για γινόμενο.",
@@ -62,14 +90,11 @@ export const refusals = {
   termStart: { sentence: () => "Ο όρος αρχίζει με αριθμό ή με x." },
   noOperand: { sentence: () => "Μετά από πράξη χρειάζεται αριθμός ή x." },
   divisionByZero: { sentence: () => "Δεν ορίζεται διαίρεση με το μηδέν." },
+  bigPower: { sentence: () => "Η δύναμη είναι πολύ μεγάλη για να γίνουν οι πράξεις εδώ." },
   twoNumbers: { sentence: () => "Δύο αριθμοί στη σειρά, χωρίς πράξη ανάμεσα." },
-  powerNotOnX: {
-    sentence: () =>
-      "Εδώ διαβάζεται μόνο δύναμη του x, όπως x²: γράψτε τη δύναμη ενός αριθμού υπολογισμένη, 4 αντί για 2².",
-  },
   degree: {
     told: "a degree above two",
-    sentence: () => "Εδώ το x είναι σε δύναμη πάνω από 2: η εξίσωση δεν είναι δευτεροβάθμια.",
+    sentence: () => "Εδώ υπάρχει όρος βαθμού πάνω από 2: η εξίσωση δεν είναι δευτεροβάθμια.",
   },
   denominator: {
     told: "x in a denominator",
@@ -84,11 +109,11 @@ export const refusals = {
     told: "another letter",
     sentence: (char) => `Το «${char}» δεν είναι ο άγνωστος: η εξίσωση έχει άγνωστο μόνο το x.`,
   },
-  parentheses: {
-    told: "parentheses",
-    sentence: () =>
-      "Οι παρενθέσεις δεν διαβάζονται εδώ: γράψτε την εξίσωση χωρίς αυτές, όπως 2x² − 3x + 1/2 = 0.",
+  unclosed: {
+    told: "a parenthesis left open",
+    sentence: () => "Η παρένθεση που ανοίγει εδώ δεν κλείνει.",
   },
+  unopened: { sentence: () => "Η παρένθεση που κλείνει εδώ δεν έχει ανοίξει." },
   stray: {
     told: "a stray character",
     sentence: (char) => `Το «${char}» δεν διαβάζεται σε μια εξίσωση.`,
@@ -107,13 +132,13 @@ const refusal = (
 // that refuses a character says why.
 /** @type {{ refuses: (char: string) => boolean, what: keyof typeof refusals }[]} */
 const strays = [
-  { refuses: (char) => "()[]{}".includes(char), what: "parentheses" },
   { refuses: (char) => /\p{L}/u.test(char), what: "letter" },
   { refuses: () => true, what: "stray" },
 ];
 
 /**
  * @typedef {{ kind: "number", value: Rational } | { kind: "x" } | { kind: "power", value: number }
+ *   | { kind: "open" | "close", bracket: number }
  *   | { kind: "times" | "over" | "plus" | "minus" | "equals" | "end" }} TokenKind
  * @typedef {TokenKind & { at: number, end: number }} Token
  */
@@ -141,6 +166,8 @@ function tokensOf(/** @type {string} */ text) {
     else if (plusSigns.includes(char)) push({ kind: "plus" });
     else if (minusSigns.includes(char)) push({ kind: "minus" });
     else if (equalsSigns.includes(char)) push({ kind: "equals" });
+    else if (opening.includes(char)) push({ kind: "open", bracket: opening.indexOf(char) });
+    else if (closing.includes(char)) push({ kind: "close", bracket: closing.indexOf(char) });
     else throw strayAt(char, start);
   }
   tokens.push({ kind: "end", at: text.length, end: text.length });
@@ -203,10 +230,11 @@ export function readEquation(/** @type {string} */ text) {
   }
   try {
     const tokens = tokensOf(text);
-    const reader = { tokens, next: 0 };
+    /** @type {Reader} */
+    const reader = { tokens, next: 0, worked: false, terms: [] };
     const left = sideOf(reader);
-    /** @type {Rational[]} */
-    let right = [rational(0n), rational(0n), rational(0n)];
+    /** @type {Polynomial} */
+    let right = [];
     if (tokens[reader.next].kind === "equals") {
       reader.next += 1;
       right = sideOf(reader);
@@ -215,8 +243,14 @@ export function readEquation(/** @type {string} */ text) {
         throw refusal("secondEquals", after.at, after.end);
       }
     }
-    const [c, b, a] = left.map((x, k) => add(x, neg(right[k])));
-    return { ok: true, a, b, c };
+    const equation = plus(left, negated(right));
+    if (degree(equation) > 2) {
+      // A term of that degree is there: sums cannot raise it.
+      const term = reader.terms.find((t) => t.degree >= degree(equation));
+      throw refusal("degree", term?.at ?? 0, term?.end ?? text.length);
+    }
+    const [c, b, a] = [0, 1, 2].map((k) => coefficient(equation, k));
+    return { ok: true, a, b, c, shown: shownOf(text, tokens), worked: reader.worked };
   } catch (error) {
     if (error instanceof Refusal) return refused(error);
     throw error;
@@ -227,12 +261,24 @@ export function readEquation(/** @type {string} */ text) {
 const refused = (/** @type {Refusal} */ { message, at, end }) => ({ ok: false, message, at, end });
 
 /**
- * @typedef {{ tokens: Token[], next: number }} Reader
+ * @typedef {{ tokens: Token[], next: number, worked: boolean,
+ *   terms: { at: number, end: number, degree: number }[] }} Reader
+ * worked: whether a parenthesis or a number's power was worked out; terms:
+ * each term read, where it stands and its degree
  */
 
-/** A side: signed terms, their coefficients by the power of x. @returns {Rational[]} */
+/** A side: signed terms summed; what follows it is the caller's. @returns {Polynomial} */
 function sideOf(/** @type {Reader} */ reader) {
-  const sums = [rational(0n), rational(0n), rational(0n)];
+  const sum = sumOf(reader);
+  const token = reader.tokens[reader.next];
+  if (token.kind === "close") throw refusal("unopened", token.at, token.end);
+  return sum;
+}
+
+/** Signed terms, up to what is not a sign after a term. @returns {Polynomial} */
+function sumOf(/** @type {Reader} */ reader) {
+  /** @type {Polynomial} */
+  let sum = [];
   let first = true;
   for (;;) {
     let negative = false;
@@ -244,69 +290,142 @@ function sideOf(/** @type {Reader} */ reader) {
       token = reader.tokens[reader.next];
     }
     const token = reader.tokens[reader.next];
-    if (!first && !signed) {
-      if (token.kind === "end" || token.kind === "equals") return sums;
-      throw refusal("numberAfterX", token.at, token.end);
+    if (!first && !signed) return sum;
+    if (!startsFactor(token)) {
+      const what = token.kind === "end" || token.kind === "equals" || token.kind === "close";
+      throw refusal(what ? "missingTerm" : "termStart", token.at, token.end);
     }
-    if (token.kind !== "number" && token.kind !== "x") {
-      const what = token.kind === "end" || token.kind === "equals" ? "missingTerm" : "termStart";
-      throw refusal(what, token.at, token.end);
-    }
-    const { power, value } = termOf(reader);
-    sums[power] = add(sums[power], negative ? neg(value) : value);
+    const term = termOf(reader);
+    reader.terms.push({
+      at: token.at,
+      end: reader.tokens[reader.next - 1].end,
+      degree: degree(term),
+    });
+    sum = plus(sum, negative ? negated(term) : term);
     first = false;
   }
 }
 
-/** A term: numbers and powers of x multiplied, numbers divided. */
+const startsFactor = (/** @type {Token} */ token) =>
+  token.kind === "number" || token.kind === "x" || token.kind === "open";
+
+/**
+ * A term: factors multiplied, side by side or with ·, and divided by
+ * factors without x. @returns {Polynomial}
+ */
 function termOf(/** @type {Reader} */ reader) {
-  let value = rational(1n);
-  let power = 0;
-  let previous = "";
+  let last = reader.tokens[reader.next];
+  let value = factorOf(reader);
   for (;;) {
     const token = reader.tokens[reader.next];
-    if (token.kind === "times" || token.kind === "over") {
+    const operator = token.kind === "times" || token.kind === "over";
+    if (operator && !startsFactor(reader.tokens[reader.next + 1])) {
       const operand = reader.tokens[reader.next + 1];
-      if (operand.kind !== "number" && operand.kind !== "x") {
-        throw refusal("noOperand", operand.at, Math.max(operand.end, operand.at + 1));
-      }
-      if (token.kind === "over" && operand.kind === "x") {
-        throw refusal("denominator", operand.at, operand.end);
-      }
-      reader.next += 1;
-      previous = "times";
-      if (token.kind === "over") {
-        if (operand.kind === "number" && isZero(operand.value)) {
-          throw refusal("divisionByZero", token.at, operand.end);
-        }
-        value = div(value, /** @type {{ value: Rational }} */ (operand).value);
-        reader.next += 1;
-        previous = "number";
-      }
-      continue;
+      throw refusal("noOperand", operand.at, Math.max(operand.end, operand.at + 1));
     }
-    if (token.kind === "number") {
-      if (previous === "number") {
-        throw refusal("twoNumbers", token.at, token.end);
-      }
-      if (previous === "x") return { power, value };
-      value = mul(value, token.value);
-    } else if (token.kind === "x") {
-      const next = reader.tokens[reader.next + 1];
-      const exponent = next.kind === "power" ? next.value : 1;
-      power += exponent;
-      if (power > 2) {
-        throw refusal("degree", token.at, next.kind === "power" ? next.end : token.end);
-      }
-      if (next.kind === "power") reader.next += 1;
-    } else if (token.kind === "power") {
-      throw refusal("powerNotOnX", token.at, token.end);
+    if (token.kind === "number" && !operator) {
+      const what =
+        last.kind === "number"
+          ? "twoNumbers"
+          : last.kind === "x"
+            ? "numberAfterX"
+            : "numberAfterClose";
+      throw refusal(what, token.at, token.end);
+    }
+    if (!operator && token.kind !== "x" && token.kind !== "open") return value;
+    if (operator) reader.next += 1;
+    const start = reader.tokens[reader.next];
+    const factor = factorOf(reader);
+    const end = reader.tokens[reader.next - 1].end;
+    if (token.kind === "over") {
+      if (degree(factor) > 0) throw refusal("denominator", start.at, end);
+      if (degree(factor) < 0) throw refusal("divisionByZero", token.at, end);
+      value = times(value, constant(div(rational(1n), factor[0])));
     } else {
-      return { power, value };
+      value = times(value, factor);
+      if (degree(value) > largestDegree) throw refusal("bigPower", start.at, end);
     }
-    previous = token.kind;
+    last = reader.tokens[reader.next - 1];
+  }
+}
+
+/** A number, x or an expression in parentheses, to its powers. @returns {Polynomial} */
+function factorOf(/** @type {Reader} */ reader) {
+  const token = reader.tokens[reader.next];
+  reader.next += 1;
+  /** @type {Polynomial} */
+  let value;
+  if (token.kind === "number") value = constant(token.value);
+  else if (token.kind === "x") value = unknown();
+  else {
+    value = sumOf(reader);
+    const close = reader.tokens[reader.next];
+    if (
+      close.kind !== "close" ||
+      close.bracket !== /** @type {{ bracket: number }} */ (token).bracket
+    ) {
+      throw refusal("unclosed", token.at, token.end);
+    }
+    reader.next += 1;
+    reader.worked = true;
+  }
+  for (
+    let next = reader.tokens[reader.next];
+    next.kind === "power";
+    next = reader.tokens[reader.next]
+  ) {
+    value = raised(value, next.value, token, next);
+    if (token.kind !== "x") reader.worked = true;
     reader.next += 1;
   }
+  return value;
+}
+
+/** `value`, the factor that starts at `token`, to the power in `exponent`. */
+function raised(
+  /** @type {Polynomial} */ value,
+  /** @type {number} */ n,
+  /** @type {Token} */ token,
+  /** @type {Token} */ exponent,
+) {
+  if (degree(value) > 0) {
+    if (degree(value) * n > largestDegree) throw refusal("bigPower", token.at, exponent.end);
+    return power(value, n);
+  }
+  const bits = value.length ? bitsOf(value[0]) : 0;
+  if (n > largestPower || bits * n > mostBits) throw refusal("bigPower", token.at, exponent.end);
+  return n === 0 ? constant(rational(1n)) : power(value, n);
+}
+
+const bitsOf = (/** @type {Rational} */ x) =>
+  (x.n < 0n ? -x.n : x.n).toString(2).length + x.d.toString(2).length;
+
+/**
+ * The equation as typed, in the book's signs: x², − for every minus, · for
+ * a product written out, the decimal comma, spaces around + − and =.
+ */
+function shownOf(/** @type {string} */ text, /** @type {Token[]} */ tokens) {
+  let shown = "";
+  /** @type {Token | null} */
+  let previous = null;
+  for (const token of tokens) {
+    const binary =
+      previous !== null &&
+      !["plus", "minus", "equals", "open", "times", "over"].includes(previous.kind);
+    if (token.kind === "number") shown += text.slice(token.at, token.end).replace(".", ",");
+    else if (token.kind === "x") shown += "x";
+    else if (token.kind === "power") {
+      shown += [...String(token.value)].map((digit) => superscripts[Number(digit)]).join("");
+    } else if (token.kind === "open") shown += opening[token.bracket];
+    else if (token.kind === "close") shown += closing[token.bracket];
+    else if (token.kind === "times") shown += "·";
+    else if (token.kind === "over") shown += "/";
+    else if (token.kind === "plus") shown += binary ? " + " : "+";
+    else if (token.kind === "minus") shown += binary ? " − " : "−";
+    else if (token.kind === "equals") shown += " = ";
+    previous = token;
+  }
+  return shown;
 }
 
 /**

@@ -28,10 +28,12 @@ import {
  */
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
- *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale }} Equation
+ *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale, shown?: string }} Equation
  * the coefficients as typed and as rationals, and the equation solved
  * exactly; where they were divided by a common factor first, `texts` and
- * the rationals are those divided, and `scale` tells by what
+ * the rationals are those divided, and `scale` tells by what; `shown`, the
+ * equation as the line typed it, where bringing it to this form took
+ * working out (parentheses, powers of numbers)
  * @typedef {{ texts: { a: string, b: string, c: string }, power: number, factor: bigint }} Scale
  * the coefficients as typed, divided by factor·10^power
  * @typedef {Equation & { exact: import("./roots.mjs").Parabola }} ParabolaEquation
@@ -51,10 +53,10 @@ const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
 
 /** @param {Equation} e @returns {Step} */
 function typed(e) {
-  return {
-    text: firstStep,
-    formulas: [equationFormula(typedTexts(e))],
-  };
+  const text = e.shown
+    ? `Η εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή ax² + bx + c = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα:`
+    : firstStep;
+  return { text, formulas: [equationFormula(typedTexts(e))] };
 }
 
 /** factor·10^power, as written: 10⁻³²⁰, 25·10⁻³¹¹. */

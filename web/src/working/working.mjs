@@ -38,9 +38,10 @@ import { firstStep, stepsOf, vietaOf } from "./steps.mjs";
  * case, Δ and each root with the double nearest it.
  * @param {import("../values/values.mjs").Solution} solution what values.mjs's solutionOf gives
  * @param {(x: number) => string} format a real in the program's text form
- * @param {{ a: Rational, b: Rational, c: Rational }} [written] the coefficients as
- *   the equation's line wrote them, exactly, where the program was given them
- *   as lines (1/3 as 0.3333333333333333)
+ * @param {{ a: Rational, b: Rational, c: Rational, shown?: string, worked?: boolean }} [written]
+ *   the coefficients as the equation's line wrote them, exactly, where the
+ *   program was given them as lines (1/3 as 0.3333333333333333), and the
+ *   equation as typed, where bringing it to a·x² + b·x + c = 0 took working out
  * @returns {{ steps: Step[], notes: string[], exact: boolean, values: any }}
  */
 export function workingOf(solution, format, written) {
@@ -49,7 +50,17 @@ export function workingOf(solution, format, written) {
   if (coefficients === "too big") return decimalWorking(solution, tooBig);
   const { texts, a, b, c, scale } = coefficients;
   const exact = exactRoots(a, b, c);
-  const worked = { solution, format, texts, a, b, c, exact, ...(scale ? { scale } : {}) };
+  const worked = {
+    solution,
+    format,
+    texts,
+    a,
+    b,
+    c,
+    exact,
+    ...(scale ? { scale } : {}),
+    ...(written?.worked && written.shown ? { shown: written.shown } : {}),
+  };
   const values = {
     a,
     b,

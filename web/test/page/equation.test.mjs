@@ -93,14 +93,14 @@ await check("a refusal reaches nothing and points at the place", async (page) =>
   await solve(page, "2x^3 − x = 1");
   const input = page.getByRole("textbox", { name: "Εξίσωση" });
   assert.equal(await input.getAttribute("aria-invalid"), "true");
-  assert.equal(await page.locator("#equation-message mark").textContent(), "x^3");
+  assert.equal(await page.locator("#equation-message mark").textContent(), "2x^3");
   assert.match(
     (await page.locator("#equation-message").textContent()) ?? "",
-    /^Εδώ το x είναι σε δύναμη πάνω από 2/,
+    /^Εδώ υπάρχει όρος βαθμού πάνω από 2/,
   );
   assert.deepEqual(
     await input.evaluate((element) => [element.selectionStart, element.selectionEnd]),
-    [1, 4],
+    [0, 4],
     "the place selected in the input",
   );
   assert.equal(await page.locator("#screen").textContent(), before, "nothing reached the program");

@@ -53,16 +53,69 @@ test("what students write, brought to a·x² + b·x + c = 0 exactly", () => {
     ["x - -1 = 2", "0, 1, -1"],
     ["x\u00a0^\u20092 =\t0", "1, 0, 0"],
     ["x⁰ + x¹ + x²", "1, 1, 1"],
+    // Parentheses, products and powers, worked out exactly.
+    ["(x − 1)(x + 2) = 0", "1, 1, -2"],
+    ["3(x − 2)² = 12", "3, -12, 0"],
+    ["(x + 5)² − 121 = 0", "1, 10, -96"],
+    ["(x + 3)² − (x + 3)(x + 4) = 5x(x + 3)", "-5, -16, -3"],
+    ["2(x − 1) = x(x − 1)", "-1, 3, -2"],
+    ["−(x − 2)²", "-1, 4, -4"],
+    ["2²x + [x − 1]{x + 1}", "1, 4, -1"],
+    ["(x + 1)/2 = x²/3", "-1/3, 0.5, 0.5"],
+    ["x(x − 1)(x + 1) = x³", "0, -1, 0"],
+    ["3^2 x + 10^0", "0, 9, 1"],
     ["0x² + 0 = 0", "0, 0, 0"],
   ];
   for (const [text, expected] of rows) assert.equal(abc(text), expected, text);
+});
+
+// The expansion checked by JavaScript's own arithmetic: each side made a
+// JavaScript expression (implicit products written out), and both sides'
+// difference held to a·x² + b·x + c at several points.
+test("parentheses, products and powers: the expansion agrees at every point", () => {
+  const rows = [
+    "(x − 1)(x + 2) = 0",
+    "3(x − 2)² = 12",
+    "(x + 5)² − 121 = 0",
+    "(x + 3)² − (x + 3)(x + 4) = 5x(x + 3)",
+    "2(x − 1) = x(x − 1)",
+    "−(x − 2)² = 2x",
+    "(2x − 1)²/4 − (x + 1)(x − 1)/3 = 0,5",
+    "(1 − x)(1 + x) + (x + 1)² = 2²x",
+  ];
+  for (const text of rows) {
+    const reading = readEquation(text);
+    assert.ok(reading.ok, text);
+    const js = text
+      .replace(/−/g, "-")
+      .replace(/²/g, "**2")
+      .replace(/,/g, ".")
+      .replace(/·/g, "*")
+      .replace(/(\d|x|\))\s*(?=[x(])/g, "$1*");
+    const [left, right] = js
+      .split("=")
+      .map((side) => (side.trim().startsWith("-") ? side : `+ ${side}`));
+    const side = (/** @type {string} */ expression, /** @type {number} */ x) =>
+      // 0 before a leading minus: JavaScript takes no unary minus before **.
+      Number(new Function("x", `return 0 ${expression};`)(x));
+    const value = (/** @type {import("../../src/exact/rational.mjs").Rational} */ r) =>
+      Number(r.n) / Number(r.d);
+    for (const x of [-3, -1, 0, 0.5, 2, 5]) {
+      const expected = side(left, x) - side(right, x);
+      const found = value(reading.a) * x * x + value(reading.b) * x + value(reading.c);
+      assert.ok(Math.abs(expected - found) < 1e-9, `${text} at x = ${x}: ${expected} and ${found}`);
+    }
+  }
 });
 
 test("what is refused: one sentence, pointing at the place", () => {
   // Each row: the text, the marked part, and words the sentence holds.
   const rows = [
     ["x^3 + 1 = 0", "x^3", "πάνω από 2"],
-    ["x·x·x = 1", "x", "πάνω από 2"],
+    ["x·x·x = 1", "x·x·x", "πάνω από 2"],
+    ["(x + 1)³ = x", "(x + 1)³", "πάνω από 2"],
+    // The highest term that stays, where others cancel.
+    ["x + x^3 = x^3 + x^4", "x^4", "πάνω από 2"],
     ["x²³", "x²³", "πάνω από 2"],
     // Exponents of two digits: the whole number, not its first digit.
     ["x^10 = 1", "x^10", "πάνω από 2"],
@@ -72,7 +125,14 @@ test("what is refused: one sentence, pointing at the place", () => {
     ["y² + 1 = 0", "y", "«y» δεν είναι ο άγνωστος"],
     ["2x + 3e = 0", "e", "«e» δεν είναι ο άγνωστος"],
     ["x² + 3 # 4", "#", "«#» δεν διαβάζεται"],
-    ["(x − 1)² = 0", "(", "παρενθέσεις"],
+    ["(x − 1² = 0", "(", "δεν κλείνει"],
+    ["(x − 1] = 0", "(", "δεν κλείνει"],
+    ["x − 1) = 0", ")", "δεν έχει ανοίξει"],
+    ["() = 1", ")", "λείπει ένας όρος"],
+    ["(x + 1)2 = 0", "2", "μετά την παρένθεση"],
+    ["1/(x − 1) = 2", "(x − 1)", "παρονομαστή"],
+    ["2^2000 x", "2^2000", "πολύ μεγάλη"],
+    ["x^99999999999 = 1", "x^99999999999", "πολύ μεγάλη"],
     ["2 3x = 0", "3", "Δύο αριθμοί"],
     ["1/2 3 x", "3", "Δύο αριθμοί"],
     ["x + *2 = 0", "*", "Ο όρος αρχίζει με αριθμό ή με x"],
@@ -81,7 +141,6 @@ test("what is refused: one sentence, pointing at the place", () => {
     ["x² + 1 =", "", "λείπει ένας όρος"],
     ["= 1", "=", "λείπει ένας όρος"],
     ["x^ + 1", "^", "εκθέτης"],
-    ["3^2 x", "^2", "μόνο δύναμη του x"],
     ["1/0 x = 1", "/0", "μηδέν"],
     ["1.2.3 x", ".", "μία μόνο υποδιαστολή"],
     ["x + . = 0", ".", "ψηφίο"],

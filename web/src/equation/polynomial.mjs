@@ -1,0 +1,59 @@
+// @ts-check
+// Polynomials in x with exact rational coefficients, as the equation's line
+// builds them: [c₀, c₁, c₂, …], the coefficient of xᵏ at k, with no zero
+// at the top (the zero polynomial is []).
+import { add, isZero, mul, neg, rational } from "../exact/rational.mjs";
+
+/** @typedef {import("../exact/rational.mjs").Rational} Rational */
+/** @typedef {Rational[]} Polynomial */
+
+/** Without zeros at the top. @returns {Polynomial} */
+const trimmed = (/** @type {Polynomial} */ p) => {
+  let end = p.length;
+  while (end > 0 && isZero(p[end - 1])) end -= 1;
+  return p.slice(0, end);
+};
+
+/** The constant c. @returns {Polynomial} */
+export const constant = (/** @type {Rational} */ c) => trimmed([c]);
+
+/** x itself. */
+export const unknown = () => [rational(0n), rational(1n)];
+
+/** The degree: −1 for the zero polynomial. */
+export const degree = (/** @type {Polynomial} */ p) => p.length - 1;
+
+/** @returns {Polynomial} */
+export function plus(/** @type {Polynomial} */ p, /** @type {Polynomial} */ q) {
+  const sum = [];
+  for (let k = 0; k < Math.max(p.length, q.length); k += 1) {
+    sum.push(add(p[k] ?? rational(0n), q[k] ?? rational(0n)));
+  }
+  return trimmed(sum);
+}
+
+/** @returns {Polynomial} */
+export const negated = (/** @type {Polynomial} */ p) => p.map(neg);
+
+/** @returns {Polynomial} */
+export function times(/** @type {Polynomial} */ p, /** @type {Polynomial} */ q) {
+  if (p.length === 0 || q.length === 0) return [];
+  const product = Array.from({ length: p.length + q.length - 1 }, () => rational(0n));
+  p.forEach((x, i) => q.forEach((y, j) => (product[i + j] = add(product[i + j], mul(x, y)))));
+  return trimmed(product);
+}
+
+/** p to the natural power n, by squaring. @returns {Polynomial} */
+export function power(/** @type {Polynomial} */ p, /** @type {number} */ n) {
+  let result = constant(rational(1n));
+  let base = p;
+  for (let rest = n; rest > 0; rest = Math.floor(rest / 2)) {
+    if (rest % 2 === 1) result = times(result, base);
+    if (rest > 1) base = times(base, base);
+  }
+  return result;
+}
+
+/** The coefficient of xᵏ. */
+export const coefficient = (/** @type {Polynomial} */ p, /** @type {number} */ k) =>
+  p[k] ?? rational(0n);
