@@ -19,13 +19,40 @@ export function asTyped(/** @type {string} */ text) {
   return plain.startsWith("-") ? row(o(minus), body) : body;
 }
 
+/**
+ * A typed coefficient as the book writes it: the decimal comma, a power of
+ * ten for an exponent (2.5e-3 as 2,5·10⁻³, 1e8 as 10⁸), a fraction stacked.
+ * The program's own printed values are quoted with asTyped instead.
+ */
+export function bookNumber(/** @type {string} */ text) {
+  const plain = text.replace(/^\+/, "");
+  // .5 is 0,5 and 2. is 2.
+  const magnitude = plain
+    .replace(/^-/, "")
+    .replace(/^\./, "0.")
+    .replace(/\.(?=$|[eE])/, "");
+  const [, mantissa = "", exponent = ""] = /^([^eE]*)[eE]([+-]?[0-9]+)$/.exec(magnitude) ?? [];
+  let body;
+  if (exponent) {
+    const power = Number(exponent);
+    const digits = String(Math.abs(power));
+    const ten = sup(n("10"), power < 0 ? row(o(minus), n(digits)) : n(digits));
+    const shown = mantissa.replace(".", ",").replace(/,$/, "");
+    body = /^0*1(,0*)?$/.test(shown) ? ten : row(n(shown), o("·"), ten);
+  } else {
+    const over = /^([0-9]+)\/([0-9]+)$/.exec(magnitude);
+    body = over ? frac(n(over[1]), n(over[2])) : n(magnitude.replace(".", ","));
+  }
+  return plain.startsWith("-") ? row(o(minus), body) : body;
+}
+
 export const isNegativeText = (/** @type {string} */ text) => text.startsWith("-");
 /** A typed number as a factor: in parentheses when negative, as students write (−3)². */
 export const factor = (/** @type {string} */ text) =>
-  isNegativeText(text) ? row(o("("), asTyped(text), o(")")) : asTyped(text);
-/** A typed number squared: (−3)², and (1e8)² and (1/3)², which 1e8² and 1/3² would misread. */
+  isNegativeText(text) ? row(o("("), bookNumber(text), o(")")) : bookNumber(text);
+/** A typed number squared: (−3)², and (10⁸)² and (1/3)², which 10⁸² and 1/3² would misread. */
 export const squared = (/** @type {string} */ text) =>
-  sup(/[eE/]/.test(text) ? row(o("("), asTyped(text), o(")")) : factor(text), n("2"));
+  sup(/[eE/]/.test(text) ? row(o("("), bookNumber(text), o(")")) : factor(text), n("2"));
 
 /** A rational: an integer, a decimal when `decimal` and it terminates, else a fraction. */
 export function numberOf(
@@ -36,7 +63,7 @@ export function numberOf(
   const decimalForm = decimal && x.d !== 1n ? decimalText({ n: magnitude, d: x.d }) : null;
   let body;
   if (x.d === 1n) body = n(magnitude.toString());
-  else if (decimalForm !== null) body = n(decimalForm);
+  else if (decimalForm !== null) body = n(decimalForm.replace(".", ","));
   else body = frac(n(magnitude.toString()), n(x.d.toString()));
   return x.n < 0n ? row(o(minus), body) : body;
 }
@@ -116,22 +143,33 @@ export const rootName = (/** @type {string} */ name) =>
 /** a·x² + b·x + c with the typed coefficients, signs merged: 1·x² − 3·x + 2. */
 /** @param {{ a: string, b: string, c: string }} texts */
 export function expressionFormula(texts) {
-  /** @type {(text: string, first: boolean) => Formula[]} */
-  const term = (text, first) => {
+  /** @type {Formula[]} */
+  const terms = [];
+  for (const [text, power] of /** @type {[string, number][]} */ ([
+    [texts.a, 2],
+    [texts.b, 1],
+    [texts.c, 0],
+  ])) {
+    // 0·x and + 0 are left out, 1·x² is x², and a number stands before x
+    // with no dot.
+    if (isZeroText(text)) continue;
     const negative = isNegativeText(text);
-    const body = asTyped(text.replace(/^[+-]/, ""));
-    return first ? (negative ? [o(minus), body] : [body]) : [o(negative ? minus : "+"), body];
-  };
-  return row(
-    ...term(texts.a, true),
-    o("·"),
-    sup(i("x"), n("2")),
-    ...term(texts.b, false),
-    o("·"),
-    i("x"),
-    ...term(texts.c, false),
-  );
+    const magnitude = text.replace(/^[+-]/, "");
+    const x = power === 2 ? sup(i("x"), n("2")) : i("x");
+    const unit = power > 0 && /^0*1(\.0*)?$/.test(magnitude);
+    const body = power === 0 ? bookNumber(magnitude) : unit ? x : row(bookNumber(magnitude), x);
+    if (terms.length === 0) terms.push(...(negative ? [o(minus), body] : [body]));
+    else terms.push(o(negative ? minus : "+"), body);
+  }
+  return terms.length ? row(...terms) : n("0");
 }
+
+/**
+ * A typed number that is zero: 0, -0, 0.0, .0, 0e5; in time linear in its
+ * length (a coefficient may have millions of digits).
+ */
+const isZeroText = (/** @type {string} */ text) =>
+  /^[+-]?(0+(\.0*)?|\.0+)([eE][+-]?[0-9]+)?$/.test(text);
 
 /** The equation: the expression = 0. */
 export const equationFormula = (/** @type {{ a: string, b: string, c: string }} */ texts) =>

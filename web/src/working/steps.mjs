@@ -8,7 +8,7 @@ import { Case } from "../values/values.mjs";
 import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
 import { inequalitiesOf, signsOf } from "./signs.mjs";
 import {
-  asTyped,
+  bookNumber,
   discriminant,
   equationFormula,
   expressionFormula,
@@ -105,7 +105,7 @@ function linear({ texts, exact }) {
         o("="),
         frac(row(o(minus), i("c")), i("b")),
         o("="),
-        frac(row(o(minus), factor(texts.c)), asTyped(texts.b)),
+        frac(row(o(minus), factor(texts.c)), bookNumber(texts.b)),
         o("="),
         exact.roots[0].formula,
       ),
@@ -291,12 +291,11 @@ function factored(/** @type {Equation} */ e) {
   });
   // 1·x² is x², and −1·x² is −x².
   const unit = !e.scale && a.d === 1n && (a.n === 1n || a.n === -1n);
-  const lead = unit ? (a.n < 0n ? [o(minus)] : []) : [factor(texts.a), o("·")];
+  // The book writes the factors side by side: 2(x − 1)(x + 3).
+  const lead = unit ? (a.n < 0n ? [o(minus)] : []) : [bookNumber(texts.a)];
   return {
     text: "Η μορφή γινομένου:",
-    formulas: [
-      exact.kind === Case.double ? row(...lead, sup(x1, n("2"))) : row(...lead, x1, o("·"), x2),
-    ],
+    formulas: [exact.kind === Case.double ? row(...lead, sup(x1, n("2"))) : row(...lead, x1, x2)],
   };
 }
 
