@@ -92,8 +92,12 @@ function rowText(/** @type {{ c: (Formula & { v?: string })[] }} */ f) {
     .map((part, at) => {
       if (part.v === minus && at > 0) return ` ${minus} `;
       // The sign of +∞, and words that go on to a formula.
-      if (part.v === "+" && at === 0) return "+";
-      if (part.t === "s" && at + 1 < f.c.length) return `${part.v} `;
+      if ((part.v === "+" || part.v === "±") && at === 0) return part.v;
+      if (part.t === "s" && at + 1 < f.c.length) {
+        // Between two formulas («x = 0 ή x = 3»), a space each side.
+        const after = at > 0 && f.c[at - 1].t !== "o" ? " " : "";
+        return `${after}${part.v} `;
+      }
       // A fraction in a product: (√3/2)·i, 4·3·(1/3).
       const multiplied = f.c[at + 1]?.v === "·" || f.c[at - 1]?.v === "·";
       return part.t === "frac" && multiplied ? `(${linearText(part)})` : linearText(part);

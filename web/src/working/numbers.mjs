@@ -123,18 +123,8 @@ export function minusRoot(/** @type {Formula} */ root) {
   return row(i("x"), o(minus), simple ? root : row(o("("), root, o(")")));
 }
 
-/** Δ = b² − 4·a·c, the formula's terms. */
-export const discriminant = [
-  i("Δ"),
-  o("="),
-  sup(i("b"), n("2")),
-  o(minus),
-  n("4"),
-  o("·"),
-  i("a"),
-  o("·"),
-  i("c"),
-];
+/** Δ = β² − 4αγ, the formula's terms, in the book's letters. */
+export const discriminant = [i("Δ"), o("="), sup(i("β"), n("2")), o(minus), n("4"), i("α"), i("γ")];
 
 /** x, x₁, x₂ */
 export const rootName = (/** @type {string} */ name) =>

@@ -5,7 +5,7 @@
 // new step is a function here and a place in `builders`.
 import { div, isZero, mul, neg, rational, sign } from "../exact/rational.mjs";
 import { Case } from "../values/values.mjs";
-import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
+import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup, words } from "./formula.mjs";
 import { inequalitiesOf, signsOf } from "./signs.mjs";
 import {
   bookNumber,
@@ -46,7 +46,7 @@ const isParabola = (e) => e.exact.d !== undefined;
 // The equation as the program is given it: from the «Εξίσωση» line, that
 // is the line brought to this form, its numbers as the console reads them.
 export const firstStep =
-  "Η εξίσωση στη μορφή ax² + bx + c = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα:";
+  "Η εξίσωση στη μορφή αx² + βx + γ = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα, που τους λέει a, b και c:";
 
 /** The coefficients as typed, before any division. */
 const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
@@ -54,7 +54,7 @@ const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
 /** @param {Equation} e @returns {Step} */
 function typed(e) {
   const text = e.shown
-    ? `Η εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή ax² + bx + c = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα:`
+    ? `Η εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα, που τους λέει a, b και c:`
     : firstStep;
   return { text, formulas: [equationFormula(typedTexts(e))] };
 }
@@ -79,17 +79,16 @@ function divided(/** @type {Equation} */ e) {
 
 /** @returns {Step | null} */
 function noUnknown(/** @type {Equation} */ e) {
-  const { exact } = e;
-  const texts = typedTexts(e);
-  if (exact.kind === Case.indeterminate) {
-    return {
-      text: "Αφού a = 0 και b = 0, μένει 0 = 0, που ισχύει για κάθε x: η εξίσωση είναι αόριστη.",
-      formulas: [],
-    };
-  }
-  if (exact.kind !== Case.impossible) return null;
+  const { exact, c } = e;
+  if (exact.kind !== Case.indeterminate && exact.kind !== Case.impossible) return null;
+  // 0x + γ = 0 is 0x = −γ, as the book writes it.
+  const right = linearText(numberOf(neg(c), true));
+  const verdict =
+    exact.kind === Case.indeterminate
+      ? "που είναι ταυτότητα: αληθεύει για κάθε x ∈ ℝ, και η εξίσωση είναι αόριστη"
+      : "που δεν αληθεύει για κανένα x: η εξίσωση είναι αδύνατη";
   return {
-    text: `Αφού a = 0 και b = 0, μένει ${texts.c.replace(/^\+/, "")} = 0, που δεν ισχύει για κανένα x: η εξίσωση είναι αδύνατη.`,
+    text: `Αφού α = 0 και β = 0, η εξίσωση γίνεται 0x = ${right}, ${verdict}.`,
     formulas: [],
   };
 }
@@ -98,12 +97,12 @@ function noUnknown(/** @type {Equation} */ e) {
 function linear({ texts, exact }) {
   if (exact.kind !== Case.linear) return null;
   return {
-    text: "Αφού a = 0, η εξίσωση είναι πρώτου βαθμού, b·x + c = 0, με λύση",
+    text: "Αφού α = 0, η εξίσωση είναι πρώτου βαθμού, βx + γ = 0, με λύση",
     formulas: [
       row(
         i("x"),
         o("="),
-        frac(row(o(minus), i("c")), i("b")),
+        frac(row(o(minus), i("γ")), i("β")),
         o("="),
         frac(row(o(minus), factor(texts.c)), bookNumber(texts.b)),
         o("="),
@@ -113,7 +112,85 @@ function linear({ texts, exact }) {
   };
 }
 
-/** Δ = b² − 4·a·c, put in and worked out. @returns {Step | null} */
+/**
+ * An incomplete equation as the book solves it, before any formula: γ = 0
+ * by the common factor x, β = 0 by x² = −γ/α. @returns {Step | null}
+ */
+function incomplete(/** @type {Equation} */ e) {
+  if (!isParabola(e) || e.scale || (!isZero(e.b) && !isZero(e.c))) return null;
+  const { a, b, c } = e;
+  const texts = typedTexts(e);
+  const x = i("x");
+  const or = words("ή");
+  if (isZero(b) && isZero(c)) {
+    const squared = row(sup(x, n("2")), o("="), n("0"));
+    const unit = a.d === 1n && a.n === 1n;
+    return {
+      text: "Αφού β = 0 και γ = 0, η εξίσωση γίνεται αx² = 0, με διπλή ρίζα το 0:",
+      formulas: [
+        row(...(unit ? [] : [equationFormula(texts), o("⇔")]), squared, o("⇔"), x, o("="), n("0")),
+      ],
+    };
+  }
+  if (isZero(c)) {
+    const inner = expressionFormula({ a: "0", b: texts.a, c: texts.b });
+    const other = numberOf(div(neg(b), a), true);
+    return {
+      text: "Αφού γ = 0, βγάζουμε κοινό παράγοντα το x:",
+      formulas: [
+        row(
+          x,
+          o("("),
+          inner,
+          o(")"),
+          o("="),
+          n("0"),
+          o("⇔"),
+          x,
+          o("="),
+          n("0"),
+          or,
+          inner,
+          o("="),
+          n("0"),
+        ),
+        row(o("⇔"), x, o("="), n("0"), or, x, o("="), other),
+      ],
+    };
+  }
+  const square = div(neg(c), a);
+  const solved = row(
+    sup(x, n("2")),
+    o("="),
+    frac(row(o(minus), i("γ")), i("α")),
+    o("="),
+    numberOf(square, true),
+  );
+  if (sign(square) < 0) {
+    return {
+      text: "Αφού β = 0, λύνουμε ως προς x²· ένα τετράγωνο δεν είναι αρνητικό, άρα η εξίσωση είναι αδύνατη στο ℝ:",
+      formulas: [solved],
+    };
+  }
+  const positive =
+    e.exact.roots.find((root) => !root.imaginary && root.nearest > 0) ?? e.exact.roots[1];
+  return {
+    text: "Αφού β = 0, λύνουμε ως προς x²:",
+    formulas: [
+      solved,
+      row(
+        o("⇔"),
+        x,
+        o("="),
+        row(o("±"), sqrt(numberOf(square, true))),
+        o("="),
+        row(o("±"), positive.formula),
+      ),
+    ],
+  };
+}
+
+/** Δ = β² − 4αγ, put in and worked out. @returns {Step | null} */
 function discriminantStep(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
   const { texts, exact } = e;
@@ -141,18 +218,24 @@ function rootOfD({ exact }) {
     : surdOf(rational(0n), rootQ, r, sign(d) < 0);
 }
 
-/** @returns {Step | null} */
+/**
+ * √Δ, or for Δ < 0 the book's sentence first and √(−Δ): no square root of a
+ * negative number is written. @returns {Step | null}
+ */
 function squareRoot(/** @type {Equation} */ e) {
   if (!isParabola(e) || e.exact.kind === Case.double) return null;
-  const put = sqrt(numberOf(e.exact.d, true));
-  const root = rootOfD(e);
+  const { d, rootQ, r } = e.exact;
+  const negative = sign(d) < 0;
+  const radicand = negative ? neg(d) : d;
+  const name = negative ? sqrt(row(o(minus), i("Δ"))) : sqrt(i("Δ"));
+  const put = sqrt(numberOf(radicand, true));
+  const root = r === 1n ? numberOf(rootQ, true) : surdOf(rational(0n), rootQ, r, false);
   const same = linearText(put) === linearText(root);
   return {
-    text:
-      sign(e.exact.d) > 0
-        ? "Η τετραγωνική ρίζα της:"
-        : "Η Δ είναι αρνητική· η τετραγωνική της ρίζα είναι φανταστική:",
-    formulas: [row(sqrt(i("Δ")), o("="), put, ...(same ? [] : [o("="), root]))],
+    text: negative
+      ? "Αφού Δ < 0, η εξίσωση δεν έχει πραγματικές ρίζες: είναι αδύνατη στο ℝ. Στο ℂ έχει δύο συζυγείς μιγαδικές ρίζες, με i√(−Δ) στη θέση της √Δ:"
+      : "Η τετραγωνική ρίζα της:",
+    formulas: [row(name, o("="), put, ...(same ? [] : [o("="), root]))],
   };
 }
 
@@ -169,11 +252,21 @@ function unsimplified(/** @type {Equation} */ e) {
 function formula(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
   const { texts, exact } = e;
-  const twoA = row(n("2"), o("·"), i("a"));
+  const twoA = row(n("2"), i("α"));
   if (exact.kind === Case.double) {
     return {
-      text: "Αφού Δ = 0, η λύση είναι διπλή:",
-      formulas: [row(i("x"), o("="), frac(row(o(minus), i("b")), twoA), o("="), numberOf(exact.p))],
+      text: "Αφού Δ = 0, η εξίσωση έχει μια διπλή ρίζα:",
+      formulas: [
+        row(
+          subscript(i("x"), n("1")),
+          o("="),
+          subscript(i("x"), n("2")),
+          o("="),
+          frac(row(o(minus), i("β")), twoA),
+          o("="),
+          numberOf(exact.p),
+        ),
+      ],
     };
   }
   const root = rootOfD(e);
@@ -186,13 +279,15 @@ function formula(/** @type {Equation} */ e) {
     numberOf(exact.twoA, true),
   );
   const worked = linearText(workedOut) === linearText(putIn) ? [] : [o("="), workedOut];
+  const complex = exact.kind === Case.complex;
+  const radical = complex ? row(i("i"), sqrt(row(o(minus), i("Δ")))) : sqrt(i("Δ"));
   return {
-    text: "Οι λύσεις:",
+    text: complex ? "Οι ρίζες στο ℂ:" : "Οι ρίζες:",
     formulas: [
       row(
         subscript(i("x"), n("1,2")),
         o("="),
-        frac(row(o(minus), i("b"), o("±"), sqrt(i("Δ"))), twoA),
+        frac(row(o(minus), i("β"), o("±"), radical), twoA),
         o("="),
         putIn,
         ...worked,
@@ -206,13 +301,13 @@ const polynomial = row(i("f"), o("("), i("x"), o(")"));
 
 /** @returns {Step | null} */
 function roots(/** @type {Equation} */ e) {
-  if (!isParabola(e)) return null;
+  // A double root is given by the formula's own step.
+  if (!isParabola(e) || e.exact.kind === Case.double) return null;
   const { exact } = e;
   /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
   const texts = {
-    [Case.complex]: "Δύο συζυγείς μιγαδικές λύσεις:",
-    [Case.double]: "Η διπλή λύση:",
-    [Case.two]: "Δύο πραγματικές λύσεις:",
+    [Case.complex]: "Δύο συζυγείς μιγαδικές ρίζες στο ℂ:",
+    [Case.two]: "Δύο ρίζες πραγματικές και άνισες:",
   };
   const text = texts[exact.kind] ?? "";
   return {
@@ -232,7 +327,10 @@ function vieta(/** @type {Equation} */ e) {
   const { s, p } = vietaOf(e);
   const [x1, x2] = [subscript(i("x"), n("1")), subscript(i("x"), n("2"))];
   return {
-    text: "Το άθροισμα και το γινόμενο των λύσεων (τύποι του Vieta):",
+    text:
+      e.exact.kind === Case.complex
+        ? "Το άθροισμα και το γινόμενο των ριζών στο ℂ (τύποι του Vieta):"
+        : "Το άθροισμα και το γινόμενο των ριζών (τύποι του Vieta):",
     formulas: [
       row(
         i("S"),
@@ -241,11 +339,11 @@ function vieta(/** @type {Equation} */ e) {
         o("+"),
         x2,
         o("="),
-        frac(row(o(minus), i("b")), i("a")),
+        frac(row(o(minus), i("β")), i("α")),
         o("="),
         numberOf(s),
       ),
-      row(i("P"), o("="), x1, o("·"), x2, o("="), frac(i("c"), i("a")), o("="), numberOf(p)),
+      row(i("P"), o("="), x1, o("·"), x2, o("="), frac(i("γ"), i("α")), o("="), numberOf(p)),
     ],
   };
 }
@@ -259,14 +357,14 @@ function vertex(/** @type {Equation} */ e) {
   const yFormula =
     e.scale && !isZero(y) ? row(numberOf(y), o("·"), scaleFormula(e.scale)) : numberOf(y);
   return {
-    text: "Η κορυφή της παραβολής:",
+    text: "Η κορυφή της παραβολής· ο άξονας συμμετρίας της είναι η ευθεία x = −β/(2α):",
     formulas: [
       row(
         i("K"),
         o("("),
-        frac(row(o(minus), i("b")), row(n("2"), i("a"))),
+        frac(row(o(minus), i("β")), row(n("2"), i("α"))),
         o(","),
-        frac(row(o(minus), i("Δ")), row(n("4"), i("a"))),
+        frac(row(o(minus), i("Δ")), row(n("4"), i("α"))),
         o(")"),
         o("="),
         o("("),
@@ -293,19 +391,31 @@ function factored(/** @type {Equation} */ e) {
   const unit = !e.scale && a.d === 1n && (a.n === 1n || a.n === -1n);
   // The book writes the factors side by side: 2(x − 1)(x + 3).
   const lead = unit ? (a.n < 0n ? [o(minus)] : []) : [bookNumber(texts.a)];
+  const [r1, r2] = [subscript(i("x"), n("1")), subscript(i("x"), n("2"))];
+  const general =
+    exact.kind === Case.double
+      ? row(i("α"), sup(row(o("("), i("x"), o(minus), r1, o(")")), n("2")))
+      : row(i("α"), o("("), i("x"), o(minus), r1, o(")"), o("("), i("x"), o(minus), r2, o(")"));
+  const actual = exact.kind === Case.double ? row(...lead, sup(x1, n("2"))) : row(...lead, x1, x2);
   return {
-    text: "Η μορφή γινομένου:",
-    formulas: [exact.kind === Case.double ? row(...lead, sup(x1, n("2"))) : row(...lead, x1, x2)],
+    text: "Παραγοντοποίηση του τριωνύμου:",
+    formulas: [row(polynomial, o("="), general, o("="), actual)],
   };
 }
 
 /** The sign of the expression on each interval, as a table. @returns {Step} */
 function signTable(/** @type {Equation} */ e) {
+  /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
+  const rule = {
+    [Case.two]: "ομόσημο του α έξω από τις ρίζες και ετερόσημο ανάμεσά τους",
+    [Case.double]: "ομόσημο του α για κάθε x εκτός από τη διπλή ρίζα, όπου μηδενίζεται",
+    [Case.complex]: "ομόσημο του α για κάθε x ∈ ℝ, αφού Δ < 0",
+  };
   const text = !isZero(e.a)
-    ? "Το πρόσημο του τριωνύμου f(x):"
+    ? `Το πρόσημο του τριωνύμου f(x), ${rule[e.exact.kind] ?? ""}:`
     : !isZero(e.b)
-      ? "Το πρόσημο της παράστασης f(x), πρώτου βαθμού αφού a = 0:"
-      : "Το πρόσημο της παράστασης f(x), σταθερής αφού a = 0 και b = 0:";
+      ? "Το πρόσημο της παράστασης f(x), πρώτου βαθμού αφού α = 0:"
+      : "Το πρόσημο της παράστασης f(x), σταθερής αφού α = 0 και β = 0:";
   return {
     text,
     formulas: [row(polynomial, o("="), expressionFormula(typedTexts(e)))],
@@ -323,6 +433,7 @@ const builders = [
   divided,
   noUnknown,
   linear,
+  incomplete,
   discriminantStep,
   squareRoot,
   unsimplified,

@@ -42,7 +42,10 @@ await checkAtWidths("an equation as a student writes it answers the prompts", as
   const formulas = await page
     .locator("#working math")
     .evaluateAll((maths) => maths.map((math) => math.getAttribute("data-linear")));
-  assert.ok(formulas.includes("(x − 1/3)²"), "the working of the fractions written");
+  assert.ok(
+    formulas.includes("f(x) = α(x − x1)² = (x − 1/3)²"),
+    "the working of the fractions written",
+  );
   // The address holds the line as written, and opens it again.
   const url = page.url();
   assert.equal(new URL(url).hash, "#eq=x%C2%B2%20%E2%88%92%202/3x%20+%201/9%20=%200");

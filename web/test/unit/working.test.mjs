@@ -69,30 +69,40 @@ test("the working of each equation in the table", () => {
 test("the working writes its formulas as a student does", () => {
   // Each row: the lines, and a formula the working shows, as linear text.
   const rows = [
-    [["1", "1e8", "1"], "Δ = b² − 4·a·c = (10^8)² − 4·1·1 = 9999999999999996"],
-    [["1", "0", "0"], "x²"],
-    [["2", "0", "0"], "2x²"],
-    [["1", "-3", "0"], "x(x − 3)"],
-    [["-1", "3", "-2"], "−(x − 2)(x − 1)"],
-    [["1", "-3", "2"], "(x − 1)(x − 2)"],
-    [["2", "-6", "4"], "2(x − 1)(x − 2)"],
+    [["1", "1e8", "1"], "Δ = β² − 4αγ = (10^8)² − 4·1·1 = 9999999999999996"],
+    [["1", "0", "0"], "f(x) = α(x − x1)² = x²"],
+    [["1", "0", "0"], "x² = 0 ⇔ x = 0"],
+    [["2", "0", "0"], "2x² = 0 ⇔ x² = 0 ⇔ x = 0"],
+    [["2", "0", "0"], "f(x) = α(x − x1)² = 2x²"],
+    [["1", "-3", "0"], "f(x) = α(x − x1)(x − x2) = x(x − 3)"],
+    // γ = 0 and β = 0 solved as the book does, before the formula.
+    [["1", "-3", "0"], "x(x − 3) = 0 ⇔ x = 0 ή x − 3 = 0"],
+    [["1", "-3", "0"], "⇔ x = 0 ή x = 3"],
+    [["2", "0", "-8"], "x² = (−γ)/α = 4"],
+    [["2", "0", "-8"], "⇔ x = ±√4 = ±2"],
+    [["2", "0", "8"], "x² = (−γ)/α = −4"],
+    [["-1", "3", "-2"], "f(x) = α(x − x1)(x − x2) = −(x − 2)(x − 1)"],
+    [["1", "-3", "2"], "f(x) = α(x − x1)(x − x2) = (x − 1)(x − 2)"],
+    [["2", "-6", "4"], "f(x) = α(x − x1)(x − x2) = 2(x − 1)(x − 2)"],
     [["1", "0", "0.25"], "x1 = −(1/2)·i"],
-    [["2", "0", "-1"], "S = x1 + x2 = (−b)/a = 0"],
-    [["2", "0", "-1"], "P = x1·x2 = c/a = −1/2"],
-    [["1", "2", "1"], "S = x1 + x2 = (−b)/a = −2"],
+    [["2", "0", "-1"], "S = x1 + x2 = (−β)/α = 0"],
+    [["2", "0", "-1"], "P = x1·x2 = γ/α = −1/2"],
+    [["1", "2", "1"], "S = x1 + x2 = (−β)/α = −2"],
     [["1", "-3", "2"], "f(x) = x² − 3x + 2"],
     // Divided by the coefficients' common factor, and the vertex's height
     // times it again; the factored form and f(x) as typed.
     [["2.5e-310", "0", "-1e-309"], "x² − 4 = 0"],
-    [["2.5e-310", "0", "-1e-309"], "K((−b)/2a, (−Δ)/4a) = (0, −4·25·10^(−311))"],
-    [["2.5e-310", "0", "-1e-309"], "2,5·10^(−310)(x + 2)(x − 2)"],
+    [["2.5e-310", "0", "-1e-309"], "K((−β)/2α, (−Δ)/4α) = (0, −4·25·10^(−311))"],
+    [["2.5e-310", "0", "-1e-309"], "f(x) = α(x − x1)(x − x2) = 2,5·10^(−310)(x + 2)(x − 2)"],
     [["2.5e-310", "0", "-1e-309"], "f(x) = 2,5·10^(−310)x² − 10^(−309)"],
     [["1", "-3", "2"], "f(x) < 0 ⇔ x ∈ (1, 2)"],
     [["1", "0", "4"], "f(x) ≤ 0: αδύνατη στο ℝ"],
   ];
   for (const [lines, shown] of rows) {
     const { working } = work(lines);
-    const formulas = working.steps.flatMap((step) => step.formulas.map(linearText));
+    const formulas = working.steps.flatMap((step) =>
+      step.formulas.map((f) => linearText(f).trim()),
+    );
     assert.ok(formulas.includes(shown), `${lines.join(", ")}: ${formulas.join(" | ")}`);
   }
 });
@@ -364,8 +374,8 @@ test("from the equation's line, the working is of the rationals written, with wh
   const solution = solutionOf(exports, lines);
   const working = workingOf(solution, format, reading);
   const formulas = working.steps.flatMap((step) => step.formulas.map(linearText));
-  assert.ok(formulas.includes("Δ = b² − 4·a·c = (−2/3)² − 4·1·(1/9) = 0"), formulas.join(" | "));
-  assert.ok(formulas.includes("(x − 1/3)²"), formulas.join(" | "));
+  assert.ok(formulas.includes("Δ = β² − 4αγ = (−2/3)² − 4·1·(1/9) = 0"), formulas.join(" | "));
+  assert.ok(formulas.includes("f(x) = α(x − x1)² = (x − 1/3)²"), formulas.join(" | "));
   assert.deepEqual(
     working.notes.slice(0, 2).map((note) => note.replace(/ ως (\S+), .*/, " ως $1")),
     [
