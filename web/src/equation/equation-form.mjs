@@ -48,7 +48,10 @@ export function equationForm({ form, input, message }, solve) {
     input.removeAttribute("aria-invalid");
     const lines = [reading.a, reading.b, reading.c].map(lineOf);
     message.className = "equation-message";
-    message.textContent = `Στο πρόγραμμα δίνονται a = ${lines[0]}, b = ${lines[1]}, c = ${lines[2]}.`;
+    message.textContent = [
+      `Στο πρόγραμμα δίνονται a = ${lines[0]}, b = ${lines[1]}, c = ${lines[2]}.`,
+      ...reading.thousands,
+    ].join(" ");
     return { text, equation: reading, lines };
   };
 

@@ -28,12 +28,15 @@ import {
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("./polynomial.mjs").Polynomial} Polynomial */
 /**
- * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational, shown: string, worked: boolean } |
+ * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational, shown: string, worked: boolean,
+ *   thousands: string[] } |
  *   { ok: false, message: string, at: number, end: number }} Reading
  * at, end: the place the message points at, as indices into the text;
  * shown: the equation as typed, in the book's signs (x², −, ·); worked:
  * whether bringing it to a·x² + b·x + c = 0 took more than moving and
- * gathering its terms (parentheses, a power of a number or of a sum)
+ * gathering its terms (parentheses, a power of a number or of a sum);
+ * thousands: each number with exactly three digits after its point or
+ * comma (1.000), which Greek also writes for a thousand, said back as read
  */
 
 /** The longest equation read, in characters. */
@@ -43,7 +46,8 @@ const minusSigns = "-−‐‑‒–—―﹣－";
 const plusSigns = "+＋";
 const equalsSigns = "=＝";
 const unknowns = ["x", "X", "χ", "Χ", "𝑥"];
-const timesSigns = "*·⋅×∙";
+// The Greek keyboard's ano teleia (U+0387, canonically the middle dot) too.
+const timesSigns = "*·⋅×∙\u0387";
 const overSigns = "/÷∕";
 const superscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const opening = "([{";
@@ -75,6 +79,13 @@ export const refusals = {
     sentence: () => `Η εξίσωση είναι πολύ μεγάλη: διαβάζονται ως ${longestEquation} χαρακτήρες.`,
   },
   noDigit: { sentence: () => "Εδώ χρειάζεται ένα ψηφίο πριν ή μετά την υποδιαστολή." },
+  separator: {
+    sentence: () => "Εδώ το κόμμα δεν είναι υποδιαστολή αλλά χωρίζει: γράψτε μία εξίσωση τη φορά.",
+  },
+  twoSigns: {
+    sentence: () =>
+      "Δύο πρόσημα στη σειρά: γράψτε ένα, ή βάλτε τον αριθμό με το πρόσημό του σε παρένθεση, όπως x − (−1).",
+  },
   secondPoint: { sentence: () => "Ένας αριθμός έχει μία μόνο υποδιαστολή." },
   noExponent: {
     sentence: () => "Μετά το ^ χρειάζεται ο εκθέτης, ένας φυσικός αριθμός, όπως στο x^2.",
@@ -103,7 +114,12 @@ export const refusals = {
   },
   secondEquals: {
     told: "a second `=`",
-    sentence: () => "Η εξίσωση έχει δεύτερο «=»: γράψτε ένα μόνο.",
+    sentence: () => "Η γραμμή έχει δεύτερο «=», σαν δύο εξισώσεις: γράψτε μία εξίσωση τη φορά.",
+  },
+  word: {
+    told: "a word",
+    sentence: (word) =>
+      `Η λέξη «${word}» δεν διαβάζεται σε μια εξίσωση: γράψτε μία εξίσωση, μόνο με αριθμούς και x.`,
   },
   letter: {
     told: "another letter",
@@ -168,10 +184,17 @@ function tokensOf(/** @type {string} */ text) {
     else if (equalsSigns.includes(char)) push({ kind: "equals" });
     else if (opening.includes(char)) push({ kind: "open", bracket: opening.indexOf(char) });
     else if (closing.includes(char)) push({ kind: "close", bracket: closing.indexOf(char) });
+    else if (/\p{L}\p{L}/u.test(text.slice(start, start + 4))) throw wordAt(text, start);
     else throw strayAt(char, start);
   }
   tokens.push({ kind: "end", at: text.length, end: text.length });
   return tokens;
+}
+
+/** A word (και, or): one sentence about it, not about its first letter. */
+function wordAt(/** @type {string} */ text, /** @type {number} */ at) {
+  const word = /^\p{L}+/u.exec(text.slice(at, at + 40))?.[0] ?? "";
+  return refusal("word", at, at + word.length, word);
 }
 
 function strayAt(/** @type {string} */ char, /** @type {number} */ at) {
@@ -185,8 +208,12 @@ function numberAt(/** @type {string} */ text, /** @type {number} */ at) {
   const match = /^([0-9]*)(?:[.,]([0-9]*))?/.exec(text.slice(at, at + longestEquation));
   const [whole, digits = "", fraction = ""] = match ?? [""];
   const end = at + whole.length;
+  // A comma with a blank after it separates, as in «x = 1, x = 2».
+  if (!fraction && text[end - 1] === "," && (end === text.length || /\s/u.test(text[end]))) {
+    throw refusal("separator", end - 1, end);
+  }
   if (!digits && !fraction) {
-    throw refusal("noDigit", at, end);
+    throw refusal(text[at] === "," ? "separator" : "noDigit", at, end);
   }
   if (/^[.,]/.test(text.slice(end))) {
     throw refusal("secondPoint", end, end + 1);
@@ -250,7 +277,15 @@ export function readEquation(/** @type {string} */ text) {
       throw refusal("degree", term?.at ?? 0, term?.end ?? text.length);
     }
     const [c, b, a] = [0, 1, 2].map((k) => coefficient(equation, k));
-    return { ok: true, a, b, c, shown: shownOf(text, tokens), worked: reader.worked };
+    const thousands = tokens.flatMap((token) => {
+      const typed = text.slice(token.at, token.end);
+      return token.kind === "number" && /^[0-9]+[.,][0-9]{3}$/.test(typed)
+        ? [
+            `Το ${typed} διαβάζεται ${textOf(token.value).replace(".", ",")}: εδώ η τελεία και το κόμμα είναι υποδιαστολή, όχι χωριστικό των χιλιάδων.`,
+          ]
+        : [];
+    });
+    return { ok: true, a, b, c, shown: shownOf(text, tokens), worked: reader.worked, thousands };
   } catch (error) {
     if (error instanceof Refusal) return refused(error);
     throw error;
@@ -284,7 +319,9 @@ function sumOf(/** @type {Reader} */ reader) {
     let negative = false;
     let signed = false;
     for (let token = reader.tokens[reader.next]; token.kind === "plus" || token.kind === "minus";) {
-      negative = negative !== (token.kind === "minus");
+      // −− is a slip of the keys, not a plus: the book writes x − (−1).
+      if (signed) throw refusal("twoSigns", reader.tokens[reader.next - 1].at, token.end);
+      negative = token.kind === "minus";
       signed = true;
       reader.next += 1;
       token = reader.tokens[reader.next];

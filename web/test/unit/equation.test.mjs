@@ -47,10 +47,9 @@ test("what students write, brought to a·x² + b·x + c = 0 exactly", () => {
     ["𝑥² = 2", "1, 0, -2"],
     ["χ^2 - Χ = 0", "1, -1, 0"],
     ["X² − 1 = 0", "1, 0, -1"],
-    ["+ - x = 0", "0, -1, 0"],
-    // Two minus signs make a plus.
-    ["− − x = 0", "0, 1, 0"],
-    ["x - -1 = 2", "0, 1, -1"],
+    ["x − (−1) = 2", "0, 1, -1"],
+    // The Greek keyboard's ano teleia as a product.
+    ["2\u03873x", "0, 6, 0"],
     ["x\u00a0^\u20092 =\t0", "1, 0, 0"],
     ["x⁰ + x¹ + x²", "1, 1, 1"],
     // Parentheses, products and powers, worked out exactly.
@@ -122,6 +121,12 @@ test("what is refused: one sentence, pointing at the place", () => {
     ["x¹⁰ + 1", "x¹⁰", "πάνω από 2"],
     ["1/x + 2 = 0", "x", "παρονομαστή"],
     ["x = 1 = 2", "=", "δεύτερο «=»"],
+    // Two equations, a word, two signs: each its own sentence.
+    ["x² − 1 = 0, x + 1 = 0", ",", "δεν είναι υποδιαστολή αλλά χωρίζει"],
+    ["x² = 4 και x = 2", "και", "λέξη «και»"],
+    ["x² −− 5x = 0", "−−", "Δύο πρόσημα"],
+    ["x - -1 = 2", "- -", "Δύο πρόσημα"],
+    ["+ - x = 0", "+ -", "Δύο πρόσημα"],
     ["y² + 1 = 0", "y", "«y» δεν είναι ο άγνωστος"],
     ["2x + 3e = 0", "e", "«e» δεν είναι ο άγνωστος"],
     ["x² + 3 # 4", "#", "«#» δεν διαβάζεται"],
@@ -170,6 +175,17 @@ test("a line past the longest is refused, pointing past the longest", () => {
   assert.equal(longest.length, longestEquation);
   assert.ok(readEquation(longest).ok, "the longest is read");
   assert.ok(!readEquation(`${longest}0`).ok, "one past the longest is not");
+});
+
+test("a point or comma before exactly three digits is said back as read", () => {
+  const reading = readEquation("1.000x² − 2,500 = 0");
+  assert.ok(reading.ok);
+  assert.deepEqual(
+    reading.thousands.map((said) => said.split(":")[0]),
+    ["Το 1.000 διαβάζεται 1", "Το 2,500 διαβάζεται 2,5"],
+  );
+  const other = readEquation("1.5x² − 2,0001 = 0");
+  assert.ok(other.ok && other.thousands.length === 0);
 });
 
 test("the README lists the refusals the line tells, in its order", () => {
