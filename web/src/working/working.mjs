@@ -11,6 +11,7 @@
 import { rationalOfDouble } from "../exact/doubles.mjs";
 import {
   absolute,
+  decimalText,
   exactDecimal,
   mostDigits,
   mul,
@@ -94,9 +95,13 @@ export function workingOf(solution, format, written) {
  */
 function coefficientsOf(solution, written) {
   if (written) {
-    if ([written.a, written.b, written.c].some(tooLong)) return "too big";
     const texts = { a: textOf(written.a), b: textOf(written.b), c: textOf(written.c) };
-    return { texts, ...written };
+    if (![written.a, written.b, written.c].some(tooLong)) return { texts, ...written };
+    // Long digit strings written out (10²⁰⁰ as 1 and 200 zeros) are scaled
+    // as the same numbers typed as 1e200 would be.
+    const decimals = [written.a, written.b, written.c].map((x) => decimalText(x, 1000));
+    if (decimals.some((text) => text === null)) return "too big";
+    return scaledOf(/** @type {string[]} */ (decimals), solution);
   }
   const texts = solution.texts;
   const read = [texts.a, texts.b, texts.c].map(exactDecimal);
@@ -105,9 +110,19 @@ function coefficientsOf(solution, written) {
     const [a, b, c] = /** @type {Rational[]} */ (read);
     return { texts, a, b, c };
   }
+  return scaledOf([texts.a, texts.b, texts.c], solution);
+}
+
+/**
+ * Coefficients too long to work with as typed, divided by their common
+ * factor when that brings them within reach; else "too big".
+ * @param {string[]} typed @param {import("../values/values.mjs").Solution} solution
+ */
+function scaledOf([ta, tb, tc], solution) {
+  const texts = { a: ta, b: tb, c: tc };
   // A coefficient the program holds as infinite is not the one typed.
   const held = [solution.a, solution.b, solution.c].every(Number.isFinite);
-  const scaled = held ? scaledDecimals([texts.a, texts.b, texts.c]) : null;
+  const scaled = held ? scaledDecimals([ta, tb, tc]) : null;
   if (scaled === null) return "too big";
   const [a, b, c] = scaled.values;
   // Too long only by trailing zeros (1.000…0): nothing to divide by.

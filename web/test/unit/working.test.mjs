@@ -390,4 +390,12 @@ test("from the equation's line, the working is of the rationals written, with wh
     c: rational(1n, 2n),
   });
   assert.ok(!plain.notes.some((note) => note.includes("διαβάζει τον συντελεστή")));
+  // 10²⁰⁰ written out as digits is scaled as 1e200 would be: x² + 1 = 0.
+  const ten = `1${"0".repeat(200)}`;
+  const long = readEquation(`${ten}x² + ${ten} = 0`);
+  assert.ok(long.ok);
+  const scaled = workingOf(solutionOf(exports, [long.a, long.b, long.c].map(lineOf)), format, long);
+  assert.ok(scaled.exact, "worked exactly");
+  const all = scaled.steps.flatMap((step) => step.formulas.map(linearText));
+  assert.ok(all.includes("x² + 1 = 0") && all.includes("x1 = −i"), all.join(" | "));
 });
