@@ -29,14 +29,16 @@ import {
 /** @typedef {import("./polynomial.mjs").Polynomial} Polynomial */
 /**
  * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational, shown: string, worked: boolean,
- *   thousands: string[] } |
+ *   thousands: string[], factors?: Polynomial[] } |
  *   { ok: false, message: string, at: number, end: number }} Reading
  * at, end: the place the message points at, as indices into the text;
  * shown: the equation as typed, in the book's signs (x², −, ·); worked:
  * whether bringing it to a·x² + b·x + c = 0 took more than moving and
  * gathering its terms (parentheses, a power of a number or of a sum);
  * thousands: each number with exactly three digits after its point or
- * comma (1.000), which Greek also writes for a thousand, said back as read
+ * comma (1.000), which Greek also writes for a thousand, said back as read;
+ * factors: where the equation is a product of first-degree factors equal to
+ * 0, (x − 1)(x + 2) = 0, those factors
  */
 
 /** The longest equation read, in characters. */
@@ -258,8 +260,9 @@ export function readEquation(/** @type {string} */ text) {
   try {
     const tokens = tokensOf(text);
     /** @type {Reader} */
-    const reader = { tokens, next: 0, worked: false, terms: [] };
+    const reader = { tokens, next: 0, worked: false, terms: [], factors: [], depth: 0 };
     const left = sideOf(reader);
+    const leftTerms = reader.terms.length;
     /** @type {Polynomial} */
     let right = [];
     if (tokens[reader.next].kind === "equals") {
@@ -285,7 +288,20 @@ export function readEquation(/** @type {string} */ text) {
           ]
         : [];
     });
-    return { ok: true, a, b, c, shown: shownOf(text, tokens), worked: reader.worked, thousands };
+    // A product equal to 0 is solved as the book does, factor by factor.
+    const [only] = reader.terms;
+    const product =
+      leftTerms === 1 && right.length === 0 && only.factors.length >= 2 ? only.factors : null;
+    return {
+      ok: true,
+      a,
+      b,
+      c,
+      shown: shownOf(text, tokens),
+      worked: reader.worked,
+      thousands,
+      ...(product ? { factors: product } : {}),
+    };
   } catch (error) {
     if (error instanceof Refusal) return refused(error);
     throw error;
@@ -297,9 +313,11 @@ const refused = (/** @type {Refusal} */ { message, at, end }) => ({ ok: false, m
 
 /**
  * @typedef {{ tokens: Token[], next: number, worked: boolean,
- *   terms: { at: number, end: number, degree: number }[] }} Reader
+ *   terms: { at: number, end: number, degree: number, factors: Polynomial[] }[],
+ *   factors: Polynomial[], depth: number }} Reader
  * worked: whether a parenthesis or a number's power was worked out; terms:
- * each term read, where it stands and its degree
+ * each term read, where it stands, its degree and its factors with x;
+ * factors: those of the term being read; depth: how many parentheses are open
  */
 
 /** A side: signed terms summed; what follows it is the caller's. @returns {Polynomial} */
@@ -332,12 +350,14 @@ function sumOf(/** @type {Reader} */ reader) {
       const what = token.kind === "end" || token.kind === "equals" || token.kind === "close";
       throw refusal(what ? "missingTerm" : "termStart", token.at, token.end);
     }
+    const outer = reader.factors;
+    reader.factors = [];
     const term = termOf(reader);
-    reader.terms.push({
-      at: token.at,
-      end: reader.tokens[reader.next - 1].end,
-      degree: degree(term),
-    });
+    const end = reader.tokens[reader.next - 1].end;
+    if (reader.depth === 0) {
+      reader.terms.push({ at: token.at, end, degree: degree(term), factors: reader.factors });
+    }
+    reader.factors = outer;
     sum = plus(sum, negative ? negated(term) : term);
     first = false;
   }
@@ -353,6 +373,7 @@ const startsFactor = (/** @type {Token} */ token) =>
 function termOf(/** @type {Reader} */ reader) {
   let last = reader.tokens[reader.next];
   let value = factorOf(reader);
+  if (degree(value) > 0) reader.factors.push(value);
   for (;;) {
     const token = reader.tokens[reader.next];
     const operator = token.kind === "times" || token.kind === "over";
@@ -379,6 +400,7 @@ function termOf(/** @type {Reader} */ reader) {
       if (degree(factor) < 0) throw refusal("divisionByZero", token.at, end);
       value = times(value, constant(div(rational(1n), factor[0])));
     } else {
+      if (degree(factor) > 0) reader.factors.push(factor);
       value = times(value, factor);
       if (degree(value) > largestDegree) throw refusal("bigPower", start.at, end);
     }
@@ -395,7 +417,9 @@ function factorOf(/** @type {Reader} */ reader) {
   if (token.kind === "number") value = constant(token.value);
   else if (token.kind === "x") value = unknown();
   else {
+    reader.depth += 1;
     value = sumOf(reader);
+    reader.depth -= 1;
     const close = reader.tokens[reader.next];
     if (
       close.kind !== "close" ||

@@ -4,6 +4,7 @@
 // no place (a linear equation has no Δ). `stepsOf` runs them in order; a
 // new step is a function here and a place in `builders`.
 import { div, isZero, mul, neg, rational, sign } from "../exact/rational.mjs";
+import { textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
 import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup, words } from "./formula.mjs";
 import { inequalitiesOf, signsOf } from "./signs.mjs";
@@ -28,12 +29,14 @@ import {
  */
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
- *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale, shown?: string }} Equation
+ *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale, shown?: string,
+ *   factors?: Rational[][] }} Equation
  * the coefficients as typed and as rationals, and the equation solved
  * exactly; where they were divided by a common factor first, `texts` and
  * the rationals are those divided, and `scale` tells by what; `shown`, the
  * equation as the line typed it, where bringing it to this form took
- * working out (parentheses, powers of numbers)
+ * working out (parentheses, powers of numbers); `factors`, where the line
+ * was a product of first-degree factors equal to 0, each as [c₀, c₁]
  * @typedef {{ texts: { a: string, b: string, c: string }, power: number, factor: bigint }} Scale
  * the coefficients as typed, divided by factor·10^power
  * @typedef {Equation & { exact: import("./roots.mjs").Parabola }} ParabolaEquation
@@ -53,9 +56,12 @@ const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
 
 /** @param {Equation} e @returns {Step} */
 function typed(e) {
-  const text = e.shown
-    ? `Η εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα, που τους λέει a, b και c:`
-    : firstStep;
+  const text =
+    e.factors && e.shown
+      ? "Και με τον γενικό τρόπο: κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα, που τους λέει a, b και c:"
+      : e.shown
+        ? `Η εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα, που τους λέει a, b και c:`
+        : firstStep;
   return { text, formulas: [equationFormula(typedTexts(e))] };
 }
 
@@ -113,11 +119,31 @@ function linear({ texts, exact }) {
 }
 
 /**
+ * A product equal to 0, as the book solves it: a product is 0 when one of
+ * its factors is. @returns {Step | null}
+ */
+function productZero(/** @type {Equation} */ e) {
+  if (!e.factors || !e.shown || e.scale) return null;
+  const x = i("x");
+  const or = words("ή");
+  const equations = e.factors.map(([c0, c1]) =>
+    row(expressionFormula({ a: "0", b: textOf(c1), c: textOf(c0) }), o("="), n("0")),
+  );
+  const roots = e.factors.map(([c0, c1]) => row(x, o("="), numberOf(div(neg(c0), c1))));
+  const joined = (/** @type {Formula[]} */ parts) =>
+    parts.flatMap((part, at) => (at ? [or, part] : [part]));
+  return {
+    text: `Στην ${e.shown} ένα γινόμενο είναι ίσο με μηδέν, άρα ένας τουλάχιστον παράγοντάς του είναι μηδέν:`,
+    formulas: [row(...joined(equations)), row(o("⇔"), ...joined(roots))],
+  };
+}
+
+/**
  * An incomplete equation as the book solves it, before any formula: γ = 0
  * by the common factor x, β = 0 by x² = −γ/α. @returns {Step | null}
  */
 function incomplete(/** @type {Equation} */ e) {
-  if (!isParabola(e) || e.scale || (!isZero(e.b) && !isZero(e.c))) return null;
+  if (!isParabola(e) || e.scale || e.factors || (!isZero(e.b) && !isZero(e.c))) return null;
   const { a, b, c } = e;
   const texts = typedTexts(e);
   const x = i("x");
@@ -429,6 +455,7 @@ function inequalities(/** @type {Equation} */ e) {
 }
 
 const builders = [
+  productZero,
   typed,
   divided,
   noUnknown,

@@ -367,6 +367,55 @@ test("random equations of every scale: worked exactly, without a fault", () => {
   }
 });
 
+// A product equal to 0, factor by factor: each root the step gives makes its
+// factor 0 by this test's own arithmetic, and they are the equation's roots.
+test("a product equal to 0 is solved factor by factor", () => {
+  for (const [text, factors] of [
+    [
+      "(x − 1)(x + 2) = 0",
+      [
+        [-1, 1],
+        [2, 1],
+      ],
+    ],
+    [
+      "3(x − 2)(2x + 1) = 0",
+      [
+        [-2, 1],
+        [1, 2],
+      ],
+    ],
+    [
+      "x(x − 3) = 0",
+      [
+        [0, 1],
+        [-3, 1],
+      ],
+    ],
+  ]) {
+    const reading = readEquation(/** @type {string} */ (text));
+    assert.ok(reading.ok);
+    const lines = [reading.a, reading.b, reading.c].map(lineOf);
+    const working = workingOf(solutionOf(exports, lines), format, reading);
+    const [step] = working.steps;
+    assert.match(step.text, /ένας τουλάχιστον παράγοντάς του είναι μηδέν/, String(text));
+    const roots = linearText(step.formulas[1])
+      .trim()
+      .replace(/^⇔ /, "")
+      .split(" ή ")
+      .map((said) => said.replace(/^x = /, ""));
+    /** @type {number[][]} */ (factors).forEach(([c0, c1], k) => {
+      const [num, den = "1"] = roots[k].replace("−", "-").split("/");
+      assert.equal(c1 * Number(num) + c0 * Number(den), 0, `${text}: x = ${roots[k]}`);
+    });
+    const exact = working.values.roots.map((/** @type {any} */ root) => root.text).sort();
+    assert.deepEqual([...new Set(roots)].sort(), exact, String(text));
+  }
+  // Not a product equal to 0: no such step.
+  const sum = readEquation("(x − 1)(x + 2) = 4");
+  assert.ok(sum.ok && !sum.factors);
+});
+
 test("from the equation's line, the working is of the rationals written, with what the program holds", () => {
   const reading = readEquation("x² − 2/3x + 1/9 = 0");
   assert.ok(reading.ok);
