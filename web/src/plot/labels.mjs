@@ -3,7 +3,7 @@
 // places whose box is inside the picture and clear of the labels placed
 // before it; the ticks' labels, the roots' (shortened where the printed
 // digits have no room), the y-intercept's and the axis of symmetry's.
-import { ticks } from "./scales.mjs";
+import { tickText, ticks } from "./scales.mjs";
 
 /**
  * @typedef {import("../values/values.mjs").Root} Root
@@ -76,9 +76,12 @@ export function yTickLabels(yTicks, f) {
 }
 
 // As many x ticks as have room for their labels side by side; a label past
-// the picture's edge goes.
-/** @param {[number, number]} xSpan @param {Format} format @param {Frame} f */
-export function xTickLabels([xLow, xHigh], format, f) {
+// the picture's edge, or on a y tick's label, goes.
+/**
+ * @param {[number, number]} xSpan @param {Format} format @param {Frame} f
+ * @param {Label[]} yLabels
+ */
+export function xTickLabels([xLow, xHigh], format, f, yLabels = []) {
   /** @type {Label[]} */
   let chosen = [];
   const most = Math.min(8, Math.floor((f.area.right - f.area.left) / 40));
@@ -87,10 +90,10 @@ export function xTickLabels([xLow, xHigh], format, f) {
     const placed = [];
     let crowded = false;
     for (const tick of ticks(xLow, xHigh, count)) {
-      const text = format(tick.value);
+      const text = tickText(tick.value, format);
       const where = { text, x: f.px(tick.value), baseline: f.area.bottom + 16, anchor: "middle" };
       const box = textBox(text, where.x, where.baseline, where.anchor);
-      if (!f.inPicture(box)) continue;
+      if (!f.inPicture(box) || yLabels.some((label) => overlap(box, label.box))) continue;
       crowded ||= place([where], placed, f) === null;
       placed.push({ ...where, box, tick, class: "tick x" });
     }

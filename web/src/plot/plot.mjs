@@ -7,7 +7,7 @@
 // The window, the ticks and the frame are scales.mjs's, the labels'
 // places labels.mjs's; here the picture is drawn: its SVG and its caption.
 import { Case } from "../values/values.mjs";
-import { curve, frame, sampled, ticks, withYAxis, xWindow, yRange } from "./scales.mjs";
+import { curve, frame, sampled, tickText, ticks, withYAxis, xWindow, yRange } from "./scales.mjs";
 import {
   allLabels,
   featurePlaces,
@@ -254,11 +254,12 @@ function drawing({ kind, a, b, c, vertex: computed }, roots, width, format, view
   // The y tick labels first: the widest sets the left margin.
   const yTicks = ticks(ySpan[0], ySpan[1], 5).map((tick) => ({
     ...tick,
-    text: format(tick.value),
+    text: tickText(tick.value, format),
   }));
   const widest = Math.max(0, ...yTicks.map((tick) => textWidth(tick.text)));
   const f = frame(width, height, widest, xSpan, ySpan);
-  const ticksShown = { y: yTickLabels(yTicks, f), x: xTickLabels(xSpan, format, f) };
+  const yLabels = yTickLabels(yTicks, f);
+  const ticksShown = { y: yLabels, x: xTickLabels(xSpan, format, f, yLabels) };
   const shownRoots = roots.filter((root) => root.value >= xSpan[0] && root.value <= xSpan[1]);
   const intercept = xSpan[0] <= 0 && xSpan[1] >= 0 && c >= ySpan[0] && c <= ySpan[1] ? c : null;
   const interceptText = intercept === null ? null : `(0, ${format(intercept)})`;

@@ -44,6 +44,19 @@ export function ticks(low, high, count = 6) {
 }
 
 // n·10^e written compactly: positional for modest sizes, else d.ddeN.
+/**
+ * A tick's label as the book writes a number: the decimal comma, a true
+ * minus and no ".0" (0,25, −0,25, 2); a power of ten as the program writes
+ * it (1e+20). The labels of the roots and the vertex, the program's own
+ * values, keep its form.
+ */
+export function tickText(/** @type {number} */ x, /** @type {(x: number) => string} */ format) {
+  return format(x === 0 ? 0 : x)
+    .replace(/\.0$/, "")
+    .replace(/^-/, "−")
+    .replace(".", ",");
+}
+
 /** @param {number} n @param {number} e */
 export function tickLabel(n, e) {
   if (n === 0) return "0";
@@ -164,7 +177,7 @@ export function sampled(y, xLow, xHigh, features) {
  * @param {[number, number]} xSpan @param {[number, number]} ySpan
  */
 export function frame(width, height, widestLabel, [xLow, xHigh], [yLow, yHigh]) {
-  const left = Math.min(Math.max(40, widestLabel + 12), Math.round(width * 0.5));
+  const left = Math.round(Math.min(Math.max(40, widestLabel + 12), width * 0.5));
   const area = { left, right: width - 16, top: 16, bottom: height - 36 };
   const xAt = fractionIn(xLow, xHigh);
   const yAt = fractionIn(yLow, yHigh);

@@ -73,7 +73,8 @@ async function seen(page) {
     const number = (element, name) => Number(element.getAttribute(name));
     const ticks = (axis, name) =>
       [...svg.querySelectorAll(`text.tick.${axis}`)].map((t) => ({
-        value: Number(t.textContent),
+        // The book's form: the decimal comma and a true minus.
+        value: Number((t.textContent ?? "").replace("−", "-").replace(",", ".")),
         at: number(t, name),
       }));
     const xAxis = [...svg.querySelectorAll("line.axis")].find(

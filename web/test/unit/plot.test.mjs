@@ -313,12 +313,11 @@ test("the picture read back by its own ticks: each mark, line and point where it
       const { svg } = plotEquation(solution, width, format);
       const ticksOf = (/** @type {string} */ kind, /** @type {string} */ name) =>
         elements(svg, `tick ${kind}`).map((t) => {
-          assert.equal(
-            format(Number(t.text)),
-            t.text,
-            `${what}: a tick label in the program's form`,
-          );
-          return { value: Number(t.text), at: Number(t[name]) };
+          // The book's form: the decimal comma, a true minus, no ".0".
+          const value = Number(t.text.replace("−", "-").replace(",", "."));
+          const written = format(value).replace(/\.0$/, "").replace(/^-/, "−").replace(".", ",");
+          assert.equal(written, t.text, `${what}: a tick label in the book's form`);
+          return { value, at: Number(t[name]) };
         });
       const x = axisOf(ticksOf("x", "x"), `${what}, x`);
       const y = axisOf(ticksOf("y", "y"), `${what}, y`);
