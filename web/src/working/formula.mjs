@@ -35,7 +35,7 @@ export const mathml = "http://www.w3.org/1998/Math/MathML";
 const nbsp = "\u00a0";
 
 /** Operators written with a space each side. */
-const spaced = ["=", "+", "±", "⇔", "∈", "∪", "≠", ">", "≥", "<", "≤"];
+const spaced = ["=", "+", "±", "⇔", "∈", "∪", "≠", ">", "≥", "<", "≤", "≈"];
 
 /**
  * How a construct is written: its linear text (for the tests, and the plain

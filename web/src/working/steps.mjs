@@ -118,6 +118,12 @@ function linear({ texts, exact }) {
   };
 }
 
+/** ±√q = ±r, or ±√q alone where that is r already. @returns {Formula[]} */
+function plusMinus(/** @type {Formula} */ radical, /** @type {Formula} */ root) {
+  const same = linearText(radical) === linearText(root);
+  return [row(o("±"), radical), ...(same ? [] : [o("="), row(o("±"), root)])];
+}
+
 /**
  * A product equal to 0, as the book solves it: a product is 0 when one of
  * its factors is. @returns {Step | null}
@@ -204,14 +210,7 @@ function incomplete(/** @type {Equation} */ e) {
     text: "Αφού β = 0, λύνουμε ως προς x²:",
     formulas: [
       solved,
-      row(
-        o("⇔"),
-        x,
-        o("="),
-        row(o("±"), sqrt(numberOf(square, true))),
-        o("="),
-        row(o("±"), positive.formula),
-      ),
+      row(o("⇔"), x, o("="), ...plusMinus(sqrt(numberOf(square, true)), positive.formula)),
     ],
   };
 }
@@ -338,8 +337,38 @@ function roots(/** @type {Equation} */ e) {
   const text = texts[exact.kind] ?? "";
   return {
     text,
-    formulas: exact.roots.map((root) => row(rootName(root.name), o("="), root.formula)),
+    formulas: exact.roots.map((root) =>
+      row(rootName(root.name), o("="), root.formula, ...approximately(root)),
+    ),
   };
+}
+
+/**
+ * ≈ and four significant digits in the book's form beside a real root with
+ * a square root in it: x₁ = 1 − √2 ≈ −0,4142.
+ * @param {import("./roots.mjs").ExactRoot} root @returns {Formula[]}
+ */
+function approximately(root) {
+  if (root.imaginary || root.r === 1n || !Number.isFinite(root.nearest)) return [];
+  const [mantissa, exponent] = root.nearest.toPrecision(4).split("e");
+  // No trailing zeros: «1,000» would read as a thousand.
+  const digits = mantissa
+    .replace(/^-/, "")
+    .replace(/(\.\d*?)0+$/, "$1")
+    .replace(/\.$/, "")
+    .replace(".", ",");
+  const power = exponent ? Number(exponent) : 0;
+  const value =
+    power && digits === "1"
+      ? sup(n("10"), power < 0 ? row(o(minus), n(String(-power))) : n(String(power)))
+      : power
+        ? row(
+            n(digits),
+            o("·"),
+            sup(n("10"), power < 0 ? row(o(minus), n(String(-power))) : n(String(power))),
+          )
+        : n(digits);
+  return [o("≈"), ...(root.nearest < 0 ? [row(o(minus), value)] : [value])];
 }
 
 /** The sum and the product of the roots, exactly. */

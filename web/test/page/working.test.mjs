@@ -68,7 +68,9 @@ for (const [width, height] of [
           const name = row.roots.length === 1 ? "x" : `x${at + 1}`;
           assert.ok(
             got.formulas.some(
-              (formula) => formula.startsWith(name) && formula.endsWith(`= ${root}`),
+              // The exact root last, or before its ≈ value.
+              (formula) =>
+                formula.startsWith(name) && formula.replace(/ ≈ [^=]*$/, "").endsWith(`= ${root}`),
             ),
             `${what}: ${name} = ${root} in ${got.formulas.join(" | ")}`,
           );

@@ -14,6 +14,7 @@ import { test } from "node:test";
 
 import { matchFixture } from "../support/fixtures.mjs";
 import { moduleExports } from "../support/module.mjs";
+import { randomEquations } from "../fixtures/equations.mjs";
 import { workingTable } from "../fixtures/working-table.mjs";
 import { lineOf, readEquation } from "../../src/equation/equation.mjs";
 import { mostDigits, rational } from "../../src/exact/rational.mjs";
@@ -369,6 +370,40 @@ test("random equations of every scale: worked exactly, without a fault", () => {
 
 // A product equal to 0, factor by factor: each root the step gives makes its
 // factor 0 by this test's own arithmetic, and they are the equation's roots.
+/** A number in the book's form, read back: −0,4142, 1,235·10^8, 10^(−8). */
+function bookValue(/** @type {string} */ text) {
+  const plain = text.replace(/−/g, "-").replace(",", ".").replace(/[()]/g, "");
+  const [, mantissa = "1", power = "0"] = /^(-?[\d.]*?)(?:·?10\^(-?\d+))?$/.exec(plain) ?? [];
+  const sign = mantissa === "-" ? -1 : 1;
+  return sign * Number(mantissa === "-" || mantissa === "" ? "1" : mantissa) * 10 ** Number(power);
+}
+
+// Beside each real root with a square root in it, its value to four digits,
+// read back and held to the root's own nearest double.
+test("an irrational root has its ≈ value beside it, to four significant digits", () => {
+  let checked = 0;
+  for (const lines of [
+    ["1", "0", "-2"],
+    ["2", "3", "-7"],
+    ["1", "1e8", "1"],
+    ...randomEquations(300, 5),
+  ]) {
+    const solution = solutionOf(exports, lines);
+    if (solution === null) continue;
+    const working = workingOf(solution, format);
+    if (!working.exact) continue;
+    for (const formula of working.steps.flatMap((step) => step.formulas.map(linearText))) {
+      const found = /^x([12]) = .* ≈ (.*)$/.exec(formula);
+      if (!found) continue;
+      const shown = bookValue(found[2]);
+      const { nearest } = working.values.roots[Number(found[1]) - 1];
+      assert.ok(Math.abs(shown - nearest) <= 5e-4 * Math.abs(nearest), `${lines}: ${formula}`);
+      checked += 1;
+    }
+  }
+  assert.ok(checked > 20, `${checked} values`);
+});
+
 test("a product equal to 0 is solved factor by factor", () => {
   for (const [text, factors] of [
     [
