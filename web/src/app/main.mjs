@@ -188,9 +188,13 @@ function afterRun(parts, state, later, runAgain) {
  * comes with the later script.
  * @param {Parts} parts @param {State} state
  * @param {{ later: Promise<Features>, need: () => void }} later
+ * @param {(lines: string[]) => void} following what a slider's lines also change
  */
-function runs(parts, state, { later, need }) {
-  const features = afterRun(parts, state, later, (lines) => solve(lines, null, true));
+function runs(parts, state, { later, need }, following) {
+  const features = afterRun(parts, state, later, (lines) => {
+    solve(lines, null, true);
+    following(lines);
+  });
   // Its fault is told by the run that waits for it.
   features.catch(() => {});
 
@@ -369,7 +373,11 @@ function main() {
     (f) => f.followWidth(parts.picture, state.picture),
     () => {},
   );
-  const { run, solve } = runs(parts, state, features);
+  /** @type {Promise<{ follow: (lines: string[]) => void }> | null} */
+  let lineReady = null;
+  const { run, solve } = runs(parts, state, features, (lines) =>
+    lineReady?.then((line) => line.follow(lines)),
+  );
   parts.actions.again.addEventListener("click", () => {
     parts.trouble.hidden = true;
     run();
@@ -387,6 +395,7 @@ function main() {
     return line;
   });
   equationLine.catch(() => {});
+  lineReady = equationLine;
   // A link opened in the same tab changes only the hash: the page opens it
   // as it opens any link.
   addEventListener("hashchange", () => location.reload());

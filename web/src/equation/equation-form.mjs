@@ -4,7 +4,7 @@
 // copied and the place it points at marked, and the place selected in the
 // input; an equation submitted and read is handed to `solve`, which types
 // its coefficients into the program.
-import { lineOf, readEquation } from "./equation.mjs";
+import { equationTextOf, lineOf, readEquation } from "./equation.mjs";
 
 /** @typedef {Extract<import("./equation.mjs").Reading, { ok: true }>} Equation */
 /** @typedef {{ text: string, equation: Equation, lines: string[] }} Written */
@@ -48,11 +48,20 @@ export function equationForm({ form, input, message }, solve) {
     input.removeAttribute("aria-invalid");
     const lines = [reading.a, reading.b, reading.c].map(lineOf);
     message.className = "equation-message";
-    message.textContent = [
-      `Στο πρόγραμμα δίνονται a = ${lines[0]}, b = ${lines[1]}, c = ${lines[2]}.`,
-      ...reading.thousands,
-    ].join(" ");
+    message.textContent = [given(lines), ...reading.thousands].join(" ");
     return { text, equation: reading, lines };
+  };
+
+  /**
+   * The sliders' coefficients: the line writes their equation anew, so that
+   * it says what the console, the picture and the working say.
+   */
+  const follow = (/** @type {string[]} */ lines) => {
+    const text = equationTextOf(lines);
+    input.value = text ?? "";
+    input.removeAttribute("aria-invalid");
+    message.className = "equation-message";
+    message.textContent = given(lines);
   };
 
   form.addEventListener("submit", (event) => {
@@ -66,5 +75,9 @@ export function equationForm({ form, input, message }, solve) {
       message.textContent = "";
     }
   });
-  return { read };
+  return { read, follow };
 }
+
+/** What the program is given. */
+const given = (/** @type {string[]} */ lines) =>
+  `Στο πρόγραμμα δίνονται a = ${lines[0]}, b = ${lines[1]}, c = ${lines[2]}.`;

@@ -13,7 +13,7 @@
 // Greek keyboard and the mathematical 𝑥 all read as a student means them.
 // Reading is one pass over the text.
 import { nearestDouble } from "../exact/doubles.mjs";
-import { decimalText, div, rational } from "../exact/rational.mjs";
+import { decimalText, div, exactDecimal, rational } from "../exact/rational.mjs";
 import {
   coefficient,
   constant,
@@ -507,4 +507,24 @@ export function lineOf(/** @type {Rational} */ x) {
 /** A coefficient as the working writes it: 0.5, −3, 1/3. */
 export function textOf(/** @type {Rational} */ x) {
   return decimalText(x, longestEquation) ?? `${x.n}/${x.d}`;
+}
+
+/**
+ * Three coefficients as the program reads them (the sliders' lines) as an
+ * equation the line reads back to the same numbers, in the book's form:
+ * "1", "-5", "6" as x² − 5x + 6 = 0, "0.5", "0", "-1e-3" as 0,5x² − 0,001 = 0;
+ * null where one is not a finite decimal of reach.
+ */
+export function equationTextOf(/** @type {string[]} */ lines) {
+  const values = lines.map(exactDecimal);
+  if (values.some((x) => x === null || x === "too big")) return null;
+  let text = "";
+  /** @type {Rational[]} */ (values).forEach((x, k) => {
+    if (x.n === 0n) return;
+    const magnitude = textOf({ n: x.n < 0n ? -x.n : x.n, d: x.d }).replace(".", ",");
+    const unit = k < 2 && magnitude === "1";
+    const term = `${unit ? "" : magnitude}${["x²", "x", ""][k]}`;
+    text += text === "" ? `${x.n < 0n ? "−" : ""}${term}` : ` ${x.n < 0n ? "−" : "+"} ${term}`;
+  });
+  return `${text || "0"} = 0`;
 }

@@ -175,6 +175,15 @@ await checkAtWidths("the sliders run the program again, the link following", asy
   assert.equal(await page.evaluate(() => document.activeElement?.id), "slider-b");
   assert.equal(new URL(page.url()).hash, "#a=1&b=-2.9&c=2");
   assert.ok((await page.locator("#working").textContent())?.includes("2.9"), "the working follows");
+  // The «Εξίσωση» box and its line follow too, written anew.
+  assert.equal(
+    await page.getByRole("textbox", { name: "Εξίσωση" }).inputValue(),
+    "x² − 2,9x + 2 = 0",
+  );
+  assert.equal(
+    await page.locator("#equation-message").textContent(),
+    "Στο πρόγραμμα δίνονται a = 1, b = -2.9, c = 2.",
+  );
   // By mouse: the middle of c's slider is 0.
   await page.locator("#slider-c").scrollIntoViewIfNeeded();
   const slider = /** @type {{ x: number, y: number, width: number, height: number }} */ (

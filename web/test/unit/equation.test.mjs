@@ -8,13 +8,14 @@ import { test } from "node:test";
 import { readFileSync } from "node:fs";
 
 import {
+  equationTextOf,
   lineOf,
   longestEquation,
   readEquation,
   refusals,
   textOf,
 } from "../../src/equation/equation.mjs";
-import { rational } from "../../src/exact/rational.mjs";
+import { exactDecimal, rational } from "../../src/exact/rational.mjs";
 
 /** a, b, c as texts: "1/3", "-0.5". */
 const abc = (/** @type {string} */ text) => {
@@ -186,6 +187,36 @@ test("a point or comma before exactly three digits is said back as read", () => 
   );
   const other = readEquation("1.5x² − 2,0001 = 0");
   assert.ok(other.ok && other.thousands.length === 0);
+});
+
+// The sliders' lines written back as an equation: in the book's form, and
+// read by the line to exactly the numbers the program was given.
+test("the sliders' coefficients as an equation the line reads back", () => {
+  const rows = [
+    [["1", "-5", "6"], "x² − 5x + 6 = 0"],
+    [["0.5", "0", "-1e-3"], "0,5x² − 0,001 = 0"],
+    [["-1", "1", "0"], "−x² + x = 0"],
+    [["0", "0", "0"], "0 = 0"],
+    [["0", "-2.5", "1"], "−2,5x + 1 = 0"],
+  ];
+  for (const [lines, text] of rows) assert.equal(equationTextOf(lines), text, String(lines));
+  assert.equal(equationTextOf(["inf", "1", "1"]), null);
+  for (const lines of [
+    ["1", "-2.9", "2"],
+    ["-10", "0.1", "-0.001"],
+    ["3.75", "-1e2", "0"],
+    ...rows.map(([l]) => l),
+  ]) {
+    const reading = readEquation(
+      /** @type {string} */ (equationTextOf(/** @type {string[]} */ (lines))),
+    );
+    assert.ok(reading.ok, String(lines));
+    assert.deepEqual(
+      [reading.a, reading.b, reading.c],
+      /** @type {string[]} */ (lines).map(exactDecimal),
+      String(lines),
+    );
+  }
 });
 
 test("the README lists the refusals the line tells, in its order", () => {
