@@ -109,6 +109,18 @@ export const refusals = {
     told: "a degree above two",
     sentence: () => "Εδώ υπάρχει όρος βαθμού πάνω από 2: η εξίσωση δεν είναι δευτεροβάθμια.",
   },
+  biquadratic: {
+    sentence: () =>
+      "Η εξίσωση είναι διτετράγωνη: με y = x² γίνεται δευτεροβάθμια ως προς y· λύστε εκείνη και μετά την x² = y.",
+  },
+  absolute: {
+    sentence: () =>
+      "Η απόλυτη τιμή δεν διαβάζεται εδώ: με y = |x|, αφού x² = |x|², η εξίσωση γίνεται δευτεροβάθμια ως προς y, με y ≥ 0.",
+  },
+  root: {
+    sentence: () =>
+      "Η τετραγωνική ρίζα δεν διαβάζεται εδώ: γράψτε τον αριθμό με τα ψηφία του, όπως 1,4142 για το √2.",
+  },
   denominator: {
     told: "x in a denominator",
     sentence: () =>
@@ -150,6 +162,8 @@ const refusal = (
 // that refuses a character says why.
 /** @type {{ refuses: (char: string) => boolean, what: keyof typeof refusals }[]} */
 const strays = [
+  { refuses: (char) => char === "|", what: "absolute" },
+  { refuses: (char) => char === "√", what: "root" },
   { refuses: (char) => /\p{L}/u.test(char), what: "letter" },
   { refuses: () => true, what: "stray" },
 ];
@@ -274,6 +288,9 @@ export function readEquation(/** @type {string} */ text) {
       }
     }
     const equation = plus(left, negated(right));
+    // αx⁴ + βx² + γ = 0, the book's biquadratic: y = x².
+    const odd = [1, 3].some((k) => coefficient(equation, k).n !== 0n);
+    if (degree(equation) === 4 && !odd) throw refusal("biquadratic", 0, text.length);
     if (degree(equation) > 2) {
       // A term of that degree is there: sums cannot raise it.
       const term = reader.terms.find((t) => t.degree >= degree(equation));

@@ -112,6 +112,11 @@ test("what is refused: one sentence, pointing at the place", () => {
   // Each row: the text, the marked part, and words the sentence holds.
   const rows = [
     ["x^3 + 1 = 0", "x^3", "πάνω από 2"],
+    // What to do, for the forms the book turns into a quadratic.
+    ["x⁴ − 5x² + 4 = 0", "x⁴ − 5x² + 4 = 0", "διτετράγωνη: με y = x²"],
+    ["x⁴ − x³ = 0", "x⁴", "πάνω από 2"],
+    ["|x|² − 3|x| + 2 = 0", "|", "y = |x|"],
+    ["√2x² + x = 0", "√", "1,4142 για το √2"],
     ["x·x·x = 1", "x·x·x", "πάνω από 2"],
     ["(x + 1)³ = x", "(x + 1)³", "πάνω από 2"],
     // The highest term that stays, where others cancel.
