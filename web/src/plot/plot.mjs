@@ -33,12 +33,12 @@ export const escape = (/** @type {string} */ text) =>
 
 /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
 const captions = {
-  [Case.two]: "Η παραβολή τέμνει τον άξονα x στις δύο ρίζες.",
-  [Case.double]: "Η παραβολή εφάπτεται του άξονα x στη διπλή ρίζα.",
-  [Case.complex]: "Καμία πραγματική ρίζα: η παραβολή δεν τέμνει τον άξονα x.",
-  [Case.linear]: "Η ευθεία y = b·x + c τέμνει τον άξονα x στη ρίζα.",
-  [Case.impossible]: "Η ευθεία y = c είναι παράλληλη στον άξονα x: δεν τον τέμνει, καμία λύση.",
-  [Case.indeterminate]: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x: κάθε x είναι λύση.",
+  [Case.two]: "Η παραβολή τέμνει τον άξονα x′x στις δύο ρίζες.",
+  [Case.double]: "Η παραβολή εφάπτεται του άξονα x′x στη διπλή ρίζα.",
+  [Case.complex]: "Καμία πραγματική ρίζα: η παραβολή δεν τέμνει τον άξονα x′x.",
+  [Case.linear]: "Η ευθεία y = βx + γ τέμνει τον άξονα x′x στη ρίζα.",
+  [Case.impossible]: "Η ευθεία y = γ είναι παράλληλη στον άξονα x′x: δεν τον τέμνει, καμία λύση.",
+  [Case.indeterminate]: "Η ευθεία y = 0 είναι ο ίδιος ο άξονας x′x: κάθε x ∈ ℝ είναι λύση.",
 };
 
 /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
@@ -215,7 +215,7 @@ function captionOf(kind, roots, vertex, intercept, [xLow, xHigh], f) {
   const named = [
     ...roots.map((root) => `${root.name} = ${root.text}`),
     ...(vertex ? [`κορυφή στο (${vertex.xText}, ${vertex.yText})`] : []),
-    ...(intercept !== null ? [`τομή με τον άξονα y στο ${intercept}`] : []),
+    ...(intercept !== null ? [`τομή με τον άξονα y′y στο ${intercept}`] : []),
   ];
   // A sentence of its own: without a root's name to lead it, «Κορυφή στο …».
   const list = named.join("· ");
@@ -267,7 +267,7 @@ function drawing({ kind, a, b, c, vertex: computed }, roots, width, format, view
   const labels = allLabels(shownRoots, features, ticksShown.y, ticksShown.x, format, f);
   const inside = plotted(curveSamples, ticksShown, xSpan, vertex, roots, intercept, f);
   const caption = captionOf(kind, roots, vertex, interceptText, xSpan, f);
-  const title = a !== 0 ? "Η παραβολή y = a·x² + b·x + c" : "Η ευθεία y = b·x + c";
+  const title = a !== 0 ? "Η παραβολή y = αx² + βx + γ" : "Η ευθεία y = βx + γ";
   const { area } = f;
   const svg =
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" role="img" ` +

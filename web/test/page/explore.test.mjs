@@ -69,7 +69,7 @@ await checkAtWidths("the y-intercept and the axis of symmetry, marked and named"
   });
   assert.match(
     (await page.locator("#plot-caption").textContent()) ?? "",
-    /τομή με τον άξονα y στο \(0, 2\.0\)/,
+    /τομή με τον άξονα y′y στο \(0, 2\.0\)/,
   );
   await expectLabelsClear(page, "1, -3, 2");
   await audit(page, "the picture to explore");
