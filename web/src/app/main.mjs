@@ -47,7 +47,12 @@ function pageParts(document) {
     actions: { actions: part("actions"), again: part("again"), mend: part("mend") },
     link: { copy: part("copy-link"), copied: part("copied") },
     trouble: part("trouble"),
-    picture: { plot: part("plot"), picture: part("plot-picture"), caption: part("plot-caption") },
+    picture: {
+      plot: part("plot"),
+      picture: part("plot-picture"),
+      caption: part("plot-caption"),
+      points: /** @type {HTMLTableElement} */ (part("plot-points")),
+    },
     working: { working: part("working"), body: part("working-body") },
     equation: {
       form: /** @type {HTMLFormElement} */ (part("equation-form")),

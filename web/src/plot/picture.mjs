@@ -5,7 +5,8 @@
 import { plotEquation } from "./plot.mjs";
 
 /**
- * @typedef {{ plot: HTMLElement, picture: HTMLElement, caption: HTMLElement }} PictureParts
+ * @typedef {{ plot: HTMLElement, picture: HTMLElement, caption: HTMLElement,
+ *   points: HTMLTableElement }} PictureParts
  * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
  *   view: { x: [number, number] } | null, span: [number, number] | null,
  *   exactKind: import("../values/values.mjs").CaseName | null }} Drawn
@@ -17,13 +18,29 @@ import { plotEquation } from "./plot.mjs";
  */
 
 /** @param {PictureParts} parts @param {PictureState} state */
-export function drawPicture({ picture, caption }, { drawn }) {
+export function drawPicture({ picture, caption, points }, { drawn }) {
   if (drawn === null) return;
   const width = picture.clientWidth || 640;
   const drawing = plotEquation(drawn.solution, width, drawn.format, drawn.view, drawn.exactKind);
   drawn.span = drawing.svg === null ? null : drawing.x;
   picture.innerHTML = drawing.svg ?? "";
   caption.textContent = drawing.caption;
+  showPoints(points, "points" in drawing ? drawing.points : []);
+}
+
+/** The key points' table: a header cell for each point, its numbers beside. */
+function showPoints(/** @type {HTMLTableElement} */ table, /** @type {[string, string][]} */ rows) {
+  table.hidden = rows.length === 0;
+  const body = table.tBodies[0] ?? table.createTBody();
+  body.replaceChildren();
+  for (const [name, value] of rows) {
+    const row = body.insertRow();
+    const header = document.createElement("th");
+    header.scope = "row";
+    header.textContent = name;
+    row.append(header);
+    row.insertCell().textContent = value;
+  }
 }
 
 /** The picture of a run, shown. @param {PictureParts} parts @param {PictureState} state @param {Drawn} drawn */

@@ -278,5 +278,25 @@ function drawing({ kind, a, b, c, vertex: computed }, roots, width, format, view
     `<clipPath id="plot-area"><rect x="${area.left}" y="${area.top}" width="${area.right - area.left}" height="${area.bottom - area.top}"/></clipPath>` +
     `<g clip-path="url(#plot-area)">${inside}</g>${labels.map(labelMarkup).join("")}` +
     `</svg>`;
-  return { svg, caption, x: xSpan };
+  return { svg, caption, x: xSpan, points: keyPoints(roots, vertex, c, format) };
+}
+
+/**
+ * The picture's key points, as a table beside its caption tells them to a
+ * reader who does not see the picture: each root, the vertex, the
+ * y-intercept and the axis of symmetry, with the program's numbers.
+ * @param {Root[]} roots @param {Vertex | null} vertex @param {number} c @param {Format} format
+ * @returns {[string, string][]}
+ */
+export function keyPoints(roots, vertex, c, format) {
+  return [
+    ...roots.map((root) => /** @type {[string, string]} */ ([`Ρίζα ${root.name}`, root.text])),
+    ...(vertex
+      ? /** @type {[string, string][]} */ ([
+          ["Κορυφή", `(${vertex.xText}, ${vertex.yText})`],
+          ["Άξονας συμμετρίας", `x = ${vertex.xText}`],
+        ])
+      : []),
+    ["Τομή με τον άξονα y′y", `(0, ${format(c)})`],
+  ];
 }

@@ -166,6 +166,41 @@ async function expectPlot(page, row) {
   }
 }
 
+// The key points beside the caption, as the accessibility tree gives them:
+// a table named by its caption, a row header for each point, the program's
+// numbers, the vertex's by this test's own arithmetic.
+await check("the picture's key points, a table a screen reader reads", async (page) => {
+  await page.goto(server.url);
+  await typeLines(page, typical);
+  await ended(page);
+  const table = page.getByRole("table", { name: "Τα σημεία της γραφικής παράστασης" });
+  const rows = await table
+    .getByRole("row")
+    .evaluateAll((trs) =>
+      trs.map((tr) => [...tr.children].map((cell) => [cell.tagName, cell.textContent])),
+    );
+  const [a, b, c] = typical.map(Number);
+  const x = -b / (2 * a);
+  const expected = [
+    ...printedRoots(native(typical).output).map((root, k) => [`Ρίζα x${k + 1}`, root]),
+    ["Κορυφή", `(${x}, ${a * x * x + b * x + c})`],
+    ["Άξονας συμμετρίας", `x = ${x}`],
+    ["Τομή με τον άξονα y′y", `(0, ${c}.0)`],
+  ];
+  assert.deepEqual(
+    rows,
+    expected.map(([name, value]) => [
+      ["TH", name],
+      ["TD", value],
+    ]),
+  );
+  assert.equal(
+    await page.getByRole("rowheader", { name: "Κορυφή" }).count(),
+    1,
+    "the point's name is its row's header",
+  );
+});
+
 await check(
   "the plot: marks where the axes put them, the curve through the roots",
   async (page) => {
