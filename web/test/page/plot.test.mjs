@@ -166,6 +166,25 @@ async function expectPlot(page, row) {
   }
 }
 
+// On a phone every control a finger uses is at least 44 by 44 px, measured.
+await check("every control a target a finger hits, 320 and 390 px wide", async (page) => {
+  for (const width of [320, 390]) {
+    await page.setViewportSize({ width, height: 800 });
+    await page.goto(server.url);
+    await typeLines(page, typical);
+    await ended(page);
+    const small = await page
+      .locator("button:visible, input:visible, summary:visible")
+      .evaluateAll((controls) =>
+        controls
+          .map((control) => [control.id || control.textContent, control.getBoundingClientRect()])
+          .filter(([, box]) => box.width < 44 || box.height < 44)
+          .map(([name, box]) => `${name}: ${Math.round(box.width)}×${Math.round(box.height)}`),
+      );
+    assert.deepEqual(small, [], `${width} px`);
+  }
+});
+
 // The key points beside the caption, as the accessibility tree gives them:
 // a table named by its caption, a row header for each point, the program's
 // numbers, the vertex's by this test's own arithmetic.
