@@ -143,7 +143,7 @@ for (const colorScheme of ["light", "dark"]) {
   );
 }
 
-await check("on paper: the run, the picture and the working, whole", async (page) => {
+await check("on paper: the picture and the working, whole, with no console", async (page) => {
   await page.goto(linkTo(["1", "1e8", "1"]));
   await ended(page);
   await shown(page);
@@ -163,8 +163,9 @@ await check("on paper: the run, the picture and the working, whole", async (page
       ),
     };
   });
+  // No transcript of the console and no controls: the working tells it.
   assert.deepEqual(printed, {
-    run: true,
+    run: false,
     picture: true,
     working: true,
     buttons: false,
@@ -172,6 +173,26 @@ await check("on paper: the run, the picture and the working, whole", async (page
   });
   const pdf = await page.pdf({ format: "A4" });
   assert.ok(pdf.length > 10000, "a printed page");
+  // An ordinary exercise on one A4 page, counted in the PDF itself; the
+  // screen's media again, so that the console's end shows.
+  await page.emulateMedia({ media: null });
+  for (const lines of [
+    ["1", "-3", "2"],
+    ["2", "3", "-7"],
+    ["1", "2", "5"],
+    ["1", "0", "-4"],
+  ]) {
+    // A new page, not a hash change the old one reloads on; printed with
+    // the print stylesheet, as a PDF always is unless told otherwise.
+    await page.goto("about:blank");
+    await page.goto(linkTo(lines));
+    await ended(page);
+    await shown(page);
+    const sheets = (await page.pdf({ format: "A4" }))
+      .toString("latin1")
+      .match(/\/Type\s*\/Page(?![a-zA-Z])/g);
+    assert.equal(sheets?.length, 1, `${lines}: one A4 page`);
+  }
 });
 
 await finish();
