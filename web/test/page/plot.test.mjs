@@ -249,10 +249,18 @@ for (const [width, height, scheme, shot] of [
       await expectLabelsClear(page, "1, -3, 2");
       await audit(page, "plot");
       await page.screenshot({ path: join(shots, shot), fullPage: true });
-      // On paper the picture stays, at the page's width, and the button goes.
+      // On paper the picture stays, beside the working on one A4 page (at
+      // most 11 cm, some 416 px, and no less than 8 cm), and the button goes.
       await page.emulateMedia({ media: "print" });
+      // Narrower on paper, the picture is drawn again for its width.
+      await page.waitForFunction(
+        () => (document.querySelector("#plot svg")?.getBoundingClientRect().width ?? 0) <= 420,
+      );
       const printed = await page.locator("#plot svg").boundingBox();
-      assert.ok(printed !== null && printed.width > width / 2, "the picture prints");
+      assert.ok(
+        printed !== null && printed.width > Math.min(300, width / 2) && printed.width <= 420,
+        `the picture prints: ${printed?.width}`,
+      );
       assert.equal(await page.locator("#again").isHidden(), true, "no button on paper");
     },
     { viewport: { width, height } },
