@@ -76,6 +76,18 @@ for (const lines of equations) {
   const time = Math.max(times[0], times.sort((x, y) => x - y)[2]);
   if (time > worst.time) worst = { time, lines };
 }
+// A coefficient of a million digits, zeros inside, is told too big for
+// exact work within a frame too.
+const long = `0.1${"0".repeat(1_000_000)}1`;
+const longSolution = solutionOf(exports, [long, "1", "1"]);
+if (longSolution === null)
+  throw new Error("the long coefficient is not solved");
+const longStart = performance.now();
+if (workingOf(longSolution, format).exact)
+  throw new Error("the long coefficient is worked exactly");
+const longTime = performance.now() - longStart;
+if (longTime > worst.time)
+  worst = { time: longTime, lines: ["0.10…01 (a million digits)", "1", "1"] };
 const met = worst.time <= frame;
 console.log(
   `working: the slowest of ${equations.length} equations at the limits took ${worst.time.toFixed(1)} ms ` +

@@ -85,7 +85,11 @@ export function scaledDecimals(/** @type {string[]} */ texts) {
     const [, signText, whole, fraction = "", exponentText = "0"] = match;
     if (exponentText.replace(/^[+-]?0*/, "").length > 6) return null;
     const digits = (whole + fraction).replace(/^0+/, "");
-    const trimmed = digits.replace(/0+$/, "");
+    // A loop, not /0+$/, which tries every run of zeros to the end: a
+    // coefficient may have millions of digits.
+    let end = digits.length;
+    while (end > 0 && digits[end - 1] === "0") end -= 1;
+    const trimmed = digits.slice(0, end);
     const exponent = Number(exponentText) - fraction.length + (digits.length - trimmed.length);
     parts.push({ negative: signText === "-", digits: trimmed, exponent });
   }
