@@ -305,10 +305,13 @@ export function readEquation(/** @type {string} */ text) {
           ]
         : [];
     });
-    // A product equal to 0 is solved as the book does, factor by factor.
+    // A product equal to 0 is solved as the book does, factor by factor;
+    // not one with the factor 0 (0(x − 1)(x + 2) = 0), true for every x.
     const [only] = reader.terms;
     const product =
-      leftTerms === 1 && right.length === 0 && only.factors.length >= 2 ? only.factors : null;
+      leftTerms === 1 && right.length === 0 && only.factors.length >= 2 && equation.length > 0
+        ? only.factors
+        : null;
     return {
       ok: true,
       a,

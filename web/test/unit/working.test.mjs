@@ -447,8 +447,11 @@ test("a product equal to 0 is solved factor by factor", () => {
     assert.deepEqual([...new Set(roots)].sort(), exact, String(text));
   }
   // Not a product equal to 0: no such step.
-  const sum = readEquation("(x − 1)(x + 2) = 4");
-  assert.ok(sum.ok && !sum.factors);
+  // Nor a product with the factor 0, which is 0 for every x.
+  for (const text of ["(x − 1)(x + 2) = 4", "0(x − 1)(x + 2) = 0", "(x − 1)·0·(x + 2) = 0"]) {
+    const reading = readEquation(text);
+    assert.ok(reading.ok && !reading.factors, text);
+  }
 });
 
 test("from the equation's line, the working is of the rationals written, with what the program holds", () => {
