@@ -123,8 +123,8 @@ export const refusals = {
   },
   denominator: {
     told: "x in a denominator",
-    sentence: () =>
-      "Το x σε παρονομαστή δεν διαβάζεται εδώ: πρέπει x ≠ 0· κάντε απαλοιφή παρονομαστών και γράψτε την εξίσωση που προκύπτει.",
+    sentence: (denominator) =>
+      `Το x σε παρονομαστή δεν διαβάζεται εδώ: πρέπει ${denominator} ≠ 0· κάντε απαλοιφή παρονομαστών και γράψτε την εξίσωση που προκύπτει.`,
   },
   secondEquals: {
     told: "a second `=`",
@@ -274,7 +274,7 @@ export function readEquation(/** @type {string} */ text) {
   try {
     const tokens = tokensOf(text);
     /** @type {Reader} */
-    const reader = { tokens, next: 0, worked: false, terms: [], factors: [], depth: 0 };
+    const reader = { text, tokens, next: 0, worked: false, terms: [], factors: [], depth: 0 };
     const left = sideOf(reader);
     const leftTerms = reader.terms.length;
     /** @type {Polynomial} */
@@ -332,7 +332,7 @@ export function readEquation(/** @type {string} */ text) {
 const refused = (/** @type {Refusal} */ { message, at, end }) => ({ ok: false, message, at, end });
 
 /**
- * @typedef {{ tokens: Token[], next: number, worked: boolean,
+ * @typedef {{ text: string, tokens: Token[], next: number, worked: boolean,
  *   terms: { at: number, end: number, degree: number, factors: Polynomial[] }[],
  *   factors: Polynomial[], depth: number }} Reader
  * worked: whether a parenthesis or a number's power was worked out; terms:
@@ -412,11 +412,15 @@ function termOf(/** @type {Reader} */ reader) {
     }
     if (!operator && token.kind !== "x" && token.kind !== "open") return value;
     if (operator) reader.next += 1;
-    const start = reader.tokens[reader.next];
+    const first = reader.next;
+    const start = reader.tokens[first];
     const factor = factorOf(reader);
     const end = reader.tokens[reader.next - 1].end;
     if (token.kind === "over") {
-      if (degree(factor) > 0) throw refusal("denominator", start.at, end);
+      if (degree(factor) > 0) {
+        const denominator = denominatorText(reader.text, reader.tokens.slice(first, reader.next));
+        throw refusal("denominator", start.at, end, denominator);
+      }
       if (degree(factor) < 0) throw refusal("divisionByZero", token.at, end);
       value = times(value, constant(div(rational(1n), factor[0])));
     } else {
@@ -426,6 +430,13 @@ function termOf(/** @type {Reader} */ reader) {
     }
     last = reader.tokens[reader.next - 1];
   }
+}
+
+/** A denominator as the condition on it names it: x − 1 ≠ 0 for (x − 1), x² ≠ 0 for x². */
+function denominatorText(/** @type {string} */ text, /** @type {Token[]} */ tokens) {
+  const [open, ...rest] = tokens;
+  const bare = open.kind === "open" && rest.at(-1)?.kind === "close" ? rest.slice(0, -1) : tokens;
+  return shownOf(text, bare);
 }
 
 /** A number, x or an expression in parentheses, to its powers. @returns {Polynomial} */
