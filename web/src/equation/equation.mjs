@@ -104,6 +104,9 @@ export const refusals = {
   noOperand: { sentence: () => "Μετά από πράξη χρειάζεται αριθμός ή x." },
   divisionByZero: { sentence: () => "Δεν ορίζεται διαίρεση με το μηδέν." },
   bigPower: { sentence: () => "Η δύναμη είναι πολύ μεγάλη για να γίνουν οι πράξεις εδώ." },
+  twoPowers: {
+    sentence: () => "Δύο εκθέτες στη σειρά: βάλτε σε παρένθεση αυτό που υψώνεται, όπως (2³)².",
+  },
   twoNumbers: { sentence: () => "Δύο αριθμοί στη σειρά, χωρίς πράξη ανάμεσα." },
   degree: {
     told: "a degree above two",
@@ -466,6 +469,9 @@ function factorOf(/** @type {Reader} */ reader) {
     next.kind === "power";
     next = reader.tokens[reader.next]
   ) {
+    // 2^3^2 is 2⁹ in the book and (2³)² = 64 in one pass, and it shows as 2³²: neither is taken.
+    const previous = reader.tokens[reader.next - 1];
+    if (previous.kind === "power") throw refusal("twoPowers", previous.at, next.end);
     value = raised(value, next.value, token, next);
     if (token.kind !== "x") reader.worked = true;
     reader.next += 1;
