@@ -280,8 +280,8 @@ export function readEquation(/** @type {string} */ text) {
     const reader = { text, tokens, next: 0, worked: false, terms: [], factors: [], depth: 0 };
     const left = sideOf(reader);
     const leftTerms = reader.terms.length;
-    /** @type {Polynomial} */
-    let right = [];
+    /** @type {Polynomial | null} */
+    let right = null;
     if (tokens[reader.next].kind === "equals") {
       reader.next += 1;
       right = sideOf(reader);
@@ -290,7 +290,7 @@ export function readEquation(/** @type {string} */ text) {
         throw refusal("secondEquals", after.at, after.end);
       }
     }
-    const equation = plus(left, negated(right));
+    const equation = plus(left, negated(right ?? []));
     // αx⁴ + βx² + γ = 0, the book's biquadratic: y = x².
     const odd = [1, 3].some((k) => coefficient(equation, k).n !== 0n);
     if (degree(equation) === 4 && !odd) throw refusal("biquadratic", 0, text.length);
@@ -312,7 +312,7 @@ export function readEquation(/** @type {string} */ text) {
     // not one with the factor 0 (0(x − 1)(x + 2) = 0), true for every x.
     const [only] = reader.terms;
     const product =
-      leftTerms === 1 && right.length === 0 && only.factors.length >= 2 && equation.length > 0
+      leftTerms === 1 && !right?.length && only.factors.length >= 2 && equation.length > 0
         ? only.factors
         : null;
     return {
@@ -320,7 +320,8 @@ export function readEquation(/** @type {string} */ text) {
       a,
       b,
       c,
-      shown: shownOf(text, tokens),
+      // A side alone is that side = 0, and the working names it an equation.
+      shown: `${shownOf(text, tokens)}${right === null ? " = 0" : ""}`,
       worked: reader.worked,
       thousands,
       ...(product ? { factors: product } : {}),

@@ -190,6 +190,19 @@ test("a line past the longest is refused, pointing past the longest", () => {
   assert.ok(!readEquation(`${longest}0`).ok, "one past the longest is not");
 });
 
+test("the equation as typed, in the book's signs, with = 0 where only a side is typed", () => {
+  const shown = (/** @type {string} */ text) => {
+    const reading = readEquation(text);
+    return reading.ok ? reading.shown : reading.message;
+  };
+  assert.deepEqual(["(x-1)(x+2)", "2*(x-1)^2", "(x-1)(x+2) = 0", "x(x+1) = 2,5"].map(shown), [
+    "(x − 1)(x + 2) = 0",
+    "2·(x − 1)² = 0",
+    "(x − 1)(x + 2) = 0",
+    "x(x + 1) = 2,5",
+  ]);
+});
+
 test("a point or comma before exactly three digits is said back as read", () => {
   const reading = readEquation("1.000x² − 2,500 = 0");
   assert.ok(reading.ok);
