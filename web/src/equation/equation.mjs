@@ -103,7 +103,10 @@ export const refusals = {
   termStart: { sentence: () => "Ο όρος αρχίζει με αριθμό ή με x." },
   noOperand: { sentence: () => "Μετά από πράξη χρειάζεται αριθμός ή x." },
   divisionByZero: { sentence: () => "Δεν ορίζεται διαίρεση με το μηδέν." },
-  bigPower: { sentence: () => "Η δύναμη είναι πολύ μεγάλη για να γίνουν οι πράξεις εδώ." },
+  bigPower: {
+    sentence: () => "Οι αριθμοί εδώ γίνονται πολύ μεγάλοι για να γίνουν οι πράξεις.",
+  },
+  zeroToZero: { sentence: () => "Η δύναμη 0⁰ δεν ορίζεται." },
   twoPowers: {
     sentence: () => "Δύο εκθέτες στη σειρά: βάλτε σε παρένθεση αυτό που υψώνεται, όπως (2³)².",
   },
@@ -382,7 +385,7 @@ function sumOf(/** @type {Reader} */ reader) {
       reader.terms.push({ at: token.at, end, degree: degree(term), factors: reader.factors });
     }
     reader.factors = outer;
-    sum = plus(sum, negative ? negated(term) : term);
+    sum = bounded(plus(sum, negative ? negated(term) : term), token.at, end);
     first = false;
   }
 }
@@ -426,10 +429,11 @@ function termOf(/** @type {Reader} */ reader) {
         throw refusal("denominator", start.at, end, denominator);
       }
       if (degree(factor) < 0) throw refusal("divisionByZero", token.at, end);
-      value = times(value, constant(div(rational(1n), factor[0])));
+      value = bounded(times(value, constant(div(rational(1n), factor[0]))), start.at, end);
     } else {
       if (degree(factor) > 0) reader.factors.push(factor);
-      value = times(value, factor);
+      if (sizeOf(value) + sizeOf(factor) > mostBits) throw refusal("bigPower", start.at, end);
+      value = bounded(times(value, factor), start.at, end);
       if (degree(value) > largestDegree) throw refusal("bigPower", start.at, end);
     }
     last = reader.tokens[reader.next - 1];
@@ -487,17 +491,28 @@ function raised(
   /** @type {Token} */ token,
   /** @type {Token} */ exponent,
 ) {
-  if (degree(value) > 0) {
-    if (degree(value) * n > largestDegree) throw refusal("bigPower", token.at, exponent.end);
-    return power(value, n);
-  }
-  const bits = value.length ? bitsOf(value[0]) : 0;
-  if (n > largestPower || bits * n > mostBits) throw refusal("bigPower", token.at, exponent.end);
+  if (value.length === 0 && n === 0) throw refusal("zeroToZero", token.at, exponent.end);
+  // Estimated before the work: a power's numbers are n times as long.
+  const tooLarge = degree(value) > 0 ? degree(value) * n > largestDegree : n > largestPower;
+  if (tooLarge || sizeOf(value) * n > mostBits) throw refusal("bigPower", token.at, exponent.end);
   return n === 0 ? constant(rational(1n)) : power(value, n);
 }
 
-const bitsOf = (/** @type {Rational} */ x) =>
-  (x.n < 0n ? -x.n : x.n).toString(2).length + x.d.toString(2).length;
+/** The bits of all of a polynomial's numbers together, roughly (hex digits). */
+const sizeOf = (/** @type {Polynomial} */ p) =>
+  p.reduce(
+    (bits, x) => bits + 4 * ((x.n < 0n ? -x.n : x.n).toString(16).length + x.d.toString(16).length),
+    0,
+  );
+
+/**
+ * `p`, or the refusal of what built it where its numbers have grown past
+ * what is worked out here (sums of fractions with ever larger denominators).
+ */
+function bounded(/** @type {Polynomial} */ p, /** @type {number} */ at, /** @type {number} */ end) {
+  if (sizeOf(p) > mostBits) throw refusal("bigPower", at, end);
+  return p;
+}
 
 /**
  * The equation as typed, in the book's signs: x², − for every minus, · for
