@@ -196,6 +196,7 @@ function tokensOf(/** @type {string} */ text) {
     };
     if (/\s/u.test(char)) at += char.length;
     else if (/[0-9.,]/.test(char)) push(...numberAt(text, start));
+    else if (isWordAt(text, start)) throw wordAt(text, start);
     else if (unknowns.includes(char)) push({ kind: "x" });
     else if (char === "^" || text.startsWith("**", start)) push(...powerAt(text, start));
     else if (superscripts.includes(char)) push(...superscriptAt(text, start));
@@ -206,11 +207,19 @@ function tokensOf(/** @type {string} */ text) {
     else if (equalsSigns.includes(char)) push({ kind: "equals" });
     else if (opening.includes(char)) push({ kind: "open", bracket: opening.indexOf(char) });
     else if (closing.includes(char)) push({ kind: "close", bracket: closing.indexOf(char) });
-    else if (/\p{L}\p{L}/u.test(text.slice(start, start + 4))) throw wordAt(text, start);
     else throw strayAt(char, start);
   }
   tokens.push({ kind: "end", at: text.length, end: text.length });
   return tokens;
+}
+
+/**
+ * A word is a run of letters with two or more that are not the unknown:
+ * «και», «χωρίς»; «ax» is a letter and x.
+ */
+function isWordAt(/** @type {string} */ text, /** @type {number} */ at) {
+  const run = /^\p{L}+/u.exec(text.slice(at, at + 40))?.[0] ?? "";
+  return [...run].filter((letter) => !unknowns.includes(letter)).length >= 2;
 }
 
 /** A word (και, or): one sentence about it, not about its first letter. */

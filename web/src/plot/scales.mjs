@@ -46,15 +46,15 @@ export function ticks(low, high, count = 6) {
 // n·10^e written compactly: positional for modest sizes, else d.ddeN.
 /**
  * A tick's label as the book writes a number: the decimal comma, a true
- * minus and no ".0" (0,25, −0,25, 2); a power of ten as the program writes
- * it (1e+20). The labels of the roots and the vertex, the program's own
+ * minus and no ".0" (0,25, −0,25, 2); a number in the exponent form as the
+ * program writes it, whole (-2.5e-05). The labels of the roots and the vertex, the program's own
  * values, keep its form.
  */
 export function tickText(/** @type {number} */ x, /** @type {(x: number) => string} */ format) {
-  return format(x === 0 ? 0 : x)
-    .replace(/\.0$/, "")
-    .replace(/^-/, "−")
-    .replace(".", ",");
+  const text = format(x === 0 ? 0 : x);
+  // The exponent form stays the program's whole, not half the book's.
+  if (/e/.test(text)) return text;
+  return text.replace(/\.0$/, "").replace(/^-/, "−").replace(".", ",");
 }
 
 /** @param {number} n @param {number} e */

@@ -451,7 +451,10 @@ function factored(/** @type {Equation} */ e) {
     exact.kind === Case.double
       ? row(i("α"), sup(row(o("("), i("x"), o(minus), r1, o(")")), n("2")))
       : row(i("α"), o("("), i("x"), o(minus), r1, o(")"), o("("), i("x"), o(minus), r2, o(")"));
-  const actual = exact.kind === Case.double ? row(...lead, sup(x1, n("2"))) : row(...lead, x1, x2);
+  // x alone goes first, as the book writes x(x + 1).
+  const factors = x2 && x2.t === "i" ? [x2, x1] : [x1, x2];
+  const actual =
+    exact.kind === Case.double ? row(...lead, sup(x1, n("2"))) : row(...lead, ...factors);
   return {
     text: "Παραγοντοποίηση του τριωνύμου:",
     formulas: [row(polynomial, o("="), general, o("="), actual)],

@@ -76,6 +76,7 @@ test("the working writes its formulas as a student does", () => {
     [["2", "0", "0"], "2x² = 0 ⇔ x² = 0 ⇔ x = 0"],
     [["2", "0", "0"], "f(x) = α(x − x1)² = 2x²"],
     [["1", "-3", "0"], "f(x) = α(x − x1)(x − x2) = x(x − 3)"],
+    [["1", "1", "0"], "f(x) = α(x − x1)(x − x2) = x(x + 1)"],
     // γ = 0 and β = 0 solved as the book does, before the formula.
     [["1", "-3", "0"], "x(x − 3) = 0 ⇔ x = 0 ή x − 3 = 0"],
     [["1", "-3", "0"], "⇔ x = 0 ή x = 3"],
