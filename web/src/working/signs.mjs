@@ -103,7 +103,7 @@ export function solutionOf(signs, relation) {
   const whole = (/** @type {typeof runs[number]} */ r) => r.from === -1 && r.to === points.length;
   if (runs.length === 0) return [words("αδύνατη στο ℝ")];
   if (runs.length === 1 && whole(runs[0]))
-    return [words("ισχύει για κάθε"), i("x"), o("∈"), i("ℝ")];
+    return [words("αληθεύει για κάθε"), i("x"), o("∈"), i("ℝ")];
   if (runs.length === 1 && runs[0].from === runs[0].to) {
     return [i("x"), o("="), points[runs[0].from]];
   }
@@ -115,7 +115,7 @@ export function solutionOf(signs, relation) {
     runs[1].to === 1 &&
     !runs[0].toClosed
   ) {
-    return [words("ισχύει για κάθε"), i("x"), o("≠"), points[0]];
+    return [words("αληθεύει για κάθε"), i("x"), o("≠"), points[0]];
   }
   const end = (/** @type {number} */ at) =>
     at < 0 ? minusInfinity : at >= points.length ? plusInfinity : points[at];
