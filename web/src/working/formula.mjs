@@ -5,7 +5,10 @@
 /**
  * A formula as a tree: a number, an identifier, an operator or words as
  * text; a row, a fraction, a square root or a power of its parts.
- * @typedef {{ t: "n" | "i" | "o" | "s", v: string } | { t: "row" | "frac" | "sqrt" | "sup" | "sub", c: Formula[] }} Formula
+ * A row may carry MathML attributes (`a`): the `intent` that says what it
+ * means where the notation alone is ambiguous, and the `arg` of a part it
+ * names.
+ * @typedef {{ t: "n" | "i" | "o" | "s", v: string } | { t: "row" | "frac" | "sqrt" | "sup" | "sub", c: Formula[], a?: Record<string, string> }} Formula
  */
 
 /** @returns {Formula} */
@@ -29,6 +32,12 @@ export const sqrt = (/** @type {Formula} */ a) => node("sqrt", [a]);
 export const sup = (/** @type {Formula} */ a, /** @type {Formula} */ b) => node("sup", [a, b]);
 export const subscript = (/** @type {Formula} */ a, /** @type {Formula} */ b) =>
   node("sub", [a, b]);
+/** `f` as a row with the MathML attributes given. @returns {Formula} */
+export const annotated = (/** @type {Formula} */ f, /** @type {Record<string, string>} */ a) => ({
+  t: "row",
+  c: f.t === "row" ? f.c : [f],
+  a: { ...(f.t === "row" ? f.a : {}), ...a },
+});
 export const minus = "−";
 
 export const mathml = "http://www.w3.org/1998/Math/MathML";
@@ -112,7 +121,7 @@ function rowText(/** @type {{ c: (Formula & { v?: string })[] }} */ f) {
  */
 function rowMath(f, make, math) {
   const tallRow = f.c.some((part) => !["n", "i", "o", "s"].includes(part.t));
-  return make(
+  const element = make(
     "mrow",
     ...f.c.map((part, at) =>
       part.t === "s"
@@ -120,6 +129,12 @@ function rowMath(f, make, math) {
         : math(part, tallRow),
     ),
   );
+  for (const [name, value] of Object.entries(
+    /** @type {{ a?: Record<string, string> }} */ (f).a ?? {},
+  )) {
+    element.setAttribute(name, value);
+  }
+  return element;
 }
 
 /** @returns {string} */

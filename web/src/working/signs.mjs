@@ -7,7 +7,7 @@
 // value is 0. A constant has no roots and one sign for the whole line.
 import { sign } from "../exact/rational.mjs";
 import { Case } from "../values/values.mjs";
-import { i, minus, n, o, row, words } from "./formula.mjs";
+import { annotated, i, minus, n, o, row, words } from "./formula.mjs";
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /** @typedef {"+" | "−" | "0"} Sign */
@@ -122,7 +122,16 @@ export function solutionOf(signs, relation) {
   const intervals = runs.map((r) =>
     r.from === r.to
       ? row(o("{"), points[r.from], o("}"))
-      : row(o(r.fromClosed ? "[" : "("), end(r.from), o(","), end(r.to), o(r.toClosed ? "]" : ")")),
+      : annotated(
+          row(
+            o(r.fromClosed ? "[" : "("),
+            annotated(end(r.from), { arg: "from" }),
+            o(","),
+            annotated(end(r.to), { arg: "to" }),
+            o(r.toClosed ? "]" : ")"),
+          ),
+          { intent: `${intervalKind(r.fromClosed, r.toClosed)}($from,$to)` },
+        ),
   );
   return [
     i("x"),
@@ -130,6 +139,13 @@ export function solutionOf(signs, relation) {
     ...intervals.flatMap((interval, at) => (at ? [o("∪"), interval] : [interval])),
   ];
 }
+
+/**
+ * What an interval's brackets say, for a screen reader: (a, b) is open,
+ * [a, b] closed, (a, b] open at a and closed at b.
+ */
+const intervalKind = (/** @type {boolean} */ fromClosed, /** @type {boolean} */ toClosed) =>
+  `${fromClosed ? "closed" : "open"}${fromClosed === toClosed ? "" : toClosed ? "-closed" : "-open"}-interval`;
 
 /**
  * The four inequalities, each with its solution: P(x) > 0 ⇔ x ∈ …, or in

@@ -143,6 +143,32 @@ for (const colorScheme of ["light", "dark"]) {
   );
 }
 
+// The intervals' meaning in the MathML itself, for a screen reader: each
+// interval's mrow has its intent, its two ends their args.
+await check("the intervals say what they mean in the MathML", async (page) => {
+  await page.goto(linkTo(["1", "-3", "2"]));
+  await ended(page);
+  await shown(page);
+  const intervals = await page
+    .locator("#working mrow[intent]")
+    .evaluateAll((rows) =>
+      rows.map((row) => [
+        row.getAttribute("intent"),
+        [...row.children]
+          .filter((part) => part.hasAttribute("arg"))
+          .map((part) => part.textContent),
+      ]),
+    );
+  assert.deepEqual(intervals, [
+    ["open-interval($from,$to)", ["−∞", "1"]],
+    ["open-interval($from,$to)", ["2", "+∞"]],
+    ["open-closed-interval($from,$to)", ["−∞", "1"]],
+    ["closed-open-interval($from,$to)", ["2", "+∞"]],
+    ["open-interval($from,$to)", ["1", "2"]],
+    ["closed-interval($from,$to)", ["1", "2"]],
+  ]);
+});
+
 await check("on paper: the picture and the working, whole, with no console", async (page) => {
   await page.goto(linkTo(["1", "1e8", "1"]));
   await ended(page);

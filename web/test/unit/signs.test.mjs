@@ -133,6 +133,39 @@ test("the sign table and the inequalities, for each sign of a and Δ, and for a 
   }
 });
 
+// Each interval says what its brackets say, for a screen reader: its intent,
+// read off its own first and last signs, and its two ends named as its args.
+test("each interval carries the intent its brackets mean", () => {
+  const kinds = { "()": "open", "[]": "closed", "(]": "open-closed", "[)": "closed-open" };
+  let seen = 0;
+  /** @param {any} f */
+  const walk = (f) => {
+    if (!f.c) return;
+    if (f.a?.intent) {
+      const brackets = /** @type {keyof typeof kinds} */ (`${f.c[0].v}${f.c.at(-1).v}`);
+      assert.equal(f.a.intent, `${kinds[brackets]}-interval($from,$to)`, linearText(f));
+      assert.deepEqual(
+        f.c
+          .filter((/** @type {any} */ part) => part.a?.arg)
+          .map((/** @type {any} */ part) => part.a.arg),
+        ["from", "to"],
+        linearText(f),
+      );
+      seen += 1;
+    }
+    f.c.forEach(walk);
+  };
+  for (const row of rows) {
+    for (const line of inequalitiesOf(
+      signs(/** @type {[bigint, bigint, bigint]} */ (row.abc)),
+      n("P"),
+    )) {
+      walk(line);
+    }
+  }
+  assert.ok(seen > 10, `${seen} intervals`);
+});
+
 // The sign of a·x² + b·x + c at a double x, by the test's own exact
 // arithmetic: x = m/d, so the sign of a·m² + b·m·d + c·d².
 function signAt(/** @type {bigint[]} */ [a, b, c], /** @type {number} */ x) {
