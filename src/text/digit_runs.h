@@ -94,6 +94,12 @@ struct known_digit_run {
 
   bool found() const { return start != nowhere; }
   std::size_t size() const { return found() ? end - start : 0; }
+  // The same run in a text whose first `count` bytes, none of them in it,
+  // are gone.
+  known_digit_run moved_back(std::size_t count) const {
+    if (!found()) return *this;
+    return {start - count, end - count, significant_end - count};
+  }
 };
 
 // Finds the line feeds of a text that arrives in pieces and, in the same
@@ -124,18 +130,15 @@ class line_feed_finder {
   // from `line_start`; the next line starts afresh.
   known_digit_run take_longest(std::size_t line_start) {
     end_run();
-    known_digit_run run = longest_;
+    const known_digit_run run = longest_.moved_back(line_start);
     longest_ = {};
-    if (run.found())
-      run = {run.start - line_start, run.end - line_start, run.significant_end - line_start};
     return run;
   }
 
   // The text's first `count` bytes were dropped, none of them in a run.
   void shift(std::size_t count) {
-    for (known_digit_run* run : {&current_, &longest_}) {
-      if (run->found()) *run = {run->start - count, run->end - count, run->significant_end - count};
-    }
+    current_ = current_.moved_back(count);
+    longest_ = longest_.moved_back(count);
   }
 
   void forget() { current_ = longest_ = {}; }
