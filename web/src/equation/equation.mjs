@@ -303,23 +303,8 @@ export function readEquation(/** @type {string} */ text) {
       }
     }
     const equation = plus(left, negated(right ?? []));
-    // αx⁴ + βx² + γ = 0, the book's biquadratic: y = x².
-    const odd = [1, 3].some((k) => coefficient(equation, k).n !== 0n);
-    if (degree(equation) === 4 && !odd) throw refusal("biquadratic", 0, text.length);
-    if (degree(equation) > 2) {
-      // A term of that degree is there: sums cannot raise it.
-      const term = reader.terms.find((t) => t.degree >= degree(equation));
-      throw refusal("degree", term?.at ?? 0, term?.end ?? text.length);
-    }
+    refuseDegree(equation, reader.terms, text);
     const [c, b, a] = [0, 1, 2].map((k) => coefficient(equation, k));
-    const thousands = tokens.flatMap((token) => {
-      const typed = text.slice(token.at, token.end);
-      return token.kind === "number" && /^[0-9]+[.,][0-9]{3}$/.test(typed)
-        ? [
-            `Το ${typed} διαβάζεται ${textOf(token.value).replace(".", ",")}: εδώ η τελεία και το κόμμα είναι υποδιαστολή, όχι χωριστικό των χιλιάδων.`,
-          ]
-        : [];
-    });
     // A product equal to 0 is solved as the book does, factor by factor;
     // not one with the factor 0 (0(x − 1)(x + 2) = 0), true for every x.
     const [only] = reader.terms;
@@ -335,13 +320,39 @@ export function readEquation(/** @type {string} */ text) {
       // A side alone is that side = 0, and the working names it an equation.
       shown: `${shownOf(text, tokens)}${right === null ? " = 0" : ""}`,
       worked: reader.worked,
-      thousands,
+      thousands: thousandsOf(text, tokens),
       ...(product ? { factors: product } : {}),
     };
   } catch (error) {
     if (error instanceof Refusal) return refused(error);
     throw error;
   }
+}
+
+/**
+ * Past degree two: the book's biquadratic (αx⁴ + βx² + γ = 0, y = x²) as
+ * such, else the first term of that degree, which is there, since sums
+ * cannot raise it.
+ * @param {Polynomial} equation @param {Reader["terms"]} terms @param {string} text
+ */
+function refuseDegree(equation, terms, text) {
+  const odd = [1, 3].some((k) => coefficient(equation, k).n !== 0n);
+  if (degree(equation) === 4 && !odd) throw refusal("biquadratic", 0, text.length);
+  if (degree(equation) <= 2) return;
+  const term = terms.find((t) => t.degree >= degree(equation));
+  throw refusal("degree", term?.at ?? 0, term?.end ?? text.length);
+}
+
+/** Each number with exactly three digits after its point or comma, said back as read. */
+function thousandsOf(/** @type {string} */ text, /** @type {Token[]} */ tokens) {
+  return tokens.flatMap((token) => {
+    const typed = text.slice(token.at, token.end);
+    return token.kind === "number" && /^[0-9]+[.,][0-9]{3}$/.test(typed)
+      ? [
+          `Το ${typed} διαβάζεται ${textOf(token.value).replace(".", ",")}: εδώ η τελεία και το κόμμα είναι υποδιαστολή, όχι χωριστικό των χιλιάδων.`,
+        ]
+      : [];
+  });
 }
 
 /** @returns {Reading} */
