@@ -288,7 +288,7 @@ function drawing({ kind, a, b, c, vertex: computed }, roots, width, format, view
  * @param {Root[]} roots @param {Vertex | null} vertex @param {number} c @param {Format} format
  * @returns {[string, string][]}
  */
-export function keyPoints(roots, vertex, c, format) {
+function keyPoints(roots, vertex, c, format) {
   return [
     ...roots.map((root) => /** @type {[string, string]} */ ([`Ρίζα ${root.name}`, root.text])),
     ...(vertex

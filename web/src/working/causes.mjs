@@ -133,7 +133,7 @@ export function replay(root, kept) {
  * division round. Null where a step of Δ overflows or Δ is not negative.
  * @param {Root} root @param {Set<Departure>} kept @returns {number | null}
  */
-export function replayImaginary(root, kept) {
+function replayImaginary(root, kept) {
   const [a, b, c] = startFrom(root, kept);
   const d = discriminantOf([a, b, c], kept);
   if (d === null || d.n >= 0n) return null;
@@ -151,7 +151,7 @@ export function replayImaginary(root, kept) {
  * @param {Departure[]} candidates @param {(kept: Set<Departure>) => boolean} gives
  * @returns {Departure[] | null}
  */
-export function fewestCauses(candidates, gives) {
+function fewestCauses(candidates, gives) {
   const subsets = [];
   for (let mask = 0; mask < 1 << candidates.length; mask += 1) {
     subsets.push(candidates.filter((_, k) => mask & (1 << k)));

@@ -99,8 +99,8 @@ export function notesOf(/** @type {Worked} */ worked) {
       compare("x", nearestOf(exact.roots[0]), solution.roots[0].value, rounding);
     return notes;
   }
-  const discriminant = discriminantNote({ ...worked, exact }, rounding);
-  if (discriminant) notes.push(discriminant);
+  const delta = deltaDeparture({ ...worked, exact }, rounding);
+  if (delta) notes.push(delta.note);
   // Where the program printed its roots in the complex form: an overflow
   // prints -inf, and a nan Δ no roots, which the notes below explain.
   const printed = solution.roots[0]?.text ?? "";
@@ -110,7 +110,9 @@ export function notesOf(/** @type {Worked} */ worked) {
     );
   }
   if (exact.kind !== solution.kind) {
-    notes.push(otherCase(exact.kind, solution.kind, caseReason(worked, rounding)));
+    // A parabola's case is Δ's sign: its causes, where Δ departs.
+    const why = solution.a !== 0 && Number.isFinite(solution.d) && delta ? delta.why : rounding;
+    notes.push(otherCase(exact.kind, solution.kind, why || rounding));
   } else if (exact.kind === Case.complex && !printed.endsWith("j)")) {
     notes.push(infiniteRoots(worked));
   } else if (exact.kind === Case.complex) {
@@ -152,21 +154,10 @@ const partsOf = (/** @type {import("./roots.mjs").ExactRoot} */ root) =>
   root.imaginary ? root.parts : [NaN, NaN];
 
 /**
- * Why a parabola's case is not the exact one: its Δ's causes, where the
- * program's Δ departs from the exact one's double; else the coefficients.
+ * Where the printed Δ is not the exact one's nearest double: the note, and
+ * its causes named (empty where the replay names none); else null.
  */
-function caseReason(/** @type {Worked} */ worked, /** @type {string} */ coefficients) {
-  const { solution, exact } = worked;
-  if (exact.d === undefined || solution.a === 0 || !Number.isFinite(solution.d))
-    return coefficients;
-  const nearest = nearestOfRational(exact.d);
-  if (nearest === solution.d) return coefficients;
-  const causes = discriminantCausesOf(rootOf(worked, 1), nearest);
-  return causes?.length ? causeNames(causes, coefficients).join("· ") : coefficients;
-}
-
-/** Where the printed Δ is not the exact one's nearest double: the note, or null. */
-function discriminantNote(
+function deltaDeparture(
   /** @type {Worked & { exact: import("./roots.mjs").Parabola }} */ worked,
   /** @type {string} */ coefficients,
 ) {
@@ -174,9 +165,11 @@ function discriminantNote(
   const nearest = nearestOfRational(exact.d);
   if (nearest === solution.d || Number.isNaN(solution.d)) return null;
   const causes = discriminantCausesOf(rootOf(worked, 1), nearest) ?? [];
+  const why = causeNames(causes, coefficients).join("· ");
   // Where the exact Δ is itself a double (0, say), it is named as it is.
   const exactly = sign(sub(rationalOfDouble(nearest), exact.d)) === 0;
-  return `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι ${exactly ? "" : "πλησιέστερα στο "}${format(nearest)}: ${causeNames(causes, coefficients).join("· ")}.`;
+  const note = `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι ${exactly ? "" : "πλησιέστερα στο "}${format(nearest)}: ${why}.`;
+  return { note, why };
 }
 
 /** A root of the worked equation as the replay takes it. */
