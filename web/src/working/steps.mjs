@@ -167,25 +167,13 @@ function incomplete(/** @type {Equation} */ e) {
   if (isZero(c)) {
     const inner = expressionFormula({ a: "0", b: texts.a, c: texts.b });
     const other = numberOf(div(neg(b), a), true);
+    // Its own row of the expression's parts, so that the parentheses stretch
+    // only around what is taller than a line.
+    const group = row(o("("), ...(inner.t === "row" ? inner.c : [inner]), o(")"));
     return {
       text: "Αφού γ = 0, βγάζουμε κοινό παράγοντα το x:",
       formulas: [
-        row(
-          x,
-          o("("),
-          inner,
-          o(")"),
-          o("="),
-          n("0"),
-          o("⇔"),
-          x,
-          o("="),
-          n("0"),
-          or,
-          inner,
-          o("="),
-          n("0"),
-        ),
+        row(x, group, o("="), n("0"), o("⇔"), x, o("="), n("0"), or, inner, o("="), n("0")),
         row(o("⇔"), x, o("="), n("0"), or, x, o("="), other),
       ],
     };

@@ -169,6 +169,21 @@ await check("the intervals say what they mean in the MathML", async (page) => {
   ]);
 });
 
+// x(x − 3) = 0 as the book writes it: parentheses a line high, not stretched
+// around the rest of the chain.
+await check("the common factor's parentheses keep their height", async (page) => {
+  await page.goto(linkTo(["1", "-3", "0"]));
+  await ended(page);
+  await shown(page);
+  const step = page.locator("#working li", { hasText: "κοινό παράγοντα" });
+  const stretchy = await step
+    .locator("mo")
+    .evaluateAll((mos) =>
+      mos.filter((mo) => mo.textContent === "(").map((mo) => mo.getAttribute("stretchy")),
+    );
+  assert.deepEqual(stretchy, ["false"]);
+});
+
 await check("on paper: the picture and the working, whole, with no console", async (page) => {
   await page.goto(linkTo(["1", "1e8", "1"]));
   await ended(page);
