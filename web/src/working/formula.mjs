@@ -86,7 +86,8 @@ const constructs = {
     math: (f, make, math) => make("msup", math(f.c[0]), math(f.c[1])),
   },
   sub: {
-    text: (f) => `${linearText(f.c[0])}${linearText(f.c[1])}`,
+    // A subscript is written tight: x1,2.
+    text: (f) => `${linearText(f.c[0])}${linearText(f.c[1]).replaceAll(" ", "")}`,
     math: (f, make, math) => make("msub", math(f.c[0]), math(f.c[1])),
   },
 };

@@ -89,6 +89,14 @@ export function solutionRuns({ points, signs }, relation) {
   return runs;
 }
 
+/**
+ * A sign as the table shows it, said as what it tells of f(x): a lone + or
+ * − there is the sign of a value, not an operation.
+ * @returns {Formula}
+ */
+export const signCell = (/** @type {Sign} */ s) =>
+  s === "0" ? n("0") : annotated(o(s), { intent: s === "+" ? "_θετικό" : "_αρνητικό" });
+
 export const minusInfinity = row(o(minus), i("∞"));
 export const plusInfinity = row(o("+"), i("∞"));
 

@@ -6,7 +6,20 @@
 import { div, isZero, mul, neg, rational, sign } from "../exact/rational.mjs";
 import { textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
-import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup, words } from "./formula.mjs";
+import {
+  annotated,
+  frac,
+  i,
+  linearText,
+  minus,
+  n,
+  o,
+  row,
+  sqrt,
+  subscript,
+  sup,
+  words,
+} from "./formula.mjs";
 import { inequalitiesOf, signsOf } from "./signs.mjs";
 import {
   bookNumber,
@@ -284,11 +297,11 @@ function formula(/** @type {Equation} */ e) {
   }
   const root = rootOfD(e);
   const putIn = frac(
-    row(o(minus), factor(texts.b), o("±"), root),
+    plusOrMinus(row(o(minus), factor(texts.b)), root),
     row(n("2"), o("·"), factor(texts.a)),
   );
   const workedOut = frac(
-    row(numberOf(exact.minusB, true), o("±"), root),
+    plusOrMinus(numberOf(exact.minusB, true), root),
     numberOf(exact.twoA, true),
   );
   const worked = linearText(workedOut) === linearText(putIn) ? [] : [o("="), workedOut];
@@ -298,9 +311,9 @@ function formula(/** @type {Equation} */ e) {
     text: complex ? "Οι ρίζες στο ℂ:" : "Οι ρίζες:",
     formulas: [
       row(
-        subscript(i("x"), n("1,2")),
+        bothRoots,
         o("="),
-        frac(row(o(minus), i("β"), o("±"), radical), twoA),
+        frac(plusOrMinus(row(o(minus), i("β")), radical), twoA),
         o("="),
         putIn,
         ...worked,
@@ -308,6 +321,23 @@ function formula(/** @type {Equation} */ e) {
     ],
   };
 }
+
+/**
+ * left ± right, said as the two values it stands for: "±" between two
+ * terms is the pair of them, not a sign.
+ */
+const plusOrMinus = (/** @type {Formula} */ left, /** @type {Formula} */ right) =>
+  annotated(row(annotated(left, { arg: "left" }), o("±"), annotated(right, { arg: "right" })), {
+    intent: "plus-or-minus($left,$right)",
+  });
+
+/**
+ * x₁,₂: the two roots at once. Its subscript is two numbers, never the
+ * decimal 1,2, and it is said as the teacher says it.
+ */
+const bothRoots = annotated(subscript(i("x"), row(n("1"), o(","), n("2"))), {
+  intent: "_x-1-και-x-2",
+});
 
 /** f(x), the name the sign table and the inequalities give the expression. */
 const polynomial = row(i("f"), o("("), i("x"), o(")"));

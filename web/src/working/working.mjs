@@ -22,8 +22,8 @@ import {
 } from "../exact/rational.mjs";
 import { textOf } from "../equation/equation.mjs";
 import { Case, coefficientNames } from "../values/values.mjs";
-import { linearText, mathElement, mathml, minus, n, o, row } from "./formula.mjs";
-import { minusInfinity, plusInfinity } from "./signs.mjs";
+import { linearText, mathElement, mathml, minus, o, row } from "./formula.mjs";
+import { minusInfinity, plusInfinity, signCell } from "./signs.mjs";
 import { notesOf } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
 import { exactRoots } from "./roots.mjs";
@@ -304,7 +304,9 @@ function signTableOf(
     [variable("x")],
     ends.flatMap((end, at) => (at ? [null, end] : [end])),
   );
-  const between = signs.signs.flatMap((s, at) => (at < points.length ? [o(s), n("0")] : [o(s)]));
+  const between = signs.signs.flatMap((s, at) =>
+    at < points.length ? [signCell(s), signCell("0")] : [signCell(s)],
+  );
   // The headers are HTML text: a header that is only MathML reads as empty to some checkers.
   addRow([variable("f"), "(", variable("x"), ")"], [null, ...between, null]);
   return table;

@@ -133,6 +133,16 @@ for (const colorScheme of ["light", "dark"]) {
         ],
         "the sign table, its values and signs in MathML, each sign between its values",
       );
+      const said = await page
+        .locator("#working .sign-table tr:last-child math")
+        .evaluateAll((maths) =>
+          maths.map((math) => math.querySelector("[intent]")?.getAttribute("intent") ?? "—"),
+        );
+      assert.deepEqual(
+        said,
+        ["_θετικό", "—", "_αρνητικό", "—", "_θετικό"],
+        "each sign said as the sign of a value, a root's 0 as itself",
+      );
       await audit(page, `the working, ${colorScheme}`);
       await page.goto(linkTo(["1", "2", "5"]));
       await ended(page);
@@ -150,7 +160,7 @@ await check("the intervals say what they mean in the MathML", async (page) => {
   await ended(page);
   await shown(page);
   const intervals = await page
-    .locator("#working mrow[intent]")
+    .locator('#working mrow[intent$="interval($from,$to)"]')
     .evaluateAll((rows) =>
       rows.map((row) => [
         row.getAttribute("intent"),
@@ -166,6 +176,27 @@ await check("the intervals say what they mean in the MathML", async (page) => {
     ["closed-open-interval($from,$to)", ["2", "+∞"]],
     ["open-interval($from,$to)", ["1", "2"]],
     ["closed-interval($from,$to)", ["1", "2"]],
+  ]);
+  // The ± pair of roots: x₁,₂ said as the two roots, each ± as the two
+  // terms it stands between.
+  const pair = await page
+    .locator("#working li", { hasText: "Οι ρίζες:" })
+    .locator("mrow[intent]")
+    .evaluateAll((rows) =>
+      rows
+        .filter((row) => !row.getAttribute("intent")?.endsWith("interval($from,$to)"))
+        .map((row) => [
+          row.getAttribute("intent"),
+          [...row.children]
+            .filter((part) => part.hasAttribute("arg"))
+            .map((part) => `${part.querySelector("msqrt") ? "√" : ""}${part.textContent}`),
+        ]),
+    );
+  assert.deepEqual(pair, [
+    ["_x-1-και-x-2", []],
+    ["plus-or-minus($left,$right)", ["−β", "√Δ"]],
+    ["plus-or-minus($left,$right)", ["−(−3)", "1"]],
+    ["plus-or-minus($left,$right)", ["3", "1"]],
   ]);
 });
 

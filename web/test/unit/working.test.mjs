@@ -120,10 +120,21 @@ function assertWellFormed(/** @type {import("../../src/working/formula.mjs").For
     if (f.t === "n")
       assert.match(
         f.v,
-        /^-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$|^\d*,\d+$|^-?inf$|^nan$|^\(.+j\)$|^1,2$/,
+        /^-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$|^\d*,\d+$|^-?inf$|^nan$|^\(.+j\)$/,
         JSON.stringify(f),
       );
     return;
+  }
+  // A subscript is an index, never a decimal number: x1,2 is two of them.
+  if (f.t === "sub") assert.ok(!("v" in f.c[1] && f.c[1].v.includes(",")), JSON.stringify(f));
+  // A ± between two terms says so, naming the two terms it stands between.
+  if ("c" in f && f.c.some((part) => "v" in part && part.v === "±" && part !== f.c[0])) {
+    assert.equal(f.a?.intent, "plus-or-minus($left,$right)", linearText(f));
+    assert.deepEqual(
+      f.c.map((part) => part.a?.arg ?? ("v" in part ? part.v : "")),
+      ["left", "±", "right"],
+      linearText(f),
+    );
   }
   const parts = /** @type {number | undefined} */ (arity[/** @type {keyof typeof arity} */ (f.t)]);
   assert.ok(parts !== undefined && Array.isArray(f.c) && f.c.length > 0, JSON.stringify(f));
