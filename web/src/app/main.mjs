@@ -59,6 +59,7 @@ function pageParts(document) {
       input: /** @type {HTMLInputElement} */ (part("equation")),
       message: part("equation-message"),
     },
+    offer: { offer: part("offer"), text: part("offer-text"), take: part("take-equation") },
   };
 }
 
@@ -133,6 +134,7 @@ function drawRun(parts, state, f, slidersAt, exports, keep) {
 
 /** The page as a run begins: no actions, and no picture or working unless kept. */
 function clearForRun(/** @type {Parts} */ parts, /** @type {boolean} */ keep) {
+  parts.offer.offer.hidden = true;
   parts.actions.actions.hidden = true;
   parts.link.copied.textContent = "";
   parts.console.typed.form.hidden = false;
@@ -193,12 +195,13 @@ function afterRun(parts, state, later, runAgain) {
  * comes with the later script.
  * @param {Parts} parts @param {State} state
  * @param {{ later: Promise<Features>, need: () => void }} later
- * @param {(lines: string[]) => void} following what a slider's lines also change
+ * @param {{ follow: (lines: string[]) => void }} equationLine the «Εξίσωση»
+ * line, which follows the lines of a run that did not come from it
  */
-function runs(parts, state, { later, need }, following) {
+function runs(parts, state, { later, need }, equationLine) {
   const features = afterRun(parts, state, later, (lines) => {
     solve(lines, null, true);
-    following(lines);
+    equationLine.follow(lines);
   });
   // Its fault is told by the run that waits for it.
   features.catch(() => {});
@@ -241,6 +244,8 @@ function runs(parts, state, { later, need }, following) {
       return;
     }
     endRun(parts, state, status, keep);
+    if (status === 0 && line === null && !keep)
+      equationLine.follow(state.console.given.slice(0, 3));
   }
 
   // Three lines from the equation's line or the sliders: at the first prompt
@@ -281,7 +286,11 @@ async function linkedRequest(parts, equationLine, hash) {
     parts.trouble.textContent = refused[linked.kind];
     parts.trouble.hidden = false;
   }
-  if (linked.kind === "lines") return { lines: linked.lines };
+  if (linked.kind === "lines") {
+    // A link short of c leaves the console asking for the rest.
+    if (linked.lines.length < 3) parts.console.typed.focus();
+    return { lines: linked.lines };
+  }
   if (linked.kind !== "equation") return {};
   const written = (await equationLine).read(linked.text);
   return written === null ? {} : { lines: written.lines, line: written };
@@ -367,7 +376,16 @@ function main() {
   // Told by the run that waits for it; not again here.
   compiled.catch(() => {});
   const state = pageState(parts, typing.ahead, compiled);
-  typing.take = (line) => endLine(state.console, line);
+  /** @type {Promise<ReturnType<Features["equationForm"]>> | null} */
+  let lineReady = null;
+  /** What the «Εξίσωση» line does once it is there; a fault of its script is told by a run. */
+  const withLine = (/** @type {(line: ReturnType<Features["equationForm"]>) => void} */ task) =>
+    lineReady?.then(task, () => {});
+  // A line given at a prompt may be a whole equation: the line offers to take it.
+  typing.take = (line) => {
+    endLine(state.console, line);
+    withLine((equation) => equation.offer(line));
+  };
   recallLines(parts.console, state.console);
   // A link's equation needs the later script's reader before the first run.
   const features = laterFeatures(state.console.firstRead);
@@ -378,15 +396,16 @@ function main() {
     (f) => f.followWidth(parts.picture, state.picture),
     () => {},
   );
-  /** @type {Promise<{ follow: (lines: string[]) => void }> | null} */
-  let lineReady = null;
-  const { run, solve } = runs(parts, state, features, (lines) =>
-    lineReady?.then((line) => line.follow(lines)),
-  );
+  const { run, solve } = runs(parts, state, features, {
+    follow: (lines) => withLine((line) => line.follow(lines)),
+  });
+  // A new equation starts where the student writes one, over the last one
+  // or from it.
   parts.actions.again.addEventListener("click", () => {
     parts.trouble.hidden = true;
     run();
-    parts.console.typed.focus();
+    parts.equation.input.focus();
+    parts.equation.input.select();
   });
   parts.actions.mend.addEventListener("click", () => {
     parts.trouble.hidden = true;
@@ -395,7 +414,9 @@ function main() {
   });
   copyLinkOnClick(parts.link);
   const equationLine = later.then((f) => {
-    const line = f.equationForm(parts.equation, (written) => solve(written.lines, written, false));
+    const line = f.equationForm(parts.equation, parts.offer, (written) =>
+      solve(written.lines, written, false),
+    );
     if (typing.equationAhead) parts.equation.form.requestSubmit();
     return line;
   });
@@ -404,7 +425,7 @@ function main() {
   // A link opened in the same tab changes only the hash: the page opens it
   // as it opens any link.
   addEventListener("hashchange", () => location.reload());
-  // The first run leaves the focus to the input's autofocus.
+  // The first run leaves the focus to the «Εξίσωση» box's autofocus.
   linkedRequest(parts, equationLine, location.hash).then(run, (error) =>
     tell(parts, failure(error)),
   );

@@ -11,9 +11,11 @@ import { equationTextOf, lineOf, readEquation } from "./equation.mjs";
 
 /**
  * @param {{ form: HTMLFormElement, input: HTMLInputElement, message: HTMLElement }} parts
+ * @param {{ offer: HTMLElement, text: HTMLElement, take: HTMLElement }} offered
+ * the offer to take into the line a whole equation given at a prompt
  * @param {(written: Written) => void} solve
  */
-export function equationForm({ form, input, message }, solve) {
+export function equationForm({ form, input, message }, offered, solve) {
   /** Says why `text` is not read, and where. */
   const refuse = (
     /** @type {string} */ text,
@@ -64,6 +66,22 @@ export function equationForm({ form, input, message }, solve) {
     message.textContent = given(lines);
   };
 
+  /**
+   * A line given at a console prompt that the program could not read as a
+   * number, and that this line reads as an equation in x: the offer to
+   * solve it here. The program read what it read; nothing is changed.
+   */
+  const offer = (/** @type {string} */ text) => {
+    if (text.length > offeredLength || !/[xχ]/i.test(text) || !readEquation(text).ok) return;
+    offered.text.textContent = `Η γραμμή «${text}» δίνει όλη την εξίσωση μαζί, ενώ η κονσόλα ζητά τους συντελεστές έναν έναν.`;
+    offered.offer.hidden = false;
+    offered.take.onclick = () => {
+      offered.offer.hidden = true;
+      input.value = text;
+      form.requestSubmit();
+    };
+  };
+
   form.addEventListener("submit", (event) => {
     event.preventDefault();
     const written = read(input.value);
@@ -75,8 +93,11 @@ export function equationForm({ form, input, message }, solve) {
       message.textContent = "";
     }
   });
-  return { read, follow };
+  return { read, follow, offer };
 }
+
+/** The longest line offered: an equation as exercises print it, quoted whole. */
+const offeredLength = 200;
 
 /** What the program is given. */
 const given = (/** @type {string[]} */ lines) =>

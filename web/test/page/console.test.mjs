@@ -257,6 +257,7 @@ await checkAtWidths("ArrowUp and ArrowDown walk through the lines typed before",
   await page.getByRole("button", { name: "Νέα εξίσωση" }).click();
   await page.locator('#console[data-state="reading"]').waitFor();
   const input = page.locator("#typed");
+  await input.click();
   await page.keyboard.type("x");
   for (const [key, value] of [
     ["ArrowUp", "2"],

@@ -127,4 +127,84 @@ await check("an equation in the middle of a run starts a run of its own", async 
   await expectRun(page, "after a run", next, native(next));
 });
 
+/** A paste into whatever has the focus, as the browser delivers one. */
+async function pasteHere(
+  /** @type {import("playwright-core").Page} */ page,
+  /** @type {string} */ text,
+) {
+  await page.evaluate((pasted) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", pasted);
+    document.activeElement?.dispatchEvent(
+      new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }),
+    );
+  }, text);
+}
+
+const focused = (/** @type {import("playwright-core").Page} */ page) =>
+  page.evaluate(() => document.activeElement?.id);
+
+// The page starts where the student starts: in the «Εξίσωση» box, which
+// «Νέα εξίσωση» goes back to. A script's three lines pasted there still
+// answer the console's three prompts, at the start and after a run.
+await check(
+  "the «Εξίσωση» box has the focus, and three pasted lines go to the console",
+  async (page) => {
+    await page.goto(server.url);
+    await page.locator('#console[data-state="reading"]').waitFor();
+    assert.equal(await focused(page), "equation");
+    await page.keyboard.type("x^2-5x+6=0");
+    await page.keyboard.press("Enter");
+    const lines = ["1", "-5", "6"];
+    await expectRun(page, "typed at load", lines, native(lines));
+    await page.getByRole("button", { name: "Νέα εξίσωση" }).click();
+    assert.equal(await focused(page), "equation");
+    await page.locator('#console[data-state="reading"]').waitFor();
+    await pasteHere(page, "1\n-3\n2");
+    // The last line waits in the console's input for its Enter.
+    assert.equal(await focused(page), "typed");
+    assert.equal(await page.locator("#typed").inputValue(), "2");
+    await page.keyboard.press("Enter");
+    await expectRun(page, "pasted into the box", ["1", "-3", "2"], native(["1", "-3", "2"]));
+    // The box follows the console's run, as it follows the sliders.
+    assert.equal(
+      await page.getByRole("textbox", { name: "Εξίσωση" }).inputValue(),
+      "x² − 3x + 2 = 0",
+    );
+    // After a run, the same paste begins a new one; a line and its end stays in the box.
+    await page.getByRole("textbox", { name: "Εξίσωση" }).focus();
+    await pasteHere(page, "2\n0\n-8\n");
+    await expectRun(page, "pasted after a run", ["2", "0", "-8"], native(["2", "0", "-8"]));
+    await page.getByRole("textbox", { name: "Εξίσωση" }).focus();
+    await pasteHere(page, "x^2 = 9\n");
+    assert.equal(await focused(page), "equation");
+  },
+);
+
+// A whole equation typed at a prompt: the program reads it as it reads any
+// line, and the page offers at once to solve it from the box.
+await check("an equation typed at a prompt is offered to the «Εξίσωση» box", async (page) => {
+  await page.goto(server.url);
+  await typeLines(page, ["x^2-5x+6=0"]);
+  const offer = page.locator("#offer");
+  await offer.waitFor();
+  assert.equal(
+    await page.locator("#offer-text").textContent(),
+    "Η γραμμή «x^2-5x+6=0» δίνει όλη την εξίσωση μαζί, ενώ η κονσόλα ζητά τους συντελεστές έναν έναν.",
+  );
+  // The program has taken the line as a, and asks for b.
+  assert.equal(await page.locator("#typed").getAttribute("aria-label"), "Συντελεστής b");
+  await audit(page, "the offer");
+  await page.getByRole("button", { name: "Μεταφορά στο πλαίσιο «Εξίσωση» και λύση" }).click();
+  const lines = ["1", "-5", "6"];
+  await expectRun(page, "taken into the box", lines, native(lines));
+  assert.ok(await offer.isHidden(), "the offer is gone with its run");
+  assert.equal(await page.getByRole("textbox", { name: "Εξίσωση" }).inputValue(), "x^2-5x+6=0");
+  // Numbers, and a text that is no equation, get no offer.
+  await page.getByRole("button", { name: "Νέα εξίσωση" }).click();
+  await typeLines(page, ["1", "2,5", "-3"]);
+  await expectRun(page, "a comma", ["1", "2,5", "-3"], native(["1", "2,5", "-3"]));
+  assert.ok(await offer.isHidden(), "no offer for numbers");
+});
+
 await finish();

@@ -80,6 +80,7 @@ export function launchWithProfile(folder) {
 /** @param {import("playwright-core").Page} page @param {string} text */
 export async function paste(page, text) {
   await page.locator("#typed").evaluate((input, pasted) => {
+    input.focus();
     const data = new DataTransfer();
     data.setData("text/plain", pasted);
     input.dispatchEvent(

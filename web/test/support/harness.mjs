@@ -130,12 +130,14 @@ export async function expectRun(page, what, lines, expected) {
 }
 
 // Types each line as keys, checking that the input is focused and named for
-// the coefficient it asks for.
+// the coefficient it asks for. The student taps the console's input first:
+// the page starts in the «Εξίσωση» box.
 /** @param {Page} page @param {string[]} lines */
 export async function typeLines(page, lines) {
   for (const [i, line] of lines.entries()) {
     const name = `Συντελεστής ${"abc"[i]}`;
     await page.locator('#console[data-state="reading"]').waitFor();
+    if (i === 0) await page.locator("#typed").click();
     assert.equal(await page.locator("#typed").getAttribute("aria-label"), name);
     assert.equal(await page.evaluate(() => document.activeElement?.id), "typed");
     await page.keyboard.type(line);
