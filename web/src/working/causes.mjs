@@ -221,11 +221,17 @@ export function imaginaryCausesOf(root, nearest) {
 }
 
 /**
- * |√Δ| / |−b ∓ √Δ| with the program's own numbers: at most 1 where −b and
- * ∓√Δ have one sign, the sum then no smaller than √Δ; infinite where they
- * cancel to 0.
+ * |√Δ| / |−b ∓ √Δ| of the numbers the program holds: at most 1 where −b
+ * and ∓√Δ have one sign, the sum then no smaller than √Δ; infinite where
+ * the program's own sum is 0. Where they partly cancel, the exact sum is
+ * 4ac / (−b ± √Δ), the other sum, which does not cancel: the program's
+ * rounded sum, a few units in its last place, would misstate the factor.
  */
 function cancellationFactor(/** @type {Root} */ { held: [a, b, c], sign: which }) {
   const r = Math.sqrt(b * b - 4 * a * c);
-  return r / Math.abs(-b + which * r);
+  const sum = -b + which * r;
+  if (sum === 0) return Infinity;
+  const exactSum = Math.abs((4 * a * c) / (-b - which * r));
+  const usable = Number.isFinite(exactSum) && exactSum !== 0;
+  return r / (Math.abs(sum) >= r || !usable ? Math.abs(sum) : exactSum);
 }

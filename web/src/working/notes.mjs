@@ -259,13 +259,18 @@ function replayedReason(
   return named.join("· ");
 }
 
-/** A factor in two significant digits: 1700, 6.7·10^15. */
+/** A factor in two significant digits, as the book writes it: 5,6, 1700, 6,7·10¹⁵, 10⁸. */
 function timesText(/** @type {number} */ factor) {
   const [mantissa, exponent] = factor.toExponential(1).split("e");
   const power = Number(exponent);
-  if (power < 6) return String(Math.round(Number(mantissa) * 10 ** power));
-  return `${mantissa.replace(/\.0$/, "")}·10^${power}`;
+  if (power < 6) return String(Number(factor.toPrecision(2))).replace(".", ",");
+  const ten = `10${superscript(power)}`;
+  return mantissa === "1.0" ? ten : `${mantissa.replace(/\.0$/, "").replace(".", ",")}·${ten}`;
 }
+
+/** An integer in superscript digits: ⁻³¹⁰. */
+const superscript = (/** @type {number} */ k) =>
+  [...String(k)].map((digit) => "⁰¹²³⁴⁵⁶⁷⁸⁹⁻"["0123456789-".indexOf(digit)]).join("");
 
 /**
  * Why an imaginary part departs: the fewest performed departures whose

@@ -367,6 +367,31 @@ test("the causes of the equations once misnamed, and of one whose replay overflo
   assert.equal(expectDeltaNote(["0.1", "-0.3", "0.27"]), 1);
 });
 
+// The factor a cancellation multiplies √Δ's error by, |√Δ| / |−b ± √Δ|,
+// is that of the exact values of the doubles held, to its two digits.
+test("the factor of a cancellation is the exact one, to two digits", () => {
+  let told = 0;
+  const equations = [["1", "1e8", "1"], ["4.25", "91e2", "5626"], ...randomEquations(1500, 71)];
+  for (const lines of equations) {
+    for (const note of rootNotes(lines)) {
+      const factor = /περίπου (\S+) φορές/.exec(note.why)?.[1];
+      if (!factor || note.root.imaginary) continue;
+      const [a, b, c] = note.root.held.map(ofDouble);
+      const d = plus(times(b, b), times(fraction(-4n), times(a, c)));
+      const sum = plus(fraction(-b[0], b[1]), times(fraction(BigInt(note.root.which)), root(d)));
+      const exact = toDouble(over(root(d), sum));
+      const [mantissa, power = "0"] = factor
+        .replace(",", ".")
+        .replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]/g, (digit) => "0123456789-"["⁰¹²³⁴⁵⁶⁷⁸⁹⁻".indexOf(digit)])
+        .split("·10");
+      const said = Number(`${mantissa}e${power}`);
+      assert.equal(said, Number(Math.abs(exact).toPrecision(2)), `${lines}: ${note.why}`);
+      told += 1;
+    }
+  }
+  assert.ok(told > 5, `${told} factors`);
+});
+
 test("Δ's and the imaginary parts' causes, by the exact Δ of the doubles", () => {
   // 19.33, −13.44, 12: the program's Δ is the nearest double to the exact
   // Δ of its doubles, so 19.33's binary form alone moved it; its imaginary
