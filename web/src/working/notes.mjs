@@ -17,15 +17,23 @@ import { linearText, minus } from "./formula.mjs";
  * rationals, and the equation solved exactly
  */
 
-/** @type {Record<import("../values/values.mjs").CaseName, string>} */
-const caseName = {
+/** Each case in the book's words, for the exact equation. @type {Record<import("../values/values.mjs").CaseName, string>} */
+const exactCase = {
   [Case.indeterminate]: "άπειρες λύσεις",
   [Case.impossible]: "καμία λύση",
   [Case.linear]: "μια λύση",
+  [Case.two]: "δύο ρίζες πραγματικές και άνισες",
+  [Case.double]: "μια διπλή ρίζα",
+  [Case.complex]: "δύο συζυγείς μιγαδικές ρίζες",
+  [Case.discriminant]: "μόνο τη διακρίνουσα",
+};
+
+/** Each case in the program's own words, as its report says it. @type {Record<import("../values/values.mjs").CaseName, string>} */
+const reportedCase = {
+  ...exactCase,
   [Case.two]: "δύο πραγματικές λύσεις",
   [Case.double]: "μια διπλή λύση",
   [Case.complex]: "δύο συζυγείς μιγαδικές λύσεις",
-  [Case.discriminant]: "μόνο τη διακρίνουσα",
 };
 
 /**
@@ -37,10 +45,33 @@ const caseName = {
  */
 function otherCase(exactKind, programKind, why) {
   const exactly =
-    exactKind === Case.impossible ? "δεν έχει καμία λύση" : `έχει ${caseName[exactKind]}`;
+    exactKind === Case.impossible ? "δεν έχει καμία λύση" : `έχει ${exactCase[exactKind]}`;
   const reported =
-    programKind === Case.impossible ? "ότι δεν έχει καμία λύση" : caseName[programKind];
+    programKind === Case.impossible ? "ότι δεν έχει καμία λύση" : reportedCase[programKind];
   return `Με ακριβείς πράξεις η εξίσωση ${exactly}· το πρόγραμμα, που στρογγυλεύει τους αριθμούς, αναφέρει ${reported}: ${why}.`;
+}
+
+/**
+ * Why a parabola's case changed: Δ's causes where the program's Δ departs
+ * from the exact one's double; past the doubles' range, the steps that
+ * overflowed; else the exact Δ's double is itself 0, the steps that
+ * fell below the smallest double named.
+ * @param {Worked} worked @param {{ why: string } | null} delta @param {string} rounding
+ */
+function caseReason({ solution }, delta, rounding) {
+  // A parabola held with a = 0 has no Δ: its coefficients moved the case.
+  if (solution.a === 0) return rounding;
+  if (!Number.isFinite(solution.d)) return discriminantOverflow(solution);
+  if (delta) return delta.why || rounding;
+  const { a, b, c } = solution;
+  const vanished = [
+    ...(b !== 0 && b * b === 0 ? ["το b·b"] : []),
+    ...(a !== 0 && c !== 0 && 4 * a * c === 0 ? ["το 4·a·c"] : []),
+  ];
+  if (!vanished.length)
+    return "η ακριβής Δ είναι τόσο κοντά στο 0, που ο πλησιέστερος σε αυτήν αριθμός διπλής ακρίβειας είναι το 0";
+  const both = vanished.length > 1;
+  return `${vanished.join(" και ")}, κατ’ απόλυτη τιμή ${both ? "μικρότερα" : "μικρότερο"} από τον μικρότερο θετικό αριθμό διπλής ακρίβειας, ${both ? "γίνονται" : "γίνεται"} 0, οπότε το πρόγραμμα βρίσκει Δ = ${solution.dText}`;
 }
 
 /**
@@ -62,14 +93,28 @@ export function shortExact(/** @type {number} */ x) {
   return `${sign}${shown}${digits.length > 40 ? "…" : ""}e${exponent}`;
 }
 
-/** Why a value may depart: the first coefficient the computer does not hold exactly, or rounding. */
-/** @param {Worked} worked */
-function roundingReason({ solution, texts, a, b, c }) {
+/**
+ * Why a value may depart: the coefficients the computer does not hold
+ * exactly, among those the value is computed from (`letters`), or rounding.
+ * @param {Worked} worked
+ */
+function roundingReason({ solution, texts, a, b, c }, letters = "abc") {
   const doubles = [solution.a, solution.b, solution.c];
   const typed = [texts.a, texts.b, texts.c];
-  const at = [a, b, c].findIndex((x, k) => sign(sub(rationalOfDouble(doubles[k]), x)) !== 0);
-  if (at < 0) return "κάθε πράξη στρογγυλεύεται στον πλησιέστερο αριθμό διπλής ακρίβειας";
-  return `το πρόγραμμα δεν κρατά ακριβώς τους συντελεστές (το ${typed[at]} γίνεται ${shortExact(doubles[at])})`;
+  /** @type {Map<string, string[]>} the coefficients changed, by what they were typed as */
+  const changed = new Map();
+  [a, b, c].forEach((x, k) => {
+    if (!letters.includes("abc"[k]) || sign(sub(rationalOfDouble(doubles[k]), x)) === 0) return;
+    changed.set(typed[k], [...(changed.get(typed[k]) ?? []), "abc"[k]]);
+  });
+  if (!changed.size) return "κάθε πράξη στρογγυλεύεται στον πλησιέστερο αριθμό διπλής ακρίβειας";
+  const told = [...changed].map(([text, names]) => {
+    const value = shortExact(doubles["abc".indexOf(names[0])]);
+    return names.length > 1
+      ? `τα ${inWords(names)}, ${text}, γίνονται ${value}`
+      : `το ${names[0]} = ${text} γίνεται ${value}`;
+  });
+  return `το πρόγραμμα δεν κρατά ακριβώς τους συντελεστές (${inWords(told)})`;
 }
 
 /** The notes of a worked equation, in the order they are read. @returns {string[]} */
@@ -111,8 +156,7 @@ export function notesOf(/** @type {Worked} */ worked) {
   }
   if (exact.kind !== solution.kind) {
     // A parabola's case is Δ's sign: its causes, where Δ departs.
-    const why = solution.a !== 0 && Number.isFinite(solution.d) && delta ? delta.why : rounding;
-    notes.push(otherCase(exact.kind, solution.kind, why || rounding));
+    notes.push(otherCase(exact.kind, solution.kind, caseReason(worked, delta, rounding)));
   } else if (exact.kind === Case.complex && !printed.endsWith("j)")) {
     notes.push(infiniteRoots(worked));
   } else if (exact.kind === Case.complex) {
@@ -195,10 +239,9 @@ function causeNames(causes, coefficients, { imaginary = false, sum = "" } = {}) 
   const steps = discriminantSteps
     .filter((step) => causes.includes(step))
     .map((step) => stepNames[/** @type {keyof typeof stepNames} */ (step)]);
-  if (steps.length === 1) named.push(`η Δ στρογγυλεύεται στην πράξη ${steps[0]}`);
-  if (steps.length > 1) {
+  if (steps.length) {
     named.push(
-      `η Δ στρογγυλεύεται στις πράξεις ${steps.slice(0, -1).join(", ")} και ${steps.at(-1)}`,
+      `η Δ στρογγυλεύεται ${steps.length > 1 ? "στις πράξεις" : "στην πράξη"} ${inWords(steps)}`,
     );
   }
   if (causes.includes("root"))
@@ -218,6 +261,21 @@ function overflowStep(/** @type {import("../values/values.mjs").Solution} */ { a
   if (!Number.isFinite(b * b)) return "το b·b";
   if (!Number.isFinite(4 * a * c)) return "το 4·a·c";
   return d < 0 ? "η απόλυτη τιμή της Δ" : "η Δ";
+}
+
+/** "x", "x και y", "x, y και z". */
+const inWords = (/** @type {string[]} */ list) =>
+  list.length > 1 ? `${list.slice(0, -1).join(", ")} και ${list.at(-1)}` : (list[0] ?? "");
+
+/**
+ * Δ past the doubles' range: the step that overflowed, or for a nan Δ the
+ * two that did, whose difference inf − inf is no number.
+ */
+function discriminantOverflow(/** @type {import("../values/values.mjs").Solution} */ solution) {
+  const { a, b, c } = solution;
+  if (Number.isNaN(solution.d) && !Number.isFinite(b * b) && !Number.isFinite(4 * a * c))
+    return "τα b·b και 4·a·c ξεπερνούν τον μεγαλύτερο αριθμό διπλής ακρίβειας και γίνονται inf, και η διαφορά inf − inf δεν είναι αριθμός (nan)";
+  return overflowed(solution);
 }
 
 /** The reason where Δ is past the doubles' range. */
@@ -240,7 +298,7 @@ function replayedReason(
   // 2a are): only the coefficients can have moved it.
   if (solution.kind === Case.double) {
     return Number.isFinite(2 * solution.a)
-      ? coefficients
+      ? roundingReason(worked, "ab")
       : "το 2·a ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας";
   }
   const which = root.name === "x1" ? -1 : 1;
