@@ -124,11 +124,11 @@ export function notesOf(/** @type {Worked} */ worked) {
   /** @type {string[]} */
   const notes = [];
   // A note where the printed value is not `nearest`, the exact one's double.
-  /** @type {(name: string, nearest: number, printed: number, reason: string | (() => string)) => void} */
-  const compare = (name, nearest, printed, reason) => {
+  /** @type {(name: string, nearest: number, printed: number, reason: string | (() => string), at?: number) => void} */
+  const compare = (name, nearest, printed, reason, at = 0) => {
     if (nearest === 0 && Object.is(printed, -0)) {
       notes.push(
-        `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, είναι το μηδέν με πρόσημο μείον, που δίνουν οι πράξεις του υπολογιστή όταν αλλάζουν το πρόσημο του 0 (το −b ή το −c με b ή c ίσο με 0, ή η διαίρεση με αρνητικό αριθμό)· η ακριβής τιμή είναι 0, ίση με το −0.`,
+        `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, είναι το μηδέν με πρόσημο μείον: ${negativeZero(solution, at)}. Είναι ίσο με το 0, την ακριβή τιμή.`,
       );
       return;
     }
@@ -174,10 +174,31 @@ export function notesOf(/** @type {Worked} */ worked) {
       const printed = solution.roots[at];
       if (!printed) return;
       const why = () => replayedReason(worked, root, rounding);
-      compare(root.name, nearestOf(root), printed.value, why);
+      compare(root.name, nearestOf(root), printed.value, why, at);
     });
   }
   return notes;
+}
+
+/**
+ * What gave the program's −0 for its root at `at`, replayed with its own
+ * numbers: the quotient (−c)/b, (−b)/(2a) or (−b ∓ √Δ)/(2a) is −0 where its
+ * numerator is −0 (the negation of a +0 coefficient) or a +0 is divided by
+ * a negative number.
+ * @param {import("../values/values.mjs").Solution} solution @param {number} at
+ */
+function negativeZero({ kind, b, c, d }, at) {
+  const r = Math.sqrt(d);
+  const [numerator, named, zero, divisor] =
+    kind === Case.linear
+      ? [-c, "−c", "c", "b"]
+      : kind === Case.double
+        ? [-b, "−b", "b", "2·a"]
+        : [at === 0 ? -b - r : -b + r, at === 0 ? "−b − √Δ" : "−b + √Δ", "", "2·a"];
+  if (Object.is(numerator, -0) && zero)
+    return `το πρόγραμμα υπολογίζει το ${named} με ${zero} = 0, που δίνει −0`;
+  if (Object.is(numerator, -0)) return `το ${named} βγαίνει −0`;
+  return `το πρόγραμμα διαιρεί το ${named}, που βγαίνει 0, με τον αρνητικό αριθμό ${divisor}, και το πηλίκο είναι −0`;
 }
 
 /**
