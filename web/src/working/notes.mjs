@@ -233,7 +233,10 @@ function deltaDeparture(
   const why = causeNames(causes, coefficients).join("· ");
   // Where the exact Δ is itself a double (0, say), it is named as it is.
   const exactly = sign(sub(rationalOfDouble(nearest), exact.d)) === 0;
-  const note = `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα είναι ${exactly ? "" : "πλησιέστερα στο "}${format(nearest)}: ${why}.`;
+  const exactText = exactly
+    ? `είναι ${bookText(format(nearest))}`
+    : `, στρογγυλεμένη στον πλησιέστερο αριθμό διπλής ακρίβειας, είναι ${format(nearest)}`;
+  const note = `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα${exactly ? " " : ""}${exactText}: ${why}.`;
   return { note, why };
 }
 
@@ -347,6 +350,19 @@ function timesText(/** @type {number} */ factor) {
   return mantissa === "1.0" ? ten : `${mantissa.replace(/\.0$/, "").replace(".", ",")}·${ten}`;
 }
 
+/**
+ * A number the program prints, as the book writes it in a sentence: 1.0
+ * as 1, -0.25 as −0,25, 2.5e-310 as 2,5·10⁻³¹⁰, 1e+30 as 10³⁰.
+ */
+export function bookText(/** @type {string} */ text) {
+  const [, negative = "", mantissa = "", exponent = ""] =
+    /^(-?)([^e]*)(?:e\+?(-?\d+))?$/.exec(text) ?? [];
+  const digits = mantissa.replace(/\.0$/, "").replace(".", ",");
+  const ten = exponent ? `10${superscript(Number(exponent))}` : "";
+  const value = !ten ? digits : digits === "1" ? ten : `${digits}·${ten}`;
+  return `${negative ? minus : ""}${value}`;
+}
+
 /** An integer in superscript digits: ⁻³¹⁰. */
 const superscript = (/** @type {number} */ k) =>
   [...String(k)].map((digit) => "⁰¹²³⁴⁵⁶⁷⁸⁹⁻"["0123456789-".indexOf(digit)]).join("");
@@ -396,7 +412,7 @@ function realPartsNote(
     ...(held !== nearest ? [coefficients] : []),
     ...(polar
       ? [
-          "η √Δ υπολογίζεται σε πολική μορφή, με γωνία τον πλησιέστερο αριθμό στο π/2, που έχει συνημίτονο όχι ακριβώς μηδέν, κι έτσι η ρίζα της Δ κρατά ένα μικρό πραγματικό μέρος",
+          "η √Δ υπολογίζεται σε πολική μορφή, με γωνία τον πλησιέστερο αριθμό διπλής ακρίβειας στο π/2, που έχει συνημίτονο όχι ακριβώς μηδέν, κι έτσι η τετραγωνική ρίζα της Δ κρατά ένα μικρό πραγματικό μέρος",
         ]
       : []),
   ];

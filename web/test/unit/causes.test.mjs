@@ -284,7 +284,7 @@ function expectTrue(note, replayWith, done, what) {
 
 /**
  * The note on Δ, where the working has one, held to the replay of Δ alone;
- * its «πλησιέστερα στο» exactly where the exact Δ is not a double.
+ * its «στρογγυλεμένη» exactly where the exact Δ is not a double.
  */
 function expectDeltaNote(/** @type {string[]} */ lines) {
   const solution = solutionOf(exports, lines);
@@ -292,7 +292,10 @@ function expectDeltaNote(/** @type {string[]} */ lines) {
   const working = workingOf(solution, format);
   const note = working.notes.find((text) => text.startsWith("Το πρόγραμμα βρίσκει Δ"));
   if (!working.exact || !note) return 0;
-  const found = /, ενώ η ακριβής διακρίνουσα είναι (πλησιέστερα στο )?[^:]*: (.*)\.$/.exec(note);
+  const found =
+    /, ενώ η ακριβής διακρίνουσα(, στρογγυλεμένη στον πλησιέστερο αριθμό διπλής ακρίβειας,)? είναι [^:]*: (.*)\.$/.exec(
+      note,
+    );
   assert.ok(found, note);
   const typed = lines.map(decimal);
   const held = [solution.a, solution.b, solution.c];

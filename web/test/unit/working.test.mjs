@@ -21,7 +21,7 @@ import { mostDigits, rational } from "../../src/exact/rational.mjs";
 import { splitLimit, trialPrimesBelow } from "../../src/exact/square-roots.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 import { linearText } from "../../src/working/formula.mjs";
-import { shortExact } from "../../src/working/notes.mjs";
+import { bookText, shortExact } from "../../src/working/notes.mjs";
 import { workingOf } from "../../src/working/working.mjs";
 
 const exports = await moduleExports();
@@ -193,6 +193,22 @@ test("a double's exact value in a note: cut after 60 characters, far from 1 with
     [5e-324, "4.940656458412465441765687928682213723650…e-324"],
   ]) {
     assert.equal(shortExact(x), text, String(x));
+  }
+});
+
+test("a number the program prints, as a sentence of the book writes it", () => {
+  for (const [printed, written] of [
+    ["1.0", "1"],
+    ["0.0", "0"],
+    ["-0.25", "−0,25"],
+    ["-747.2064", "−747,2064"],
+    ["2.5e-310", "2,5·10⁻³¹⁰"],
+    ["1e+30", "10³⁰"],
+    ["-1e-08", "−10⁻⁸"],
+    ["-7.450580596923828e-09", "−7,450580596923828·10⁻⁹"],
+    ["1.5241578753238836e+78", "1,5241578753238836·10⁷⁸"],
+  ]) {
+    assert.equal(bookText(printed), written, printed);
   }
 });
 
