@@ -24,7 +24,7 @@ import { textOf } from "../equation/equation.mjs";
 import { Case, coefficientNames } from "../values/values.mjs";
 import { linearText, mathElement, mathml, minus, o, row } from "./formula.mjs";
 import { minusInfinity, plusInfinity, signCell } from "./signs.mjs";
-import { notesOf } from "./notes.mjs";
+import { bookText, notesOf } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
 import { exactRoots } from "./roots.mjs";
 import { firstStep, stepsOf, vietaOf } from "./steps.mjs";
@@ -48,8 +48,13 @@ import { firstStep, stepsOf, vietaOf } from "./steps.mjs";
  */
 export function workingOf(solution, format, written) {
   const coefficients = coefficientsOf(solution, written);
-  if (coefficients === "not finite") return decimalWorking(solution, notFinite);
-  if (coefficients === "too big") return decimalWorking(solution, tooBig);
+  if (coefficients === "not finite" || coefficients === "too big") {
+    // A fraction written on the line is given to the program as its double.
+    const held = written
+      ? heldNotes({ solution, ...written, texts: writtenTexts(written) }, format, false)
+      : [];
+    return decimalWorking(solution, coefficients, held);
+  }
   const { texts, a, b, c, scale } = coefficients;
   const exact = exactRoots(a, b, c);
   const worked = {
@@ -97,7 +102,7 @@ export function workingOf(solution, format, written) {
  */
 function coefficientsOf(solution, written) {
   if (written) {
-    const texts = { a: textOf(written.a), b: textOf(written.b), c: textOf(written.c) };
+    const texts = writtenTexts(written);
     if (![written.a, written.b, written.c].some(tooLong)) return { texts, ...written };
     // Long digit strings written out (10²⁰⁰ as 1 and 200 zeros) are scaled
     // as the same numbers typed as 1e200 would be.
@@ -159,16 +164,27 @@ function undivided(worked, { texts, power, factor }) {
   };
 }
 
+/** The coefficients written on the equation's line, as its texts. */
+const writtenTexts = (/** @type {{ a: Rational, b: Rational, c: Rational }} */ written) => ({
+  a: textOf(written.a),
+  b: textOf(written.b),
+  c: textOf(written.c),
+});
+
 // A rational from the equation's line past what the exact work takes in a
 // frame, by exactDecimal's measure for typed decimals: a numerator of more
 // than `mostDigits` digits (1e40 is), a denominator past 10^mostDigits.
 const tooLong = (/** @type {Rational} */ x) =>
   absolute(x).n >= 10n ** BigInt(mostDigits) || x.d > 10n ** BigInt(mostDigits);
 
-/** A note for each fraction written, which the program is given as its nearest double. */
+/**
+ * A note for each fraction written, which the program is given as its
+ * nearest double; `exactly`, whether the working is done with the fraction.
+ */
 function heldNotes(
   /** @type {{ solution: import("../values/values.mjs").Solution, texts: Record<"a" | "b" | "c", string>, a: Rational, b: Rational, c: Rational }} */ worked,
   /** @type {(x: number) => string} */ format,
+  exactly = true,
 ) {
   return coefficientNames.flatMap((name) => {
     const double = worked.solution[name];
@@ -177,18 +193,45 @@ function heldNotes(
     if (sign(sub(rationalOfDouble(double), worked[name])) === 0) return [];
     const written = worked.texts[name].replace("-", minus);
     return [
-      `Το πρόγραμμα διαβάζει τον συντελεστή ${name} = ${written} ως ${format(double)}, τον πλησιέστερο αριθμό διπλής ακρίβειας· η λύση εδώ γίνεται με το ακριβές ${written}.`,
+      `Το πρόγραμμα διαβάζει τον συντελεστή ${name} = ${written} ως ${format(double)}, τον πλησιέστερο αριθμό διπλής ακρίβειας· ${exactly ? `η λύση εδώ γίνεται με το ακριβές ${written}` : "η εξίσωση πιο πάνω είναι αυτή που λύνει"}.`,
     ];
   });
 }
 
-const notFinite =
-  "Ένας συντελεστής είναι άπειρο ή nan, όχι πραγματικός αριθμός: η λύση δεν γράφεται ακριβώς, και οι τιμές πιο πάνω είναι όπως τις υπολογίζει το πρόγραμμα.";
-const tooBig = `Ένας συντελεστής έχει περισσότερα από ${mostDigits} ψηφία ή πολύ μεγάλο εκθέτη· οι ακριβείς πράξεις θα αργούσαν, έτσι οι τιμές πιο πάνω είναι όπως τις υπολογίζει το πρόγραμμα.`;
+/**
+ * Why the working is the program's own, and what of it stands above: its
+ * values where it printed some, else only its case.
+ * @param {import("../values/values.mjs").Solution} solution
+ * @param {"not finite" | "too big"} reason @param {boolean} values
+ */
+function ownWorkingNote(solution, reason, values) {
+  const shown = values
+    ? "οι τιμές πιο πάνω είναι όπως τις υπολογίζει το πρόγραμμα"
+    : "η περίπτωση πιο πάνω είναι όπως τη βρίσκει το πρόγραμμα";
+  if (reason === "too big")
+    return `Ένας συντελεστής έχει περισσότερα από ${mostDigits} ψηφία ή πολύ μεγάλο εκθέτη· οι ακριβείς πράξεις θα αργούσαν, έτσι ${shown}.`;
+  const named = coefficientNames.filter((name) => exactDecimal(solution.texts[name]) === null);
+  const said = (/** @type {"a" | "b" | "c"} */ name) =>
+    `${name} = ${solution.texts[name]}${/^[+-]?inf/i.test(solution.texts[name]) ? ", το άπειρο," : ", «όχι αριθμός»,"}`;
+  const subject =
+    named.length > 1
+      ? `Οι συντελεστές ${named.map((name) => `${name} = ${solution.texts[name]}`).join(" και ")} δεν είναι πραγματικοί αριθμοί`
+      : `Ο συντελεστής ${said(named[0])} δεν είναι πραγματικός αριθμός`;
+  return `${subject}: δεν γίνονται ακριβείς πράξεις, και ${shown}.`;
+}
 
-/** The working with the program's own numbers, where exact arithmetic is not done. */
-/** @param {import("../values/values.mjs").Solution} solution @param {string} why */
-function decimalWorking(solution, why) {
+/** The program's case where it printed no value: αδύνατη, or a ταυτότητα. */
+const ownCase = {
+  [Case.impossible]: "Το πρόγραμμα βρίσκει την εξίσωση αδύνατη: δεν έχει καμία λύση.",
+  [Case.indeterminate]: "Το πρόγραμμα βρίσκει την εξίσωση ταυτότητα: αληθεύει για κάθε x.",
+};
+
+/**
+ * The working with the program's own numbers, where exact arithmetic is not done.
+ * @param {import("../values/values.mjs").Solution} solution
+ * @param {"not finite" | "too big"} reason @param {string[]} held notes on fractions written
+ */
+function decimalWorking(solution, reason, held) {
   const texts = solution.texts;
   const steps = [{ text: firstStep, formulas: [equationFormula(texts)] }];
   if (
@@ -207,7 +250,31 @@ function decimalWorking(solution, why) {
       formulas: solution.roots.map((root) => row(rootName(root.name), o("="), asTyped(root.text))),
     });
   }
-  return { steps, notes: [why], exact: false, values: { kind: solution.kind } };
+  const told = /** @type {Record<string, string>} */ (ownCase)[solution.kind];
+  if (told) steps.push({ text: told, formulas: [] });
+  const notes = [
+    ...held,
+    ownWorkingNote(solution, reason, steps.length > 1 && !told),
+    ...zeroNotRoot(solution),
+  ];
+  return { steps, notes, exact: false, values: { kind: solution.kind } };
+}
+
+/**
+ * A root the program prints as 0 of an equation with γ ≠ 0, which 0 does
+ * not solve: the small root, lost to cancellation, found again from the
+ * other as P = x₁x₂ = γ/α gives it.
+ * @param {import("../values/values.mjs").Solution} solution @returns {string[]}
+ */
+function zeroNotRoot({ kind, a, c, roots }) {
+  if (kind !== Case.two || c === 0) return [];
+  const at = roots.findIndex((root) => root.value === 0);
+  const other = roots[1 - at]?.value;
+  if (at < 0 || !other || !Number.isFinite(c / (a * other))) return [];
+  const name = roots[at].name;
+  return [
+    `Το ${name} = ${roots[at].text} του προγράμματος δεν είναι ρίζα, αφού γ ≠ 0 και για x = 0 το πρώτο μέλος ισούται με γ· από το P = x₁x₂ = γ/α, η ρίζα ${name.replace("1", "₁").replace("2", "₂")} είναι περίπου ${bookText((c / (a * other)).toPrecision(2))}.`,
+  ];
 }
 
 // ---- MathML ----
