@@ -99,7 +99,7 @@ await check("a refusal reaches nothing and points at the place", async (page) =>
   assert.equal(await page.locator("#equation-message mark").textContent(), "2x^3");
   assert.match(
     (await page.locator("#equation-message").textContent()) ?? "",
-    /^Εδώ υπάρχει όρος βαθμού πάνω από 2/,
+    /^Εδώ υπάρχει όρος βαθμού μεγαλύτερου του 2/,
   );
   assert.deepEqual(
     await input.evaluate((element) => [element.selectionStart, element.selectionEnd]),
