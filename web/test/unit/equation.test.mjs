@@ -111,20 +111,20 @@ test("parentheses, products and powers: the expansion agrees at every point", ()
 test("what is refused: one sentence, pointing at the place", () => {
   // Each row: the text, the marked part, and words the sentence holds.
   const rows = [
-    ["x^3 + 1 = 0", "x^3", "πάνω από 2"],
+    ["x^3 + 1 = 0", "x^3", "μεγαλύτερου του 2"],
     // What to do, for the forms the book turns into a quadratic.
     ["x⁴ − 5x² + 4 = 0", "x⁴ − 5x² + 4 = 0", "διτετράγωνη: με y = x²"],
-    ["x⁴ − x³ = 0", "x⁴", "πάνω από 2"],
+    ["x⁴ − x³ = 0", "x⁴", "μεγαλύτερου του 2"],
     ["|x|² − 3|x| + 2 = 0", "|", "y = |x|"],
     ["√2x² + x = 0", "√", "1,4142 για το √2"],
-    ["x·x·x = 1", "x·x·x", "πάνω από 2"],
-    ["(x + 1)³ = x", "(x + 1)³", "πάνω από 2"],
+    ["x·x·x = 1", "x·x·x", "μεγαλύτερου του 2"],
+    ["(x + 1)³ = x", "(x + 1)³", "μεγαλύτερου του 2"],
     // The highest term that stays, where others cancel.
-    ["x + x^3 = x^3 + x^4", "x^4", "πάνω από 2"],
-    ["x²³", "x²³", "πάνω από 2"],
+    ["x + x^3 = x^3 + x^4", "x^4", "μεγαλύτερου του 2"],
+    ["x²³", "x²³", "μεγαλύτερου του 2"],
     // Exponents of two digits: the whole number, not its first digit.
-    ["x^10 = 1", "x^10", "πάνω από 2"],
-    ["x¹⁰ + 1", "x¹⁰", "πάνω από 2"],
+    ["x^10 = 1", "x^10", "μεγαλύτερου του 2"],
+    ["x¹⁰ + 1", "x¹⁰", "μεγαλύτερου του 2"],
     ["1/x + 2 = 0", "x", "παρονομαστή"],
     ["x = 1 = 2", "=", "δεύτερο «=»"],
     // Two equations, a word, two signs: each its own sentence.
