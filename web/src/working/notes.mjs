@@ -3,12 +3,18 @@
 // double nearest the exact value, a sentence says so, with that double in
 // the program's form and the reason.
 import { exactDecimalOfDouble, nearestDouble, rationalOfDouble } from "../exact/doubles.mjs";
-import { div, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { add, div, exactDecimal, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { Case } from "../values/values.mjs";
 import { causesOf, discriminantCausesOf, discriminantSteps, imaginaryCausesOf } from "./causes.mjs";
 import { linearText, minus } from "./formula.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
+/**
+ * @typedef {{ brief: string, full: string }} Note
+ * brief: the one sentence a student reads first, with the exact value;
+ * full: what the program did, for the teacher and the curious (the brief
+ * itself where there is no more to tell)
+ */
 /**
  * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
  *   texts: { a: string, b: string, c: string }, a: Rational, b: Rational, c: Rational,
@@ -41,14 +47,17 @@ const reportedCase = {
  * holds as 0, a Δ rounded to 0): the note.
  * @param {import("../values/values.mjs").CaseName} exactKind
  * @param {import("../values/values.mjs").CaseName} programKind
- * @param {string} why
+ * @param {string} why @returns {Note}
  */
 function otherCase(exactKind, programKind, why) {
   const exactly =
     exactKind === Case.impossible ? "δεν έχει καμία λύση" : `έχει ${exactCase[exactKind]}`;
   const reported =
     programKind === Case.impossible ? "ότι δεν έχει καμία λύση" : reportedCase[programKind];
-  return `Με ακριβείς πράξεις η εξίσωση ${exactly}· το πρόγραμμα, που στρογγυλεύει τους αριθμούς, αναφέρει ${reported}: ${why}.`;
+  return {
+    brief: `Με ακριβείς πράξεις η εξίσωση ${exactly}· το πρόγραμμα αναφέρει ${reported}.`,
+    full: `Με ακριβείς πράξεις η εξίσωση ${exactly}· το πρόγραμμα, που στρογγυλεύει τους αριθμούς, αναφέρει ${reported}: ${why}.`,
+  };
 }
 
 /**
@@ -117,31 +126,47 @@ function roundingReason({ solution, texts, a, b, c }, letters = "abc") {
   return `το πρόγραμμα δεν κρατά ακριβώς τους συντελεστές (${inWords(told)})`;
 }
 
-/** The notes of a worked equation, in the order they are read. @returns {string[]} */
+/** The notes of a worked equation, in the order they are read. @returns {Note[]} */
 export function notesOf(/** @type {Worked} */ worked) {
   const { solution, format, exact } = worked;
   const rounding = roundingReason(worked);
-  /** @type {string[]} */
+  /** @type {Note[]} */
   const notes = [];
-  // A note where the printed value is not `nearest`, the exact one's double.
-  /** @type {(name: string, nearest: number, printed: number, reason: string | (() => string), at?: number) => void} */
-  const compare = (name, nearest, printed, reason, at = 0) => {
+  /**
+   * A note where the printed value is not `nearest`, the exact value's
+   * double; `value`, how the brief gives the exact value.
+   * @type {(name: string, value: (nearest: number) => string, nearest: number, printed: number,
+   *   reason: string | (() => string), at?: number) => void}
+   */
+  const compare = (name, value, nearest, printed, reason, at = 0) => {
     if (nearest === 0 && Object.is(printed, -0)) {
-      notes.push(
-        `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, είναι το μηδέν με πρόσημο μείον: ${negativeZero(solution, at)}. Είναι ίσο με το 0, την ακριβή τιμή.`,
-      );
+      notes.push({
+        brief: `Το πρόγραμμα τυπώνει για το ${bookName(name)} το ${format(printed)}, δηλαδή το 0 με πρόσημο μείον.`,
+        full: `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, είναι το μηδέν με πρόσημο μείον: ${negativeZero(solution, at)}. Είναι ίσο με το 0, την ακριβή τιμή.`,
+      });
       return;
     }
     if (nearest === printed) return;
     const why = typeof reason === "string" ? reason : reason();
-    notes.push(
-      `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${why}.`,
-    );
+    notes.push({
+      brief: `${value(nearest)}· το πρόγραμμα τυπώνει ${format(printed)}.`,
+      full: `Το ${name} που τυπώνει το πρόγραμμα, ${format(printed)}, δεν είναι ο πλησιέστερος αριθμός διπλής ακρίβειας στην ακριβή τιμή, που είναι ${format(nearest)}: ${why}.`,
+    });
   };
+  /** The brief's exact root: «Η ακριβής ρίζα είναι x₁ ≈ 1,2655644370746375». */
+  const rootValue =
+    (/** @type {import("./roots.mjs").ExactRoot} */ root) => (/** @type {number} */ nearest) =>
+      `Η ακριβής ${root.name === "x" ? "λύση" : "ρίζα"} είναι ${bookName(root.name)} ${exactly(root.r === 1n ? add(root.p, root.q) : null, nearest, format)}`;
   if (exact.d === undefined) {
     if (exact.kind !== solution.kind) notes.push(otherCase(exact.kind, solution.kind, rounding));
     else if (exact.kind === Case.linear && solution.roots[0])
-      compare("x", nearestOf(exact.roots[0]), solution.roots[0].value, rounding);
+      compare(
+        "x",
+        rootValue(exact.roots[0]),
+        nearestOf(exact.roots[0]),
+        solution.roots[0].value,
+        rounding,
+      );
     return notes;
   }
   const delta = deltaDeparture({ ...worked, exact }, rounding);
@@ -151,7 +176,9 @@ export function notesOf(/** @type {Worked} */ worked) {
   const printed = solution.roots[0]?.text ?? "";
   if (exact.kind === Case.complex && printed.endsWith("j)")) {
     notes.push(
-      `Η κονσόλα γράφει κάθε μιγαδική λύση σε παρένθεση, με j στη θέση του i: ${printed} είναι το ${linearText(exact.roots[0].formula)}.`,
+      plain(
+        `Η κονσόλα γράφει κάθε μιγαδική λύση σε παρένθεση, με j στη θέση του i: ${printed} είναι το ${linearText(exact.roots[0].formula)}.`,
+      ),
     );
   }
   if (exact.kind !== solution.kind) {
@@ -167,18 +194,51 @@ export function notesOf(/** @type {Worked} */ worked) {
       if (!part) return;
       const nearest = partsOf(root)[1];
       const why = () => imaginaryReason(worked, at === 0 ? -1 : 1, nearest, part.im, rounding);
-      compare(`φανταστικό μέρος του ${root.name}`, nearest, part.im, why);
+      const value = (/** @type {number} */ x) =>
+        `Το ακριβές φανταστικό μέρος της ρίζας ${bookName(root.name)} είναι ${inWordsExactly(root.r === 1n ? root.q : null, x, format)}`;
+      compare(`φανταστικό μέρος του ${root.name}`, value, nearest, part.im, why);
     });
   } else {
     exact.roots.forEach((root, at) => {
       const printed = solution.roots[at];
       if (!printed) return;
       const why = () => replayedReason(worked, root, rounding);
-      compare(root.name, nearestOf(root), printed.value, why, at);
+      compare(root.name, rootValue(root), nearestOf(root), printed.value, why, at);
     });
   }
   return notes;
 }
+
+/** A note with nothing more to tell than its sentence. @returns {Note} */
+export const plain = (/** @type {string} */ text) => ({ brief: text, full: text });
+
+/** x1 as the book writes it, x₁; other names as they are. */
+export const bookName = (/** @type {string} */ name) =>
+  name.replace(/^x([12])$/, (_, k) => `x${"₁₂"[Number(k) - 1]}`);
+
+/**
+ * An exact value as the brief gives it, by its double's shortest digits in
+ * the book's form: «= −3» where those digits are the value itself, else
+ * «≈ 1,2655644370746375». `value`, the exact value where it is rational.
+ * @param {Rational | null} value @param {number} nearest @param {(x: number) => string} format
+ */
+function exactly(value, nearest, format) {
+  const text = format(nearest);
+  const digits = exactDecimal(text);
+  const same =
+    value !== null &&
+    typeof digits === "object" &&
+    digits !== null &&
+    sign(sub(digits, value)) === 0;
+  return `${same ? "=" : "≈"} ${bookText(text)}`;
+}
+
+/** The same in words, where no name stands before it: «−0,5», «περίπου 0,67». */
+const inWordsExactly = (
+  /** @type {Rational | null} */ value,
+  /** @type {number} */ nearest,
+  /** @type {(x: number) => string} */ format,
+) => exactly(value, nearest, format).replace(/^= /, "").replace(/^≈ /, "περίπου ");
 
 /**
  * What gave the program's −0 for its root at `at`, replayed with its own
@@ -205,11 +265,15 @@ function negativeZero({ kind, b, c, d }, at) {
  * Complex roots that the program printed as real infinities: its Δ is
  * −inf, whose square root it takes as the real +inf.
  */
+/** @returns {Note} */
 function infiniteRoots(/** @type {Worked} */ { solution, exact }) {
   const [x1, x2] = solution.roots.map((root) => root.text);
   const [r1, r2] = exact.roots.map((root) => linearText(root.formula));
   const step = overflowStep(solution);
-  return `${step[0].toUpperCase()}${step.slice(1)} ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας, οπότε το πρόγραμμα βρίσκει Δ = ${solution.dText}. Για αυτή τη Δ παίρνει √Δ = inf, πραγματικό, και τυπώνει για τα x1 και x2 τις πραγματικές τιμές ${x1} και ${x2}· οι ακριβείς λύσεις είναι οι μιγαδικές ${r1} και ${r2}.`;
+  return {
+    brief: `Οι ακριβείς ρίζες είναι οι μιγαδικές ${r1} και ${r2}· το πρόγραμμα τυπώνει τις πραγματικές τιμές ${x1} και ${x2}.`,
+    full: `${step[0].toUpperCase()}${step.slice(1)} ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας, οπότε το πρόγραμμα βρίσκει Δ = ${solution.dText}. Για αυτή τη Δ παίρνει √Δ = inf, πραγματικό, και τυπώνει για τα x1 και x2 τις πραγματικές τιμές ${x1} και ${x2}· οι ακριβείς λύσεις είναι οι μιγαδικές ${r1} και ${r2}.`,
+  };
 }
 
 /** A real root's nearest double, and a complex root's parts' (NaN for the other kind). */
@@ -232,11 +296,14 @@ function deltaDeparture(
   const causes = discriminantCausesOf(rootOf(worked, 1), nearest) ?? [];
   const why = causeNames(causes, coefficients).join("· ");
   // Where the exact Δ is itself a double (0, say), it is named as it is.
-  const exactly = sign(sub(rationalOfDouble(nearest), exact.d)) === 0;
-  const exactText = exactly
+  const isDouble = sign(sub(rationalOfDouble(nearest), exact.d)) === 0;
+  const exactText = isDouble
     ? `είναι ${bookText(format(nearest))}`
     : `, στρογγυλεμένη στον πλησιέστερο αριθμό διπλής ακρίβειας, είναι ${format(nearest)}`;
-  const note = `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα${exactly ? " " : ""}${exactText}: ${why}.`;
+  const note = {
+    brief: `Η ακριβής διακρίνουσα είναι Δ ${exactly(exact.d, nearest, format)}· το πρόγραμμα βρίσκει Δ = ${format(solution.d)}.`,
+    full: `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα${isDouble ? " " : ""}${exactText}: ${why}.`,
+  };
   return { note, why };
 }
 
@@ -390,6 +457,7 @@ function imaginaryReason(
  * the program's differ from it, and from each other, in one way, told once.
  * The note, or null.
  */
+/** @returns {Note | null} */
 function realPartsNote(
   /** @type {Worked} */ { solution, format, exact },
   /** @type {string} */ coefficients,
@@ -416,5 +484,9 @@ function realPartsNote(
         ]
       : []),
   ];
-  return `${subject} από τον πλησιέστερο αριθμό διπλής ακρίβειας στο ακριβές −b/(2a), που είναι ${format(nearest)}: ${causes.join("· ")}.`;
+  const both = departed.length > 1 ? "των ριζών" : `της ρίζας ${bookName(departed[0].name)}`;
+  return {
+    brief: `Το ακριβές πραγματικό μέρος ${both} είναι ${inWordsExactly(exact.roots[0].p, nearest, format)}· το πρόγραμμα τυπώνει ${parts}.`,
+    full: `${subject} από τον πλησιέστερο αριθμό διπλής ακρίβειας στο ακριβές −b/(2a), που είναι ${format(nearest)}: ${causes.join("· ")}.`,
+  };
 }

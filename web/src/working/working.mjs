@@ -24,12 +24,13 @@ import { textOf } from "../equation/equation.mjs";
 import { Case, coefficientNames } from "../values/values.mjs";
 import { linearText, mathElement, mathml, minus, o, row } from "./formula.mjs";
 import { minusInfinity, plusInfinity, signCell } from "./signs.mjs";
-import { bookText, notesOf } from "./notes.mjs";
+import { bookName, bookText, notesOf, plain } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
 import { exactRoots } from "./roots.mjs";
 import { firstStep, stepsOf, vietaOf } from "./steps.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
+/** @typedef {import("./notes.mjs").Note} Note */
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {{ a: string, b: string, c: string }} Texts */
 /** @typedef {import("./steps.mjs").Scale} Scale */
@@ -44,7 +45,7 @@ import { firstStep, stepsOf, vietaOf } from "./steps.mjs";
  *   the coefficients as the equation's line wrote them, exactly, where the
  *   program was given them as lines (1/3 as 0.3333333333333333), and the
  *   equation as typed, where bringing it to a·x² + b·x + c = 0 took working out
- * @returns {{ steps: Step[], notes: string[], exact: boolean, values: any }}
+ * @returns {{ steps: Step[], notes: Note[], exact: boolean, values: any }}
  */
 export function workingOf(solution, format, written) {
   const coefficients = coefficientsOf(solution, written);
@@ -88,7 +89,7 @@ export function workingOf(solution, format, written) {
   };
   const held = written ? heldNotes(worked, format) : [];
   const notes = notesOf(scale ? undivided(worked, scale) : worked);
-  return { steps: stepsOf(worked), notes: [...held, ...notes], exact: true, values };
+  return { steps: stepsOf(worked), notes: [...held.map(plain), ...notes], exact: true, values };
 }
 
 /**
@@ -253,8 +254,8 @@ function decimalWorking(solution, reason, held) {
   const told = /** @type {Record<string, string>} */ (ownCase)[solution.kind];
   if (told) steps.push({ text: told, formulas: [] });
   const notes = [
-    ...held,
-    ownWorkingNote(solution, reason, steps.length > 1 && !told),
+    ...held.map(plain),
+    plain(ownWorkingNote(solution, reason, steps.length > 1 && !told)),
     ...zeroNotRoot(solution),
   ];
   return { steps, notes, exact: false, values: { kind: solution.kind } };
@@ -264,16 +265,20 @@ function decimalWorking(solution, reason, held) {
  * A root the program prints as 0 of an equation with γ ≠ 0, which 0 does
  * not solve: the small root, lost to cancellation, found again from the
  * other as P = x₁x₂ = γ/α gives it.
- * @param {import("../values/values.mjs").Solution} solution @returns {string[]}
+ * @param {import("../values/values.mjs").Solution} solution @returns {Note[]}
  */
 function zeroNotRoot({ kind, a, c, roots }) {
   if (kind !== Case.two || c === 0) return [];
   const at = roots.findIndex((root) => root.value === 0);
   const other = roots[1 - at]?.value;
   if (at < 0 || !other || !Number.isFinite(c / (a * other))) return [];
-  const name = roots[at].name;
+  const { name, text } = roots[at];
+  const small = bookText((c / (a * other)).toPrecision(2));
   return [
-    `Το ${name} = ${roots[at].text} του προγράμματος δεν είναι ρίζα, αφού γ ≠ 0 και για x = 0 το πρώτο μέλος ισούται με γ· από το P = x₁x₂ = γ/α, η ρίζα ${name.replace("1", "₁").replace("2", "₂")} είναι περίπου ${bookText((c / (a * other)).toPrecision(2))}.`,
+    {
+      brief: `Το ${name} = ${text} του προγράμματος δεν είναι ρίζα· η ρίζα ${bookName(name)} είναι περίπου ${small}.`,
+      full: `Το ${name} = ${text} του προγράμματος δεν είναι ρίζα, αφού γ ≠ 0 και για x = 0 το πρώτο μέλος ισούται με γ· από το P = x₁x₂ = γ/α, η ρίζα ${bookName(name)} είναι περίπου ${small}.`,
+    },
   ];
 }
 
@@ -282,11 +287,10 @@ function zeroNotRoot({ kind, a, c, roots }) {
 /**
  * The working as the section's content: a list of steps, each a sentence
  * and its formula (display MathML, in a box of its own that scrolls when
- * the formula is wider than the screen), then the notes.
- */
-/**
+ * the formula is wider than the screen), then the notes: each its
+ * sentence, and its explanation one click away.
  * @param {Document} document
- * @param {{ steps: Step[], notes: string[] }} working
+ * @param {{ steps: Step[], notes: Note[] }} working
  */
 export function renderWorking(document, working) {
   const list = document.createElement("ol");
@@ -303,13 +307,26 @@ export function renderWorking(document, working) {
     if (step.table) item.append(scrollBox(document, label, signTableOf(document, step.table)));
     list.append(item);
   }
-  const notes = working.notes.map((note) => {
-    const p = document.createElement("p");
-    p.className = "working-note";
-    p.textContent = note;
-    return p;
-  });
-  return [list, ...notes];
+  return [list, ...working.notes.map((note) => noteOf(document, note))];
+}
+
+/** A note: its sentence, and where it has more to tell, that in a «Γιατί;» that opens. */
+function noteOf(/** @type {Document} */ document, /** @type {Note} */ { brief, full }) {
+  const note = document.createElement("div");
+  note.className = "working-note";
+  const sentence = document.createElement("p");
+  sentence.textContent = brief;
+  note.append(sentence);
+  if (full !== brief) {
+    const more = document.createElement("details");
+    const summary = document.createElement("summary");
+    summary.textContent = "Γιατί;";
+    const why = document.createElement("p");
+    why.textContent = full;
+    more.append(summary, why);
+    note.append(more);
+  }
+  return note;
 }
 
 /** A box that scrolls sideways, by keyboard too, when its content is wider than the screen. */

@@ -153,6 +153,28 @@ for (const colorScheme of ["light", "dark"]) {
   );
 }
 
+// A note opens with its one sentence, the exact root beside the printed
+// one; the explanation waits behind «Γιατί;», a click away.
+await check("a note is one sentence, its explanation a click away", async (page) => {
+  await page.goto(linkTo(["2", "3", "-7"]));
+  await ended(page);
+  await shown(page);
+  const note = page.locator("#working .working-note").first();
+  assert.equal(
+    await note.locator("> p").textContent(),
+    "Η ακριβής ρίζα είναι x₂ ≈ 1,2655644370746375· το πρόγραμμα τυπώνει 1.2655644370746373.",
+  );
+  const why = note.locator("details");
+  assert.equal(await why.evaluate((details) => details.open), false);
+  assert.ok(await why.locator("p").isHidden(), "the explanation is closed at first");
+  await why.getByText("Γιατί;").click();
+  assert.match(
+    await why.locator("p").textContent(),
+    /^Το x2 που τυπώνει το πρόγραμμα, 1\.2655644370746373,/,
+  );
+  assert.ok(await why.locator("p").isVisible(), "and opens with a click");
+});
+
 // The intervals' meaning in the MathML itself, for a screen reader: each
 // interval's mrow has its intent, its two ends their args.
 await check("the intervals say what they mean in the MathML", async (page) => {

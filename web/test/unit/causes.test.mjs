@@ -221,7 +221,7 @@ function rootNotes(/** @type {string[]} */ lines) {
   if (!working.exact) return [];
   const typed = lines.map(decimal);
   const held = [solution.a, solution.b, solution.c];
-  return working.notes.flatMap((note) => {
+  return working.notes.flatMap(({ full: note }) => {
     const found =
       /^Το (φανταστικό μέρος του )?(x[12]) που τυπώνει το πρόγραμμα, .*?, που είναι ([^:]*): (.*)\.$/.exec(
         note,
@@ -290,7 +290,9 @@ function expectDeltaNote(/** @type {string[]} */ lines) {
   const solution = solutionOf(exports, lines);
   if (solution === null || !Number.isFinite(solution.d)) return 0;
   const working = workingOf(solution, format);
-  const note = working.notes.find((text) => text.startsWith("Το πρόγραμμα βρίσκει Δ"));
+  const note = working.notes
+    .map((text) => text.full)
+    .find((text) => text.startsWith("Το πρόγραμμα βρίσκει Δ"));
   if (!working.exact || !note) return 0;
   const found =
     /, ενώ η ακριβής διακρίνουσα(, στρογγυλεμένη στον πλησιέστερο αριθμό διπλής ακρίβειας,)? είναι [^:]*: (.*)\.$/.exec(
@@ -356,9 +358,9 @@ test("the causes of the equations once misnamed, and of one whose replay overflo
   for (const row of rows) expectDeltaNote(row.lines);
   // The complex real parts of 0.1, −0.3, 0.27 are −b/(2a) of the doubles:
   // the coefficients' binary form, not the polar form.
-  const complex = workingOf(solutionOf(exports, ["0.1", "-0.3", "0.27"]), format).notes.find(
-    (note) => note.startsWith("Τα πραγματικά μέρη"),
-  );
+  const complex = workingOf(solutionOf(exports, ["0.1", "-0.3", "0.27"]), format)
+    .notes.map((note) => note.full)
+    .find((note) => note.startsWith("Τα πραγματικά μέρη"));
   assert.ok(complex?.includes(named.coefficients) && !complex.includes("πολική"), complex);
   // Its imaginary parts' sine is exactly 1: the polar form never moves them.
   const imaginary = rootNotes(["0.1", "-0.3", "0.27"]).filter((note) => note.root.imaginary);
@@ -395,6 +397,55 @@ test("the factor of a cancellation is the exact one, to two digits", () => {
   assert.ok(told > 5, `${told} factors`);
 });
 
+/** A number as the book writes it in a sentence, −2,5·10⁻³¹⁰, as a fraction. */
+function bookDecimal(/** @type {string} */ text) {
+  const plain = text
+    .replace("−", "-")
+    .replace(",", ".")
+    .replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹⁻]/g, (digit) => "0123456789-"["⁰¹²³⁴⁵⁶⁷⁸⁹⁻".indexOf(digit)]);
+  const [mantissa, power] = plain.replace(/^(-?)10(?=-?\d+$)/, "$11·10").split("·10");
+  return decimal(power === undefined ? mantissa : `${mantissa}e${power}`);
+}
+
+// The exact value a note's first sentence gives: with «=» the value itself,
+// which solves the equation as typed; with «≈» digits that are not the
+// value but read as its nearest double.
+test("a note's first sentence gives the exact root and Δ, = where exact and ≈ where not", () => {
+  let told = 0;
+  const equations = [
+    ["1", "1e8", "1"],
+    ["1", "6", "8.999999999999998"],
+    ...randomEquations(1500, 71),
+  ];
+  for (const lines of equations) {
+    const solution = solutionOf(exports, lines);
+    if (solution === null || solution.a === 0) continue;
+    const working = workingOf(solution, format);
+    if (!working.exact) continue;
+    const [a, b, c] = lines.map(decimal);
+    const d = plus(times(b, b), times(fraction(-4n), times(a, c)));
+    for (const { brief } of working.notes) {
+      const found = /^Η ακριβής (ρίζα είναι x([₁₂])|διακρίνουσα είναι Δ) ([=≈]) (\S+)·/.exec(brief);
+      if (!found) continue;
+      const [, , sub, relation, shown] = found;
+      const value = bookDecimal(shown);
+      const isRoot = sub !== undefined;
+      const which = sub === "₁" ? -1n : 1n;
+      const exact = isRoot
+        ? over(plus(fraction(-b[0], b[1]), times(fraction(which), root(d))), times(fraction(2n), a))
+        : d;
+      const solves = isRoot
+        ? plus(times(value, plus(times(a, value), b)), c)[0] === 0n
+        : plus(d, fraction(-value[0], value[1]))[0] === 0n;
+      const what = `${lines}: ${brief}`;
+      assert.equal(solves, relation === "=", what);
+      if (relation === "≈") assert.equal(toDouble(value), toDouble(exact), what);
+      told += 1;
+    }
+  }
+  assert.ok(told > 20, `${told} values`);
+});
+
 test("Δ's and the imaginary parts' causes, by the exact Δ of the doubles", () => {
   // 19.33, −13.44, 12: the program's Δ is the nearest double to the exact
   // Δ of its doubles, so 19.33's binary form alone moved it; its imaginary
@@ -408,7 +459,7 @@ test("Δ's and the imaginary parts' causes, by the exact Δ of the doubles", () 
   const [ta, tb, tc] = lines.map(decimal);
   const typedD = plus(times(tb, tb), times(fraction(-4n), times(ta, tc)));
   assert.notEqual(toDouble(typedD), solution.d, "and not the typed equation's");
-  const notes = workingOf(solution, format).notes;
+  const notes = workingOf(solution, format).notes.map((note) => note.full);
   const delta = notes.find((note) => note.startsWith("Το πρόγραμμα βρίσκει Δ"));
   assert.ok(delta?.includes(named.coefficients) && !delta.includes(named.discriminant), delta);
   const imaginary = notes.filter((note) => note.startsWith("Το φανταστικό μέρος"));

@@ -59,10 +59,9 @@ test("the working of each equation in the table", () => {
         what,
       );
     if (row.notes) {
-      assert.equal(working.notes.length, row.notes.length, `${what}: ${working.notes.join(" | ")}`);
-      row.notes.forEach((note, at) =>
-        assert.ok(working.notes[at].includes(note), `${what}: ${working.notes[at]}`),
-      );
+      const notes = working.notes.map((note) => note.full);
+      assert.equal(notes.length, row.notes.length, `${what}: ${notes.join(" | ")}`);
+      row.notes.forEach((note, at) => assert.ok(notes[at].includes(note), `${what}: ${notes[at]}`));
     }
   }
 });
@@ -163,7 +162,10 @@ function shown(/** @type {string} */ typed) {
         ]
       : []),
   ]);
-  return [...text, ...working.notes.map((note) => `* ${note}`)].join("\n");
+  const notes = working.notes.flatMap(({ brief, full }) =>
+    full === brief ? [`* ${brief}`] : [`* ${brief}`, `  Γιατί; ${full}`],
+  );
+  return [...text, ...notes].join("\n");
 }
 
 test("the working as the page writes it, step by step, for each kind of equation", () => {
@@ -370,8 +372,9 @@ test("random equations: the same, and a note exactly where a printed root depart
       const departs = working.values.roots.some(
         (root, at) => !Object.is(root.nearest, solution.roots[at].value),
       );
-      const told = working.notes.some((note) => /^Το x[12] που τυπώνει/.test(note));
-      assert.equal(told, departs, `${lines.join(", ")}: ${working.notes.join(" | ")}`);
+      const texts = working.notes.map((note) => note.full);
+      const told = texts.some((note) => /^Το x[12] που τυπώνει/.test(note));
+      assert.equal(told, departs, `${lines.join(", ")}: ${texts.join(" | ")}`);
       if (told) notes += 1;
     }
   }
@@ -492,7 +495,7 @@ test("from the equation's line, the working is of the rationals written, with wh
   assert.ok(formulas.includes("Δ = β² − 4αγ = (−2/3)² − 4·1·(1/9) = 0"), formulas.join(" | "));
   assert.ok(formulas.includes("f(x) = α(x − x1)² = (x − 1/3)²"), formulas.join(" | "));
   assert.deepEqual(
-    working.notes.slice(0, 2).map((note) => note.replace(/ ως (\S+), .*/, " ως $1")),
+    working.notes.slice(0, 2).map((note) => note.full.replace(/ ως (\S+), .*/, " ως $1")),
     [
       "Το πρόγραμμα διαβάζει τον συντελεστή b = −2/3 ως -0.6666666666666666",
       "Το πρόγραμμα διαβάζει τον συντελεστή c = 1/9 ως 0.1111111111111111",
@@ -504,7 +507,7 @@ test("from the equation's line, the working is of the rationals written, with wh
     b: rational(-3n),
     c: rational(1n, 2n),
   });
-  assert.ok(!plain.notes.some((note) => note.includes("διαβάζει τον συντελεστή")));
+  assert.ok(!plain.notes.some((note) => note.full.includes("διαβάζει τον συντελεστή")));
   // 10²⁰⁰ written out as digits is scaled as 1e200 would be: x² + 1 = 0.
   const ten = `1${"0".repeat(200)}`;
   const long = readEquation(`${ten}x² + ${ten} = 0`);
