@@ -7,7 +7,7 @@ import { equationForm } from "../equation/equation-form.mjs";
 import { exploreControls } from "../plot/explore.mjs";
 import { drawPicture, followWidth, showPicture } from "../plot/picture.mjs";
 import { formatterOf, solutionOf } from "../values/values.mjs";
-import { renderWorking, workingOf } from "../working/working.mjs";
+import { fitWorking, followWorkingWidth, renderWorking, workingOf } from "../working/working.mjs";
 import { warmRedraw } from "./warm.mjs";
 
 const features = {
@@ -19,6 +19,8 @@ const features = {
   formatterOf,
   solutionOf,
   renderWorking,
+  fitWorking,
+  followWorkingWidth,
   workingOf,
   warmRedraw,
 };

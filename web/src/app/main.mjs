@@ -128,6 +128,7 @@ function drawRun(parts, state, f, slidersAt, exports, keep) {
   if (worked !== null) {
     parts.working.body.replaceChildren(...f.renderWorking(document, worked));
     parts.working.working.hidden = false;
+    f.fitWorking(parts.working.body);
   }
   performance.mark("redrawn");
 }
@@ -393,7 +394,10 @@ function main() {
   const later = features.later;
   // A fault of the later script is told by the run that waits for it.
   later.then(
-    (f) => f.followWidth(parts.picture, state.picture),
+    (f) => {
+      f.followWidth(parts.picture, state.picture);
+      f.followWorkingWidth(parts.working.body);
+    },
     () => {},
   );
   const { run, solve } = runs(parts, state, features, {

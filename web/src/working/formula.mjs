@@ -163,3 +163,74 @@ export function mathElement(document, f, tall = true) {
   const math = (/** @type {Formula} */ part, inTall = true) => mathElement(document, part, inTall);
   return constructs[f.t].math(f, make, math, tall);
 }
+
+/**
+ * A chain of relations cut where the board's lines begin: at ⇔ where the
+ * row has one, else at = and ≈; none where it has none, or words that
+ * join two statements («x = 0 ή x = 3»).
+ * @param {Formula} f @returns {{ parts: Formula[][], relations: Formula[] } | null}
+ */
+function chainOf(f) {
+  if (f.t !== "row" || f.c.some((part) => part.t === "s")) return null;
+  const cuts = (/** @type {string[]} */ relations) =>
+    f.c.flatMap((part, at) => (at > 0 && part.t === "o" && relations.includes(part.v) ? [at] : []));
+  const at = cuts(["⇔"]).length ? cuts(["⇔"]) : cuts(["=", "≈"]);
+  if (!at.length) return null;
+  const ends = [-1, ...at, f.c.length];
+  return {
+    parts: ends.slice(1).map((end, k) => f.c.slice(ends[k] + 1, end)),
+    relations: at.map((k) => f.c[k]),
+  };
+}
+
+/** Whether the formula is a chain of relations, which can go down the board. */
+export const isChain = (/** @type {Formula} */ f) => chainOf(f) !== null;
+
+/**
+ * The chain as a teacher writes it on the board where it does not fit on
+ * one line: one relation a line, aligned, the left side on the first
+ * (a = b, then = c under it; a single relation goes to a line of its own).
+ * A table of three columns, the left side, the relation, the right side;
+ * null where the formula is no chain.
+ * @param {Document} document @param {Formula} f @returns {Element | null}
+ */
+export function stackedElement(document, f) {
+  const chain = chainOf(f);
+  if (chain === null) return null;
+  /** @type {(tag: string, ...children: (Node | string)[]) => Element} */
+  const make = (tag, ...children) => {
+    const node = document.createElementNS(mathml, tag);
+    node.append(...children);
+    return node;
+  };
+  const cell = (/** @type {Formula[]} */ parts) =>
+    make("mtd", ...(parts.length ? [mathElement(document, node("row", parts))] : []));
+  const line = (
+    /** @type {Formula[]} */ left,
+    /** @type {Formula[]} */ relation,
+    /** @type {Formula[]} */ right,
+  ) => make("mtr", cell(left), cell(relation), cell(right));
+  // A union goes on down the board too: x ∈ (−∞, 1) on one line, ∪ (2, +∞) under it.
+  const unions = (/** @type {Formula[]} */ part, /** @type {Formula[]} */ relation) => {
+    const at = part.flatMap((p, k) => (k > 0 && p.t === "o" && p.v === "∪" ? [k] : []));
+    const ends = [-1, ...at, part.length];
+    const pieces = ends.slice(1).map((end, k) => part.slice(ends[k] + 1, end));
+    return [
+      { relation, part: pieces[0] },
+      ...pieces.slice(1).map((piece) => ({ relation: [o("∪")], part: piece })),
+    ];
+  };
+  const [first, ...rest] = chain.parts;
+  const onLines = rest.flatMap((part, k) => unions(part, [chain.relations[k]]));
+  const lines =
+    onLines.length > 1
+      ? [
+          line(first, onLines[0].relation, onLines[0].part),
+          ...onLines.slice(1).map((l) => line([], l.relation, l.part)),
+        ]
+      : [line(first, [], []), line([], onLines[0].relation, onLines[0].part)];
+  const table = make("mtable", ...lines);
+  // A table's cells are set as inline formulas: these are the board's lines.
+  table.setAttribute("displaystyle", "true");
+  return table;
+}

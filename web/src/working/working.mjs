@@ -22,7 +22,16 @@ import {
 } from "../exact/rational.mjs";
 import { textOf } from "../equation/equation.mjs";
 import { Case, coefficientNames } from "../values/values.mjs";
-import { linearText, mathElement, mathml, minus, o, row } from "./formula.mjs";
+import {
+  isChain,
+  linearText,
+  mathElement,
+  mathml,
+  minus,
+  o,
+  row,
+  stackedElement,
+} from "./formula.mjs";
 import { minusInfinity, plusInfinity, signCell } from "./signs.mjs";
 import { bookName, bookText, notesOf, plain } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
@@ -302,9 +311,27 @@ export function renderWorking(document, working) {
     item.append(text);
     const label = step.text.replace(/:$/, "");
     for (const formula of step.formulas) {
-      item.append(scrollBox(document, label, mathOf(document, formula, "block")));
+      const line = mathOf(document, formula, "block");
+      const box = scrollBox(document, label, line);
+      if (isChain(formula))
+        layouts.set(box, {
+          build: () => blockOf(document, formula, stackedElement(document, formula)),
+          line,
+          other: null,
+        });
+      item.append(box);
     }
-    if (step.table) item.append(scrollBox(document, label, signTableOf(document, step.table)));
+    if (step.table) {
+      const { table } = step;
+      const line = signTableOf(document, table);
+      const box = scrollBox(document, label, line);
+      layouts.set(box, {
+        build: () => signTableOf(document, table, false),
+        line,
+        other: null,
+      });
+      item.append(box);
+    }
     list.append(item);
   }
   return [list, ...working.notes.map((note) => noteOf(document, note))];
@@ -344,6 +371,19 @@ function scrollBox(
   return box;
 }
 
+/** A chain laid down the board, as a math element of the formula's linear text. */
+function blockOf(
+  /** @type {Document} */ document,
+  /** @type {import("./formula.mjs").Formula} */ formula,
+  /** @type {Element | null} */ stacked,
+) {
+  const math = document.createElementNS(mathml, "math");
+  math.setAttribute("display", "block");
+  math.setAttribute("data-linear", linearText(formula).trim());
+  if (stacked) math.append(stacked);
+  return math;
+}
+
 /** A formula as a math element that keeps its linear text. */
 function mathOf(
   /** @type {Document} */ document,
@@ -359,39 +399,105 @@ function mathOf(
 
 /**
  * The sign table: a row of x from −∞ through the roots to +∞, and a row
- * of the sign of f(x), each sign between the values it holds for.
+ * of the sign of f(x), each sign between the values it holds for; or,
+ * `across` false, the same turned on its side, for a narrow screen: a
+ * column of x and a column of f(x), read downwards.
  */
 function signTableOf(
   /** @type {Document} */ document,
   /** @type {import("./steps.mjs").SignTable} */ { signs },
+  across = true,
 ) {
   const table = document.createElement("table");
-  table.className = "sign-table";
-  /** @type {(header: (Node | string)[], cells: (import("./formula.mjs").Formula | null)[]) => void} */
-  const addRow = (header, cells) => {
-    const tr = table.insertRow();
-    const th = document.createElement("th");
-    th.scope = "row";
-    th.append(...header);
-    tr.append(th);
-    for (const cell of cells) tr.insertCell().append(...(cell ? [mathOf(document, cell)] : []));
-  };
+  table.className = across ? "sign-table" : "sign-table down";
   const variable = (/** @type {string} */ name) => {
     const v = document.createElement("var");
     v.textContent = name;
     return v;
   };
+  // The headers are HTML text: a header that is only MathML reads as empty to some checkers.
+  const headers = [[variable("x")], [variable("f"), "(", variable("x"), ")"]];
   // Values and signs alternate: each sign stands between the values it holds for.
   const { points } = signs;
   const ends = [minusInfinity, ...points, plusInfinity];
-  addRow(
-    [variable("x")],
-    ends.flatMap((end, at) => (at ? [null, end] : [end])),
-  );
   const between = signs.signs.flatMap((s, at) =>
     at < points.length ? [signCell(s), signCell("0")] : [signCell(s)],
   );
-  // The headers are HTML text: a header that is only MathML reads as empty to some checkers.
-  addRow([variable("f"), "(", variable("x"), ")"], [null, ...between, null]);
+  const lines = [ends.flatMap((end, at) => (at ? [null, end] : [end])), [null, ...between, null]];
+  /** @type {(tr: HTMLTableRowElement, cell: import("./formula.mjs").Formula | null) => void} */
+  const addCell = (tr, cell) => tr.insertCell().append(...(cell ? [mathOf(document, cell)] : []));
+  const header = (
+    /** @type {HTMLTableRowElement} */ tr,
+    /** @type {(Node | string)[]} */ text,
+    scope = "row",
+  ) => {
+    const th = document.createElement("th");
+    th.scope = scope;
+    th.append(...text);
+    tr.append(th);
+  };
+  if (across) {
+    lines.forEach((cells, k) => {
+      const tr = table.insertRow();
+      header(tr, headers[k]);
+      cells.forEach((cell) => addCell(tr, cell));
+    });
+    return table;
+  }
+  const top = table.insertRow();
+  headers.forEach((text) => header(top, text, "col"));
+  lines[0].forEach((_, k) => {
+    const tr = table.insertRow();
+    lines.forEach((cells) => addCell(tr, cells[k]));
+  });
   return table;
+}
+
+// ---- Fitting the width ----
+
+/**
+ * The other layout of each box that has one: a chain down the board, a
+ * sign table on its side; made when first needed.
+ * @type {WeakMap<Element, { build: () => Element, line: Element, other: Element | null }>}
+ */
+const layouts = new WeakMap();
+
+/**
+ * Each formula and sign table in the layout its width allows: on one line
+ * where it fits; else down the board (a chain, a sign table); else, still
+ * too wide, in smaller type. Every box is measured, then changed, so that
+ * the page is laid out once a pass.
+ * @param {Element} root
+ */
+export function fitWorking(root) {
+  const boxes = [...root.querySelectorAll(".formula")];
+  boxes.forEach(onOneLine);
+  for (let pass = 0; pass < 2; pass += 1) {
+    const over = boxes.filter((box) => box.scrollWidth > box.clientWidth + 1);
+    if (!over.length) return;
+    over.forEach(roomier);
+  }
+}
+
+const onOneLine = (/** @type {Element} */ box) => {
+  const layout = layouts.get(box);
+  box.classList.remove("tight");
+  if (layout && box.firstElementChild !== layout.line) box.replaceChildren(layout.line);
+};
+
+const roomier = (/** @type {Element} */ box) => {
+  const layout = layouts.get(box);
+  if (layout && box.firstElementChild === layout.line)
+    box.replaceChildren((layout.other ??= layout.build()));
+  else box.classList.add("tight");
+};
+
+/** Fits the working again whenever its width changes. @param {Element} root */
+export function followWorkingWidth(root) {
+  let width = 0;
+  new ResizeObserver(([entry]) => {
+    if (Math.round(entry.contentRect.width) === width) return;
+    width = Math.round(entry.contentRect.width);
+    fitWorking(root);
+  }).observe(root);
 }

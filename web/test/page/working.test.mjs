@@ -10,6 +10,7 @@ import { pathToFileURL } from "node:url";
 
 import { audit, check, ended, finish, fromDisk } from "../support/harness.mjs";
 import { workingTable } from "../fixtures/working-table.mjs";
+import { exercises } from "../fixtures/exercises.mjs";
 
 const linkTo = (lines) =>
   `${pathToFileURL(join(fromDisk, "index.html")).href}#${new URLSearchParams({
@@ -125,16 +126,27 @@ for (const colorScheme of ["light", "dark"]) {
           ),
         ),
       );
+      // At 390 px the table stands on its side: x down its first column.
       assert.deepEqual(
         table,
         [
-          ["x", "−∞", "", "(−3 − √65)/4", "", "(−3 + √65)/4", "", "+∞"],
-          ["f(x)", "", "+", "0", "−", "0", "+", ""],
+          ["x", "f(x)"],
+          ["−∞", ""],
+          ["", "+"],
+          ["(−3 − √65)/4", "0"],
+          ["", "−"],
+          ["(−3 + √65)/4", "0"],
+          ["", "+"],
+          ["+∞", ""],
         ],
         "the sign table, its values and signs in MathML, each sign between its values",
       );
+      const scopes = await page
+        .locator("#working .sign-table th")
+        .evaluateAll((ths) => ths.map((th) => th.getAttribute("scope")));
+      assert.deepEqual(scopes, ["col", "col"], "its headers head the columns");
       const said = await page
-        .locator("#working .sign-table tr:last-child math")
+        .locator("#working .sign-table td:nth-child(2) math")
         .evaluateAll((maths) =>
           maths.map((math) => math.querySelector("[intent]")?.getAttribute("intent") ?? "—"),
         );
@@ -173,7 +185,78 @@ await check("a note is one sentence, its explanation a click away", async (page)
     /^Το x2 που τυπώνει το πρόγραμμα, 1\.2655644370746373,/,
   );
   assert.ok(await why.locator("p").isVisible(), "and opens with a click");
+  // On a wide screen the sign table reads across, as the book prints it.
+  const across = await page
+    .locator("#working .sign-table")
+    .evaluate((table) => [table.className, [...table.rows].map((tr) => tr.cells.length)]);
+  assert.deepEqual(across, ["sign-table", [8, 8]]);
 });
+
+// On a 320 px phone every formula of an ordinary exercise fits its box, as
+// a teacher writes a chain that does not fit on one line: one relation a
+// line, aligned, holding the same formula; the sign table on its side.
+await check(
+  "at 320 px the exercises' working fits, chains down the board",
+  async (page) => {
+    await page.goto(pathToFileURL(join(fromDisk, "index.html")).href);
+    let stacked = 0;
+    let onItsSide = 0;
+    for (const exercise of exercises) {
+      await page.getByRole("textbox", { name: "Εξίσωση" }).fill(exercise);
+      await page.getByRole("textbox", { name: "Εξίσωση" }).press("Enter");
+      await ended(page);
+      await shown(page);
+      const boxes = await page.locator("#working .formula").evaluateAll((all) =>
+        all.map((box) => {
+          const table = box.querySelector("mtable");
+          // What each cell holds, where it holds anything: the cells of a
+          // column are as wide as the column whatever their content.
+          const lines = [...(table?.children ?? [])].map((tr) =>
+            [...tr.children].map((td) => td.firstElementChild?.getBoundingClientRect() ?? null),
+          );
+          return {
+            over: box.scrollWidth - box.clientWidth,
+            linear: box.querySelector("math")?.getAttribute("data-linear") ?? "",
+            // The stacked chain's text, read line after line, without blanks.
+            read: table?.textContent?.replace(/\s/g, "") ?? null,
+            // Each line's relation, its left and right edges.
+            relations: lines.flatMap((cells) =>
+              cells[1] ? [[cells[1].left, cells[1].right]] : [],
+            ),
+            lefts: lines.flatMap((cells) => (cells[2] ? [cells[2].left] : [])),
+          };
+        }),
+      );
+      for (const box of boxes) {
+        assert.ok(box.over <= 1, `${exercise}: «${box.linear}» runs ${box.over} px past its box`);
+        if (box.read === null) continue;
+        stacked += 1;
+        // The same formula: its linear text with the reading's blanks,
+        // parentheses, slashes, radical signs and powers' marks aside,
+        // which MathML draws rather than writes.
+        const plain = (/** @type {string} */ text) =>
+          text.replace(/[\s()/√^]/g, "").replace(/²/g, "2");
+        assert.equal(plain(box.read), plain(box.linear), `${exercise}: ${box.linear}`);
+        const centres = box.relations.map(([left, right]) => Math.round((left + right) / 2));
+        assert.ok(
+          centres.every((c) => Math.abs(c - centres[0]) <= 1),
+          `${exercise}: relations aligned: ${centres}`,
+        );
+        assert.ok(
+          box.lefts.every((x) => Math.abs(x - box.lefts[0]) <= 1),
+          `${exercise}: right sides aligned`,
+        );
+      }
+      const table = await page.locator("#working .sign-table").evaluate((t) => t.className);
+      if (table === "sign-table down") onItsSide += 1;
+    }
+    assert.ok(
+      stacked > 20 && onItsSide > 10,
+      `${stacked} chains down the board, ${onItsSide} sign tables on their side`,
+    );
+  },
+  { viewport: { width: 320, height: 700 } },
+);
 
 // The intervals' meaning in the MathML itself, for a screen reader: each
 // interval's mrow has its intent, its two ends their args.
