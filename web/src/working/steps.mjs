@@ -61,8 +61,8 @@ const isParabola = (e) => e.exact.d !== undefined;
 
 // The equation as the program is given it: from the «Εξίσωση» line, that
 // is the line brought to this form, its numbers as the console reads them.
-export const firstStep =
-  "Η εξίσωση στη μορφή αx² + βx + γ = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα, που τους λέει a, b και c:";
+const named = "(στο πρόγραμμα οι συντελεστές α, β, γ λέγονται a, b και c)";
+export const firstStep = `Η εξίσωση είναι της μορφής αx² + βx + γ = 0 ${named}:`;
 
 /** The coefficients as typed, before any division. */
 const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
@@ -71,12 +71,23 @@ const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
 function typed(e) {
   const text =
     e.factors && e.shown
-      ? "Και με τον γενικό τρόπο: κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα, που τους λέει a, b και c:"
+      ? `Και με τον γενικό τρόπο: κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
       : e.shown
-        ? `Η εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0, με τους συντελεστές όπως δόθηκαν στο πρόγραμμα, που τους λέει a, b και c:`
+        ? `Η εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
         : firstStep;
-  return { text, formulas: [equationFormula(typedTexts(e))] };
+  const texts = typedTexts(e);
+  return { text, formulas: [equationFormula(texts), coefficientsFormula(texts)] };
 }
+
+/** α = 1, β = −3, γ = 2, as the book writes the coefficients before the work. */
+const coefficientsFormula = (/** @type {{ a: string, b: string, c: string }} */ texts) =>
+  row(
+    ...[
+      [i("α"), bookNumber(texts.a)],
+      [i("β"), bookNumber(texts.b)],
+      [i("γ"), bookNumber(texts.c)],
+    ].flatMap(([name, value], at) => [...(at ? [o(",")] : []), name, o("="), value]),
+  );
 
 /** factor·10^power, as written: 10⁻³²⁰, 25·10⁻³¹¹. */
 export function scaleFormula(/** @type {Scale} */ { power, factor }) {
@@ -86,12 +97,19 @@ export function scaleFormula(/** @type {Scale} */ { power, factor }) {
   return factor === 1n ? ten : row(n(String(factor)), o("·"), ten);
 }
 
+/** factor·10^power in a sentence, its power raised as on paper: 25·10⁻³¹¹. */
+function scaleText(/** @type {Scale} */ { power, factor }) {
+  if (power === 0) return String(factor);
+  const raised = [...String(power)].map((c) => "⁰¹²³⁴⁵⁶⁷⁸⁹"["0123456789".indexOf(c)] ?? "⁻");
+  const ten = `10${raised.join("")}`;
+  return factor === 1n ? ten : `${factor}·${ten}`;
+}
+
 /** Coefficients too small or large to work with as typed, divided by their common factor. @returns {Step | null} */
 function divided(/** @type {Equation} */ e) {
   if (!e.scale) return null;
-  const by = scaleFormula(e.scale);
   return {
-    text: `Οι συντελεστές έχουν κοινό παράγοντα ${linearText(by)}: η εξίσωση διαιρείται με αυτόν, οι λύσεις της μένουν ίδιες, και οι πράξεις πιο κάτω γίνονται ακριβώς με μικρούς αριθμούς:`,
+    text: `Διαιρούμε και τα δύο μέλη με τον κοινό παράγοντα των συντελεστών, ${scaleText(e.scale)}· οι ρίζες μένουν οι ίδιες:`,
     formulas: [equationFormula(e.texts)],
   };
 }
@@ -104,7 +122,7 @@ function noUnknown(/** @type {Equation} */ e) {
   const right = linearText(numberOf(neg(c), true));
   const verdict =
     exact.kind === Case.indeterminate
-      ? "που είναι ταυτότητα: αληθεύει για κάθε x ∈ ℝ, και η εξίσωση είναι αόριστη"
+      ? "που είναι ταυτότητα: αληθεύει για κάθε x ∈ ℝ"
       : "που δεν αληθεύει για κανένα x: η εξίσωση είναι αδύνατη";
   return {
     text: `Αφού α = 0 και β = 0, η εξίσωση γίνεται 0x = ${right}, ${verdict}.`,
@@ -116,7 +134,7 @@ function noUnknown(/** @type {Equation} */ e) {
 function linear({ texts, exact }) {
   if (exact.kind !== Case.linear) return null;
   return {
-    text: "Αφού α = 0, η εξίσωση είναι πρώτου βαθμού, βx + γ = 0, με λύση",
+    text: "Αφού α = 0, η εξίσωση είναι πρώτου βαθμού, βx + γ = 0, με ρίζα:",
     formulas: [
       row(
         i("x"),
@@ -269,7 +287,7 @@ function squareRoot(/** @type {Equation} */ e) {
 function unsimplified(/** @type {Equation} */ e) {
   if (!isParabola(e) || e.exact.kind === Case.double || e.exact.simplest) return null;
   return {
-    text: `Η ρίζα είναι ακριβής, αλλά ίσως απλοποιείται κι άλλο: το υπόρριζο δεν αναλύθηκε σε πρώτους παράγοντες, γιατί είναι πολύ μεγάλο, και μπορεί να έχει τετράγωνο παράγοντα.`,
+    text: "Η √Δ γράφεται ακριβώς, ίσως όμως απλοποιείται κι άλλο: το υπόρριζο είναι πολύ μεγάλο για να αναλυθεί σε γινόμενο πρώτων παραγόντων και μπορεί να έχει παράγοντα τέλειο τετράγωνο.",
     formulas: [],
   };
 }
@@ -481,14 +499,15 @@ function factored(/** @type {Equation} */ e) {
 
 /** The sign of the expression on each interval, as a table. @returns {Step} */
 function signTable(/** @type {Equation} */ e) {
-  /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
+  /** @type {Partial<Record<import("../values/values.mjs").CaseName, () => string>>} */
   const rule = {
-    [Case.two]: "ομόσημο του α έξω από τις ρίζες και ετερόσημο ανάμεσά τους",
-    [Case.double]: "ομόσημο του α για κάθε x εκτός από τη διπλή ρίζα, όπου μηδενίζεται",
-    [Case.complex]: "ομόσημο του α για κάθε x ∈ ℝ, αφού Δ < 0",
+    [Case.two]: () =>
+      "για κάθε x εκτός του διαστήματος των ριζών και ετερόσημο του α μεταξύ των ριζών",
+    [Case.double]: () => `για κάθε x ≠ ${linearText(e.exact.roots[0].formula)}`,
+    [Case.complex]: () => "για κάθε x ∈ ℝ, αφού Δ < 0",
   };
   const text = !isZero(e.a)
-    ? `Το πρόσημο του τριωνύμου f(x), ${rule[e.exact.kind] ?? ""}:`
+    ? `Το πρόσημο του τριωνύμου: το f(x) είναι ομόσημο του α ${rule[e.exact.kind]?.() ?? ""}:`
     : !isZero(e.b)
       ? "Το πρόσημο της παράστασης f(x), πρώτου βαθμού αφού α = 0:"
       : "Το πρόσημο της παράστασης f(x), σταθερής αφού α = 0 και β = 0:";

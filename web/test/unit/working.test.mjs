@@ -218,7 +218,7 @@ test("a radicand that may still hold a square is said to", () => {
   // 399165290221·798330580441, past what the bounded search splits, and
   // 10007²·10009, which it does.
   const says = (lines) =>
-    work(lines).working.steps.some((step) => step.text.includes("ίσως απλοποιείται"));
+    work(lines).working.steps.some((step) => step.text.includes("ίσως όμως απλοποιείται"));
   assert.equal(says(["1", "0", "-318665857834031151167461"]), true);
   assert.equal(says(["1", "0", "-1002301750441"]), false);
 });
