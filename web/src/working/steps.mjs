@@ -175,12 +175,16 @@ function productZero(/** @type {Equation} */ e) {
   };
 }
 
+/** Whether the equation is solved first as an incomplete one, before Δ. */
+const isIncomplete = (/** @type {Equation} */ e) =>
+  isParabola(e) && !e.scale && !e.factors && (isZero(e.b) || isZero(e.c));
+
 /**
  * An incomplete equation as the book solves it, before any formula: γ = 0
  * by the common factor x, β = 0 by x² = −γ/α. @returns {Step | null}
  */
 function incomplete(/** @type {Equation} */ e) {
-  if (!isParabola(e) || e.scale || e.factors || (!isZero(e.b) && !isZero(e.c))) return null;
+  if (!isIncomplete(e)) return null;
   const { a, b, c } = e;
   const texts = typedTexts(e);
   const x = i("x");
@@ -217,12 +221,8 @@ function incomplete(/** @type {Equation} */ e) {
     o("="),
     numberOf(square, true),
   );
-  if (sign(square) < 0) {
-    return {
-      text: "Αφού β = 0, λύνουμε ως προς x²· ένα τετράγωνο δεν είναι αρνητικό, άρα η εξίσωση είναι αδύνατη στο ℝ:",
-      formulas: [solved],
-    };
-  }
+  // The conclusion is a step of its own, after the x² < 0 that gives it.
+  if (sign(square) < 0) return { text: "Αφού β = 0, λύνουμε ως προς x²:", formulas: [solved] };
   const positive =
     e.exact.roots.find((root) => !root.imaginary && root.nearest > 0) ?? e.exact.roots[1];
   return {
@@ -231,6 +231,15 @@ function incomplete(/** @type {Equation} */ e) {
       solved,
       row(o("⇔"), x, o("="), ...plusMinus(sqrt(numberOf(square, true)), positive.formula)),
     ],
+  };
+}
+
+/** x² equal to a negative number: no real root. @returns {Step | null} */
+function noSquare(/** @type {Equation} */ e) {
+  if (!isIncomplete(e) || !isZero(e.b) || sign(div(neg(e.c), e.a)) >= 0) return null;
+  return {
+    text: "Ένα τετράγωνο δεν είναι αρνητικό, άρα η εξίσωση είναι αδύνατη στο ℝ.",
+    formulas: [],
   };
 }
 
@@ -247,8 +256,10 @@ function discriminantStep(/** @type {Equation} */ e) {
     o("·"),
     factor(texts.c),
   ];
+  // After the short route, Δ is the check of what it found.
+  const text = isIncomplete(e) ? "Το ίδιο βρίσκουμε και με τη διακρίνουσα:" : "Η διακρίνουσα:";
   return {
-    text: "Η διακρίνουσα:",
+    text,
     formulas: [row(...discriminant, o("="), ...put, o("="), numberOf(exact.d, true))],
   };
 }
@@ -439,7 +450,7 @@ function vieta(/** @type {Equation} */ e) {
   };
 }
 
-/** K(−b/(2a), −Δ/(4a)). @returns {Step | null} */
+/** Κ(−β/2α, −Δ/4α) and the axis x = −β/2α, where f(x) is first named. @returns {Step | null} */
 function vertex(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
   const { a, exact } = e;
@@ -448,22 +459,10 @@ function vertex(/** @type {Equation} */ e) {
   const yFormula =
     e.scale && !isZero(y) ? row(numberOf(y), o("·"), scaleFormula(e.scale)) : numberOf(y);
   return {
-    text: "Η κορυφή της παραβολής· ο άξονας συμμετρίας της είναι η ευθεία x = −β/(2α):",
+    text: "Η γραφική παράσταση του τριωνύμου f(x) = αx² + βx + γ είναι παραβολή με κορυφή το σημείο Κ(−β/2α, −Δ/4α) και άξονα συμμετρίας την ευθεία x = −β/2α:",
     formulas: [
-      row(
-        i("K"),
-        o("("),
-        frac(row(o(minus), i("β")), row(n("2"), i("α"))),
-        o(","),
-        frac(row(o(minus), i("Δ")), row(n("4"), i("α"))),
-        o(")"),
-        o("="),
-        o("("),
-        numberOf(exact.p),
-        o(","),
-        yFormula,
-        o(")"),
-      ),
+      row(i("Κ"), o("("), numberOf(exact.p), o(","), yFormula, o(")")),
+      row(i("x"), o("="), numberOf(exact.p)),
     ],
   };
 }
@@ -530,6 +529,7 @@ const builders = [
   noUnknown,
   linear,
   incomplete,
+  noSquare,
   discriminantStep,
   squareRoot,
   unsimplified,

@@ -93,7 +93,7 @@ test("the working writes its formulas as a student does", () => {
     // Divided by the coefficients' common factor, and the vertex's height
     // times it again; the factored form and f(x) as typed.
     [["2.5e-310", "0", "-1e-309"], "x² − 4 = 0"],
-    [["2.5e-310", "0", "-1e-309"], "K((−β)/2α, (−Δ)/4α) = (0, −4·25·10^(−311))"],
+    [["2.5e-310", "0", "-1e-309"], "Κ(0, −4·25·10^(−311))"],
     [["2.5e-310", "0", "-1e-309"], "f(x) = α(x − x1)(x − x2) = 2,5·10^(−310)(x + 2)(x − 2)"],
     [["2.5e-310", "0", "-1e-309"], "f(x) = 2,5·10^(−310)x² − 10^(−309)"],
     [["1", "-3", "2"], "f(x) < 0 ⇔ x ∈ (1, 2)"],
@@ -433,6 +433,55 @@ test("an irrational root has its ≈ value beside it, to four significant digits
     }
   }
   assert.ok(checked > 20, `${checked} values`);
+});
+
+/** A number in the book's form, read back exactly: −3/2, 0,25, 10^(−8), 2,5·10^(−310). */
+function bookExact(/** @type {string} */ text) {
+  const negative = text.startsWith("−");
+  const magnitude = text.slice(negative ? 1 : 0).replace("²", "^2");
+  const powered = /^(?:(.*)·)?10\^\(?(−?\d+)\)?$/.exec(magnitude);
+  const [mantissa, power] = powered ? [powered[1] ?? "1", powered[2]] : [magnitude, "0"];
+  const exponent = BigInt(power.replace("−", "-"));
+  const ten = exponent < 0n ? fraction(1n, 10n ** -exponent) : fraction(10n ** exponent);
+  const [top, bottom = "1"] = mantissa.replace(/^\((.*)\)$/, "$1").split("/");
+  const value = times(decimal(top.replace(",", ".")), fraction(1n, BigInt(bottom)));
+  return times(times(value, ten), [negative ? -1n : 1n, 1n]);
+}
+
+// The coefficients the first step names, and the vertex and the axis, against
+// this file's own arithmetic: α, β, γ as typed; Κ(−β/2α, f(−β/2α)).
+test("the coefficients, the vertex and the axis the working gives", () => {
+  const typed = [
+    ["1", "-3", "2"],
+    ["4.25", "91e2", "5626"],
+    ["0.1", "0.2", "-0.3"],
+  ];
+  let vertices = 0;
+  for (const lines of [...typed, ["2.5e-310", "1e-310", "-1e-309"], ...randomEquations(200, 7)]) {
+    const { working } = work(lines);
+    if (!working.exact) continue;
+    const what = lines.join(", ");
+    const said = linearText(working.steps[0].formulas[1]).split(", ");
+    const [a, b, c] = lines.map(decimal);
+    said.forEach((part, at) => {
+      const [name, value] = part.split(" = ");
+      assert.equal(name, "αβγ"[at], what);
+      assert.deepEqual(bookExact(value), [a, b, c][at], `${what}: ${part}`);
+    });
+    const step = working.steps.find((s) => s.text.includes("κορυφή"));
+    if (!step || working.values.kind === "linear") continue;
+    const [vertex, axis] = step.formulas.map((f) => linearText(f));
+    const [, p, q] = /^Κ\((.*), (.*)\)$/.exec(vertex) ?? [];
+    assert.equal(axis, `x = ${p}`, what);
+    // A vertex height of the divided equation is written times the factor.
+    if (q.includes("·10")) continue;
+    const x = bookExact(p);
+    assert.ok(isNought(plus(times(times([2n, 1n], a), x), b)), `${what}: ${vertex}`);
+    const height = plus(plus(times(a, times(x, x)), times(b, x)), c);
+    assert.deepEqual(bookExact(q), height, `${what}: ${vertex}`);
+    vertices += 1;
+  }
+  assert.ok(vertices > 20, `${vertices} vertices`);
 });
 
 test("a product equal to 0 is solved factor by factor", () => {
