@@ -25,7 +25,8 @@ export function asTyped(/** @type {string} */ text) {
  * The program's own printed values are quoted with asTyped instead.
  */
 export function bookNumber(/** @type {string} */ text) {
-  const plain = text.replace(/^\+/, "");
+  // −0 is 0: a teacher never writes its sign.
+  const plain = isZeroText(text) ? "0" : text.replace(/^\+/, "");
   // .5 is 0,5 and 2. is 2.
   const magnitude = plain
     .replace(/^-/, "")
@@ -46,10 +47,14 @@ export function bookNumber(/** @type {string} */ text) {
   return plain.startsWith("-") ? row(o(minus), body) : body;
 }
 
-export const isNegativeText = (/** @type {string} */ text) => text.startsWith("-");
+export const isNegativeText = (/** @type {string} */ text) =>
+  text.startsWith("-") && !isZeroText(text);
 /** A typed number as a factor: in parentheses when negative, as students write (−3)². */
 export const factor = (/** @type {string} */ text) =>
   isNegativeText(text) ? row(o("("), bookNumber(text), o(")")) : bookNumber(text);
+/** −(typed number), as put into −β or −γ: −(−3), −0,5, and 0 for −0. */
+export const minusTyped = (/** @type {string} */ text) =>
+  isZeroText(text) ? n("0") : row(o(minus), factor(text));
 /** A typed number squared: (−3)², and (10⁸)² and (1/3)², which 10⁸² and 1/3² would misread. */
 export const squared = (/** @type {string} */ text) =>
   sup(/[eE/]/.test(text) ? row(o("("), bookNumber(text), o(")")) : factor(text), n("2"));

@@ -28,6 +28,7 @@ import {
   expressionFormula,
   factor,
   minusRoot,
+  minusTyped,
   numberOf,
   squared,
   rootName,
@@ -141,7 +142,7 @@ function linear({ texts, exact }) {
         o("="),
         frac(row(o(minus), i("γ")), i("β")),
         o("="),
-        frac(row(o(minus), factor(texts.c)), bookNumber(texts.b)),
+        frac(minusTyped(texts.c), bookNumber(texts.b)),
         o("="),
         exact.roots[0].formula,
       ),
@@ -325,10 +326,7 @@ function formula(/** @type {Equation} */ e) {
     };
   }
   const root = rootOfD(e);
-  const putIn = frac(
-    plusOrMinus(row(o(minus), factor(texts.b)), root),
-    row(n("2"), o("·"), factor(texts.a)),
-  );
+  const putIn = frac(plusOrMinus(minusTyped(texts.b), root), row(n("2"), o("·"), factor(texts.a)));
   const workedOut = frac(
     plusOrMinus(numberOf(exact.minusB, true), root),
     numberOf(exact.twoA, true),

@@ -86,6 +86,10 @@ test("the working writes its formulas as a student does", () => {
     [["1", "-3", "2"], "f(x) = α(x − x1)(x − x2) = (x − 1)(x − 2)"],
     [["2", "-6", "4"], "f(x) = α(x − x1)(x − x2) = 2(x − 1)(x − 2)"],
     [["1", "0", "0.25"], "x1 = −(1/2)·i"],
+    // β = 0 and γ = 0 put in as 0, not −0.
+    [["1", "0", "-2"], "x1,2 = (−β ± √Δ)/2α = (0 ± 2√2)/(2·1) = (0 ± 2√2)/2"],
+    [["0", "2", "0"], "x = (−γ)/β = 0/2 = 0"],
+    [["-0", "2", "-0"], "α = 0, β = 2, γ = 0"],
     [["2", "0", "-1"], "S = x1 + x2 = (−β)/α = 0"],
     [["2", "0", "-1"], "P = x1·x2 = γ/α = −1/2"],
     [["1", "2", "1"], "S = x1 + x2 = (−β)/α = −2"],
@@ -152,6 +156,9 @@ function shown(/** @type {string} */ typed) {
   const lines = reading?.ok ? [reading.a, reading.b, reading.c].map(lineOf) : typed.split(", ");
   const working = workingOf(solutionOf(exports, lines), format, reading?.ok ? reading : undefined);
   for (const step of working.steps) step.formulas.forEach(assertWellFormed);
+  // A teacher never writes −0 (−0,25 is a number).
+  for (const formula of working.steps.flatMap((step) => step.formulas.map(linearText)))
+    assert.doesNotMatch(formula, /−0(?![,\d])/, `${typed}: ${formula}`);
   const text = working.steps.flatMap((step, at) => [
     `${at + 1}. ${step.text}`,
     ...step.formulas.map((formula) => `   ${linearText(formula)}`),
