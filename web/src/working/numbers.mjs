@@ -86,15 +86,8 @@ export function surdOf(
 ) {
   if (isZero(q)) return numberOf(p);
   if (imaginary) {
-    // p ± q·i, as Greek textbooks write it: −1 + 2i, −1/2 − (√3/2)·i.
-    const magnitude = surdOf(rational(0n), sign(q) < 0 ? neg(q) : q, r);
-    // i, not 1i.
-    const qi =
-      magnitude.t === "n"
-        ? magnitude.v === "1"
-          ? i("i")
-          : row(magnitude, i("i"))
-        : row(magnitude, o("·"), i("i"));
+    // p ± q·i, as Greek textbooks write it: −1 + 2i, −1 + i√3, −1/2 − (√3/2)i.
+    const qi = timesI(surdOf(rational(0n), sign(q) < 0 ? neg(q) : q, r));
     const signed = sign(q) < 0 ? [o(minus), qi] : isZero(p) ? [qi] : [o("+"), qi];
     return isZero(p) ? row(...signed) : row(numberOf(p), ...signed);
   }
@@ -116,6 +109,19 @@ export function surdOf(
   // −(√2/2) reads better with the minus outside the fraction.
   if (bigP === 0n && bigQ < 0n) return row(o(minus), frac(qPart, n(s.toString())));
   return frac(top.length === 1 ? top[0] : row(...top), n(s.toString()));
+}
+
+/**
+ * A positive q√r times i, i before the root as in i√(−Δ): i, 2i, i√3,
+ * 2i√3; a fraction in parentheses, (√3/2)i.
+ * @returns {Formula}
+ */
+function timesI(/** @type {Formula} */ magnitude) {
+  const unit = i("i");
+  if (magnitude.t === "n") return magnitude.v === "1" ? unit : row(magnitude, unit);
+  if (magnitude.t === "sqrt") return row(unit, magnitude);
+  if (magnitude.t === "row") return row(magnitude.c[0], unit, ...magnitude.c.slice(1));
+  return row(o("("), magnitude, o(")"), unit);
 }
 
 /** x − root, as in a·(x − x₁)·(x − x₂): x + 3 for −3. */
