@@ -130,7 +130,9 @@ export function minusRoot(/** @type {Formula} */ root) {
   if (root.t === "row" && root.c[0].t === "o" && root.c[0].v === minus && root.c.length === 2) {
     return row(i("x"), o("+"), root.c[1]);
   }
-  const simple = root.t === "n" || root.t === "frac" || root.t === "sqrt";
+  // A product such as 10007√10009 is one term, which needs no parentheses.
+  const product = root.t === "row" && root.c.every((part) => part.t === "n" || part.t === "sqrt");
+  const simple = root.t === "n" || root.t === "frac" || root.t === "sqrt" || product;
   return row(i("x"), o(minus), simple ? root : row(o("("), root, o(")")));
 }
 
