@@ -33,18 +33,62 @@ export function bookNumber(/** @type {string} */ text) {
     .replace(/^\./, "0.")
     .replace(/\.(?=$|[eE])/, "");
   const [, mantissa = "", exponent = ""] = /^([^eE]*)[eE]([+-]?[0-9]+)$/.exec(magnitude) ?? [];
+  const over = /^([0-9]+)\/([0-9]+)$/.exec(magnitude);
+  const digits = /^[0-9]*\.?[0-9]*$/.test(mantissa || magnitude)
+    ? digitsOf(mantissa || magnitude, Number(exponent || 0))
+    : null;
   let body;
-  if (exponent) {
-    const power = Number(exponent);
-    const digits = String(Math.abs(power));
-    const ten = sup(n("10"), power < 0 ? row(o(minus), n(digits)) : n(digits));
-    const shown = mantissa.replace(".", ",").replace(/,$/, "");
-    body = /^0*1(,0*)?$/.test(shown) ? ten : row(n(shown), o("·"), ten);
-  } else {
-    const over = /^([0-9]+)\/([0-9]+)$/.exec(magnitude);
-    body = over ? frac(n(over[1]), n(over[2])) : n(magnitude.replace(".", ","));
-  }
+  if (over) body = frac(n(over[1]), n(over[2]));
+  else if (digits === null) body = n(magnitude.replace(".", ","));
+  else if (exponent && /^0*1(\.0*)?$/.test(mantissa) && Math.abs(Number(exponent)) > 1)
+    body = tenTo(Number(exponent));
+  else if (plainLength(digits) <= plainDigits) body = n(plainOf(digits).replace(".", ","));
+  else if (exponent)
+    body = row(n(mantissa.replace(".", ",").replace(/,$/, "")), o("·"), tenTo(Number(exponent)));
+  else body = scientific(digits);
   return plain.startsWith("-") ? row(o(minus), body) : body;
+}
+
+// A number of up to this many digits is written out (9100, 0,0025); a
+// longer one that is mostly zeros as a power of ten (10⁻⁴⁰, 2,5·10⁻³¹⁰).
+const plainDigits = 15;
+
+/** 10^power. */
+const tenTo = (/** @type {number} */ power) =>
+  sup(n("10"), power < 0 ? row(o(minus), n(String(-power))) : n(String(power)));
+
+/**
+ * A decimal's significant digits and where they stand: its value is
+ * digits·10^power, digits without zeros at either end ("" for 0).
+ * @returns {{ digits: string, power: number }}
+ */
+function digitsOf(/** @type {string} */ text, /** @type {number} */ exponent) {
+  const [whole, part = ""] = text.split(".");
+  const all = `${whole}${part}`.replace(/^0+/, "");
+  const trimmed = all.replace(/0+$/, "");
+  return { digits: trimmed, power: exponent - part.length + (all.length - trimmed.length) };
+}
+
+/** How many digits the number takes written out: 9100 four, 0,0025 five. */
+const plainLength = (/** @type {{ digits: string, power: number }} */ { digits, power }) =>
+  power >= 0 ? digits.length + power : Math.max(digits.length, -power) + 1;
+
+/** The number written out, with a decimal point. */
+function plainOf(/** @type {{ digits: string, power: number }} */ { digits, power }) {
+  if (digits === "") return "0";
+  if (power >= 0) return `${digits}${"0".repeat(power)}`;
+  const padded = digits.padStart(-power + 1, "0");
+  return `${padded.slice(0, power)}.${padded.slice(power)}`;
+}
+
+/** d,ddd·10^k, or 10^k for a single 1; digits written out where the zeros are few. */
+function scientific(/** @type {{ digits: string, power: number }} */ { digits, power }) {
+  const zeros = power >= 0 ? power : Math.max(0, -power - digits.length + 1);
+  if (zeros <= plainDigits) return n(plainOf({ digits, power }).replace(".", ","));
+  const top = power + digits.length - 1;
+  if (digits === "1") return tenTo(top);
+  const mantissa = digits.length > 1 ? `${digits[0]},${digits.slice(1)}` : digits;
+  return row(n(mantissa), o("·"), tenTo(top));
 }
 
 export const isNegativeText = (/** @type {string} */ text) =>
@@ -52,12 +96,18 @@ export const isNegativeText = (/** @type {string} */ text) =>
 /** A typed number as a factor: in parentheses when negative, as students write (−3)². */
 export const factor = (/** @type {string} */ text) =>
   isNegativeText(text) ? row(o("("), bookNumber(text), o(")")) : bookNumber(text);
+/** The opposite of a typed number, as the book writes it: −3 for 3, 10⁵ for −1e5. */
+export const negatedTyped = (/** @type {string} */ text) =>
+  bookNumber(text.startsWith("-") ? text.slice(1) : `-${text.replace(/^\+/, "")}`);
 /** −(typed number), as put into −β or −γ: −(−3), −0,5, and 0 for −0. */
 export const minusTyped = (/** @type {string} */ text) =>
   isZeroText(text) ? n("0") : row(o(minus), factor(text));
 /** A typed number squared: (−3)², and (10⁸)² and (1/3)², which 10⁸² and 1/3² would misread. */
 export const squared = (/** @type {string} */ text) =>
-  sup(/[eE/]/.test(text) ? row(o("("), bookNumber(text), o(")")) : factor(text), n("2"));
+  sup(
+    bookNumber(text).t === "n" ? bookNumber(text) : row(o("("), bookNumber(text), o(")")),
+    n("2"),
+  );
 
 /** A rational: an integer, a decimal when `decimal` and it terminates, else a fraction. */
 export function numberOf(
@@ -67,7 +117,7 @@ export function numberOf(
   const magnitude = x.n < 0n ? -x.n : x.n;
   const decimalForm = decimal && x.d !== 1n ? decimalText({ n: magnitude, d: x.d }) : null;
   let body;
-  if (x.d === 1n) body = n(magnitude.toString());
+  if (x.d === 1n) body = scientific(digitsOf(magnitude.toString(), 0));
   else if (decimalForm !== null) body = n(decimalForm.replace(".", ","));
   else body = frac(n(magnitude.toString()), n(x.d.toString()));
   return x.n < 0n ? row(o(minus), body) : body;

@@ -29,6 +29,7 @@ import {
   factor,
   minusRoot,
   minusTyped,
+  negatedTyped,
   numberOf,
   squared,
   rootName,
@@ -98,6 +99,12 @@ export function scaleFormula(/** @type {Scale} */ { power, factor }) {
   return factor === 1n ? ten : row(n(String(factor)), o("·"), ten);
 }
 
+/** A formula in a sentence, its powers raised as on paper: −10⁵. */
+const sentenceText = (/** @type {Formula} */ f) =>
+  linearText(f).replace(/\^\(?(−?[0-9]+)\)?/g, (_, power) =>
+    [...power].map((c) => "⁰¹²³⁴⁵⁶⁷⁸⁹"["0123456789".indexOf(c)] ?? "⁻").join(""),
+  );
+
 /** factor·10^power in a sentence, its power raised as on paper: 25·10⁻³¹¹. */
 function scaleText(/** @type {Scale} */ { power, factor }) {
   if (power === 0) return String(factor);
@@ -117,10 +124,10 @@ function divided(/** @type {Equation} */ e) {
 
 /** @returns {Step | null} */
 function noUnknown(/** @type {Equation} */ e) {
-  const { exact, c } = e;
+  const { exact } = e;
   if (exact.kind !== Case.indeterminate && exact.kind !== Case.impossible) return null;
   // 0x + γ = 0 is 0x = −γ, as the book writes it.
-  const right = linearText(numberOf(neg(c), true));
+  const right = sentenceText(negatedTyped(e.texts.c));
   const verdict =
     exact.kind === Case.indeterminate
       ? "που είναι ταυτότητα: αληθεύει για κάθε x ∈ ℝ"
@@ -500,7 +507,7 @@ function signTable(/** @type {Equation} */ e) {
   const rule = {
     [Case.two]: () =>
       "για κάθε x εκτός του διαστήματος των ριζών και ετερόσημο του α μεταξύ των ριζών",
-    [Case.double]: () => `για κάθε x ≠ ${linearText(e.exact.roots[0].formula)}`,
+    [Case.double]: () => `για κάθε x ≠ ${sentenceText(e.exact.roots[0].formula)}`,
     [Case.complex]: () => "για κάθε x ∈ ℝ, αφού Δ < 0",
   };
   const text = !isZero(e.a)

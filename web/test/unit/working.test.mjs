@@ -85,6 +85,12 @@ test("the working writes its formulas as a student does", () => {
     [["-1", "3", "-2"], "f(x) = α(x − x1)(x − x2) = −(x − 2)(x − 1)"],
     [["1", "-3", "2"], "f(x) = α(x − x1)(x − x2) = (x − 1)(x − 2)"],
     [["2", "-6", "4"], "f(x) = α(x − x1)(x − x2) = 2(x − 1)(x − 2)"],
+    // Numbers of few digits written out, zeros that say nothing left out;
+    // a power of ten for one typed so, or for many zeros.
+    [["4.25", "91e2", "5626"], "4,25x² + 9100x + 5626 = 0"],
+    [["2.5e-3", "8e1", "0"], "α = 0,0025, β = 80, γ = 0"],
+    [["3.0000000000000000000000000000000000000000", "-6", "3"], "f(x) = α(x − x1)² = 3(x − 1)²"],
+    [["0", "1e-40", "-1"], "α = 0, β = 10^(−40), γ = −1"],
     [["1", "0", "-1002301750441"], "f(x) = α(x − x1)(x − x2) = (x + 10007√10009)(x − 10007√10009)"],
     // i before a root, as in i√(−Δ); a fraction in parentheses before i.
     [["1", "0", "0.25"], "x1 = −(1/2)i"],
@@ -467,6 +473,7 @@ test("the coefficients, the vertex and the axis the working gives", () => {
   const typed = [
     ["1", "-3", "2"],
     ["4.25", "91e2", "5626"],
+    ["2.5e-3", "8e1", "-1e-30"],
     ["0.1", "0.2", "-0.3"],
   ];
   let vertices = 0;
