@@ -24,6 +24,8 @@ import {
  * @typedef {(x: number) => string} Format
  * @typedef {import("./scales.mjs").Frame} Frame
  * @typedef {import("./labels.mjs").Label} Label
+ * @typedef {[number, number][]} Run points of the curve in pixels, joined by
+ *   straight lines
  */
 
 /** @type {Record<string, string>} */
@@ -132,12 +134,12 @@ function labelMarkup(label) {
 // What the plot area clips: the grid at the ticks, the axes, the axis of
 // symmetry, the curve, the y-intercept, the vertex and the roots.
 /**
- * @param {{ points: number[], values: number[] }} samples
+ * @param {Run[]} runs the curve as drawn
  * @param {{ x: Label[], y: Label[] }} ticksShown
  * @param {[number, number]} xSpan @param {Vertex | null} vertex @param {Root[]} roots
  * @param {number | null} intercept @param {Frame} f
  */
-function plotted({ points, values }, ticksShown, xSpan, vertex, roots, intercept, f) {
+function plotted(runs, ticksShown, xSpan, vertex, roots, intercept, f) {
   const { area, px, py } = f;
   /** @type {(kind: string, x: string) => string} */
   const vertical = (kind, x) =>
@@ -152,7 +154,7 @@ function plotted({ points, values }, ticksShown, xSpan, vertex, roots, intercept
   ];
   if (xSpan[0] <= 0 && xSpan[1] >= 0) inside.push(vertical("axis", at(px(0))));
   if (vertex) inside.push(vertical("symmetry", at(px(vertex.x))));
-  inside.push(`<path class="curve" d="${curvePath(points, values, f)}"/>`);
+  inside.push(`<path class="curve" d="${curvePath(runs)}"/>`);
   if (intercept !== null) {
     inside.push(
       `<circle class="intercept" cx="${at(px(0))}" cy="${at(f.clampY(py(intercept)))}" r="4"/>`,
@@ -172,21 +174,29 @@ function plotted({ points, values }, ticksShown, xSpan, vertex, roots, intercept
   return inside.join("");
 }
 
-// The curve as a path, lifted where a value is not finite.
-/** @param {number[]} points @param {number[]} values @param {Frame} f */
-function curvePath(points, values, f) {
-  let path = "";
+// The curve as drawn: its points in pixels, as the path writes them, in
+// runs, the pen lifted between them where a value is not finite.
+/** @param {number[]} points @param {number[]} values @param {Frame} f @returns {Run[]} */
+function drawnRuns(points, values, f) {
+  /** @type {Run[]} */
+  const runs = [];
   let pen = "M";
   points.forEach((x, i) => {
     if (!Number.isFinite(values[i])) {
       pen = "M";
       return;
     }
-    path += `${pen}${at(f.px(x))} ${at(f.clampY(f.py(values[i])))}`;
+    if (pen === "M") runs.push([]);
+    runs[runs.length - 1].push([Number(at(f.px(x))), Number(at(f.clampY(f.py(values[i]))))]);
     pen = "L";
   });
-  return path;
+  return runs;
 }
+
+// The curve as a path: a move to each run's first point, a line to the rest.
+/** @param {Run[]} runs */
+const curvePath = (runs) =>
+  runs.map((run) => run.map(([x, y], i) => `${i === 0 ? "M" : "L"}${x} ${y}`).join("")).join("");
 
 // The caption: the case; features a pixel apart or closer, which cannot be
 // told apart at this scale; the roots and the vertex as printed.
@@ -264,8 +274,9 @@ function drawing({ kind, a, b, c, vertex: computed }, roots, width, format, view
   const intercept = xSpan[0] <= 0 && xSpan[1] >= 0 && c >= ySpan[0] && c <= ySpan[1] ? c : null;
   const interceptText = intercept === null ? null : `(0, ${format(intercept)})`;
   const features = featurePlaces(intercept, interceptText, vertex, f);
+  const runs = drawnRuns(curveSamples.points, curveSamples.values, f);
   const labels = allLabels(shownRoots, features, ticksShown.y, ticksShown.x, format, f);
-  const inside = plotted(curveSamples, ticksShown, xSpan, vertex, roots, intercept, f);
+  const inside = plotted(runs, ticksShown, xSpan, vertex, roots, intercept, f);
   const caption = captionOf(kind, roots, vertex, interceptText, xSpan, f);
   const title = a !== 0 ? "Η παραβολή y = αx² + βx + γ" : "Η ευθεία y = βx + γ";
   const { area } = f;
