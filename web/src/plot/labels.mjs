@@ -1,8 +1,9 @@
 // @ts-check
 // The picture's labels, pure: each placed by one placer at the first of its
 // places whose box is inside the picture and clear of the labels placed
-// before it; the ticks' labels, the roots' (shortened where the printed
-// digits have no room), the y-intercept's and the axis of symmetry's.
+// before it and of the curve as drawn; the ticks' labels, the roots'
+// (shortened where the printed digits have no room), the y-intercept's and
+// the axis of symmetry's. A label with no such place is left out.
 import { tickText, ticks } from "./scales.mjs";
 
 /**
@@ -16,6 +17,8 @@ import { tickText, ticks } from "./scales.mjs";
  *   class?: string, centre?: number, tick?: Tick, near?: boolean }} Place
  *   where a label may go
  * @typedef {Place & { box: Box }} Label a label placed
+ * @typedef {[number, number][]} Run points of the curve in pixels, joined by
+ *   straight lines
  */
 
 // The picture's text: 13 px monospace, whose characters are 0.6 em wide in
@@ -42,14 +45,65 @@ export const overlap = (p, q) =>
   p.top < q.bottom + gap &&
   q.top < p.bottom + gap;
 
+// Whether the curve as drawn, `runs` clipped to the plot area, comes
+// within the gap of a box. Each of its lines, over the x range of the box
+// and the gap, spans the heights between its ends there.
+/** @param {Box} box @param {Run[]} runs @param {Box} area */
+function crossesCurve(box, runs, area) {
+  const near = {
+    left: Math.max(box.left - gap, area.left),
+    right: Math.min(box.right + gap, area.right),
+    top: Math.max(box.top - gap, area.top),
+    bottom: Math.min(box.bottom + gap, area.bottom),
+  };
+  if (near.left > near.right || near.top > near.bottom) return false;
+  return runs.some((run) => {
+    // The run's points go left to right: its lines over the box only.
+    for (let i = Math.max(1, firstFrom(run, near.left)); i < run.length; ++i) {
+      if (run[i - 1][0] > near.right) return false;
+      if (lineMeets(run[i - 1], run[i], near)) return true;
+    }
+    return false;
+  });
+}
+
+// The first of a run's points at x or right of it (their count where none is).
+/** @param {Run} run @param {number} x */
+function firstFrom(run, x) {
+  let [low, high] = [0, run.length];
+  while (low < high) {
+    const middle = (low + high) >> 1;
+    if (run[middle][0] < x) low = middle + 1;
+    else high = middle;
+  }
+  return low;
+}
+
+// Whether the line from p to q (p left of q, or above it) meets a box.
+/** @param {[number, number]} p @param {[number, number]} q @param {Box} box */
+function lineMeets([px, py], [qx, qy], box) {
+  if (qx < box.left || px > box.right) return false;
+  const yAt = (/** @type {number} */ x) => py + ((qy - py) * (x - px)) / (qx - px);
+  const [from, to] =
+    qx === px ? [py, qy] : [yAt(Math.max(px, box.left)), yAt(Math.min(qx, box.right))];
+  return Math.max(from, to) >= box.top && Math.min(from, to) <= box.bottom;
+}
+
 // The one label placer: the first of a label's places, each { text, x,
 // baseline, anchor, class }, whose box is inside the picture and clear of
-// every label in `taken`; the label, or null when none is.
-/** @param {Place[]} places @param {Label[]} taken @param {Frame} f @returns {Label | null} */
-function place(places, taken, f) {
+// every label in `taken` and of the curve; the label, or null when none is.
+/**
+ * @param {Place[]} places @param {Label[]} taken @param {Frame} f @param {Run[]} curve
+ * @returns {Label | null}
+ */
+function place(places, taken, f, curve = []) {
   for (const where of places) {
     const box = textBox(where.text, where.x, where.baseline, where.anchor);
-    if (f.inPicture(box) && taken.every((label) => !overlap(label.box, box))) {
+    if (
+      f.inPicture(box) &&
+      taken.every((label) => !overlap(label.box, box)) &&
+      !crossesCurve(box, curve, f.area)
+    ) {
       return { ...where, box };
     }
   }
@@ -108,12 +162,36 @@ export function xTickLabels([xLow, xHigh], format, f, yLabels = []) {
 // A root label's places: the printed digits, else six significant digits
 // after ≈ (the printed ones stand in the caption); below the axis, else
 // above, else a row further; shifted sideways into the picture, those near
-// their root (by at most a quarter of their width) first.
+// their root (by at most a quarter of their width) first. Then, where the
+// curve runs through all of those, beside the root: in the quarters round
+// it that a curve through the root leaves free.
 /** @param {Root} root @param {string | null} short @param {Frame} f @returns {Place[]} */
 function rootPlaces(root, short, f) {
   const texts = [`${root.name} = ${root.text}`];
   if (short !== null) texts.push(`${root.name} ≈ ${short}`);
   const x = Math.min(Math.max(f.px(root.value), f.area.left), f.area.right);
+  // Rows a label's height and the gap apart; in each, the printed digits,
+  // then the fewer.
+  const beside = [20, -10, 38, -28, 56, -46].flatMap((offset) =>
+    texts.flatMap((text) =>
+      [
+        [x - 6, "end"],
+        [x + 6, "start"],
+      ].map(([at, anchor]) => ({
+        text,
+        x: /** @type {number} */ (at),
+        baseline: f.py(0) + offset,
+        anchor: /** @type {string} */ (anchor),
+        class: "label",
+      })),
+    ),
+  );
+  return [...centredRootPlaces(texts, x, f), ...beside];
+}
+
+// A root label's places centred over it, those near it first.
+/** @param {string[]} texts @param {number} x @param {Frame} f @returns {Place[]} */
+function centredRootPlaces(texts, x, f) {
   return texts
     .flatMap((text) =>
       [20, -10, 36, -26].map((offset) => {
@@ -147,31 +225,32 @@ function shortened(root, taken, format) {
 }
 
 // Every label: the roots' first, then the y-intercept's and the axis of
-// symmetry's, each clear of the ticks' where it can be; a tick label in
-// their way goes.
+// symmetry's, each clear of the curve, and of the ticks' where it can be; a
+// tick label in their way goes. (The ticks' labels stand in the margins,
+// where the plot area's clip leaves no curve.)
 /**
- * @param {Root[]} roots @param {Place[][]} features @param {Label[]} yLabels
- * @param {Label[]} xLabels @param {Format} format @param {Frame} f
+ * @param {Root[]} roots @param {Place[][]} features
+ * @param {{ x: Label[], y: Label[] }} ticksShown @param {Run[]} curve the curve as drawn
+ * @param {Format} format @param {Frame} f
  */
-export function allLabels(roots, features, yLabels, xLabels, format, f) {
+export function allLabels(roots, features, { x: xLabels, y: yLabels }, curve, format, f) {
   /** @type {Label[]} */
   const rootLabels = [];
   // The numbers already shown, which no root's shortened value may repeat.
   const taken = [...yLabels, ...xLabels].map((label) => label.text);
   taken.push(...roots.map((root) => root.text));
+  const placed = (/** @type {Place[]} */ places) => {
+    const label =
+      place(places, [...rootLabels, ...yLabels, ...xLabels], f, curve) ??
+      place(places, rootLabels, f, curve);
+    if (label) rootLabels.push(label);
+  };
   for (const root of roots) {
     const short = shortened(root, taken, format);
     if (short !== null) taken.push(short);
-    const places = rootPlaces(root, short, f);
-    const label =
-      place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
-    if (label) rootLabels.push(label);
+    placed(rootPlaces(root, short, f));
   }
-  for (const places of features) {
-    const label =
-      place(places, [...rootLabels, ...yLabels, ...xLabels], f) ?? place(places, rootLabels, f);
-    if (label) rootLabels.push(label);
-  }
+  features.forEach(placed);
   const clear = (/** @type {Label} */ label) =>
     rootLabels.every((root) => !overlap(root.box, label.box));
   return [...rootLabels, ...yLabels.filter(clear), ...xLabels.filter(clear)];
@@ -188,17 +267,33 @@ export function featurePlaces(intercept, text, vertex, f) {
   const features = [];
   if (intercept !== null && text !== null) {
     const [x, y] = [f.px(0), f.py(intercept)];
+    // Beside the mark, right then left, above it then below; and, where
+    // the curve passes close by it, right over or under it, or a row
+    // further out.
+    /** @type {(above: number, below: number) => [number, number, string][]} */
+    const beside = (above, below) => [
+      [x + 8, y + above, "start"],
+      [x - 8, y + above, "end"],
+      [x + 8, y + below, "start"],
+      [x - 8, y + below, "end"],
+    ];
+    /** @type {(above: number, below: number) => [number, number, string][]} */
+    const over = (above, below) => [
+      [x, y + above, "middle"],
+      [x, y + below, "middle"],
+    ];
     features.push(
       [
-        [x + 8, y - 8, "start"],
-        [x - 8, y - 8, "end"],
-        [x + 8, y + 18, "start"],
-        [x - 8, y + 18, "end"],
+        ...beside(-8, 18),
+        ...over(-8, 18),
+        ...beside(-26, 36),
+        ...over(-26, 36),
+        ...beside(-44, 54),
       ].map(([px, baseline, anchor]) => ({
         text,
-        x: /** @type {number} */ (px),
-        baseline: /** @type {number} */ (baseline),
-        anchor: /** @type {string} */ (anchor),
+        x: px,
+        baseline,
+        anchor,
         class: "label intercept",
       })),
     );
@@ -207,10 +302,13 @@ export function featurePlaces(intercept, text, vertex, f) {
     const x = f.px(vertex.x);
     const text = `x = ${vertex.xText}`;
     features.push(
-      [f.area.top + 12, f.area.bottom - 6].flatMap((baseline) => [
-        { text, x: x + 6, baseline, anchor: "start", class: "label symmetry-label" },
-        { text, x: x - 6, baseline, anchor: "end", class: "label symmetry-label" },
-      ]),
+      // A row in from the top or the bottom, where the curve runs there.
+      [f.area.top + 12, f.area.bottom - 6, f.area.top + 30, f.area.bottom - 24].flatMap(
+        (baseline) => [
+          { text, x: x + 6, baseline, anchor: "start", class: "label symmetry-label" },
+          { text, x: x - 6, baseline, anchor: "end", class: "label symmetry-label" },
+        ],
+      ),
     );
   }
   return features;

@@ -24,8 +24,7 @@ import {
  * @typedef {(x: number) => string} Format
  * @typedef {import("./scales.mjs").Frame} Frame
  * @typedef {import("./labels.mjs").Label} Label
- * @typedef {[number, number][]} Run points of the curve in pixels, joined by
- *   straight lines
+ * @typedef {import("./labels.mjs").Run} Run
  */
 
 /** @type {Record<string, string>} */
@@ -56,7 +55,7 @@ const exactly = {
 // nothing to draw. A unit of the picture is a pixel, so that its text reads
 // at the page's size on a phone as on a desktop. No coordinate is ever
 // infinite or not a number, and every mark and label lies inside the
-// picture, every label clear of the others.
+// picture, every label clear of the others and of the curve.
 /**
  * `view`, where the reader has zoomed or moved the picture: the x window to
  * show instead of the one the features choose. `exactKind`, the case of the
@@ -275,7 +274,7 @@ function drawing({ kind, a, b, c, vertex: computed }, roots, width, format, view
   const interceptText = intercept === null ? null : `(0, ${format(intercept)})`;
   const features = featurePlaces(intercept, interceptText, vertex, f);
   const runs = drawnRuns(curveSamples.points, curveSamples.values, f);
-  const labels = allLabels(shownRoots, features, ticksShown.y, ticksShown.x, format, f);
+  const labels = allLabels(shownRoots, features, ticksShown, runs, format, f);
   const inside = plotted(runs, ticksShown, xSpan, vertex, roots, intercept, f);
   const caption = captionOf(kind, roots, vertex, interceptText, xSpan, f);
   const title = a !== 0 ? "Η παραβολή y = αx² + βx + γ" : "Η ευθεία y = βx + γ";

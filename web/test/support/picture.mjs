@@ -1,5 +1,6 @@
 // @ts-check
-// What the picture checks share: its labels as the browser lays them out.
+// What the picture checks share: its labels as the browser lays them out,
+// and whether the curve as drawn passes through a box.
 import assert from "node:assert/strict";
 
 // Every label of the picture inside it and clear of every other, as the
@@ -34,4 +35,33 @@ export async function expectLabelsClear(page, what) {
     return problems;
   });
   assert.deepEqual(found, [], what);
+}
+
+/** @typedef {{ left: number, right: number, top: number, bottom: number }} Box */
+
+// Whether a path of straight lines (M and L, absolute) passes through a
+// box where a clip shows it: each line walked a quarter unit at a time, a
+// point counting where the clip holds it and the stroke's half width
+// (1.25) reaches the box.
+/** @param {string} path @param {Box} clip @param {Box} box */
+export function pathThrough(path, clip, box) {
+  const steps = [...path.matchAll(/([ML])([-\d.]+) ([-\d.]+)/g)].map(([, pen, x, y]) => ({
+    pen,
+    x: Number(x),
+    y: Number(y),
+  }));
+  const reach = 1.25;
+  /** @type {(x: number, y: number, b: Box, by: number) => boolean} */
+  const within = (x, y, b, by) =>
+    x >= b.left - by && x <= b.right + by && y >= b.top - by && y <= b.bottom + by;
+  return steps.some(({ pen, x, y }, k) => {
+    if (pen === "M") return false;
+    const from = steps[k - 1];
+    const count = Math.ceil(Math.hypot(x - from.x, y - from.y) * 4);
+    for (let i = 0; i <= count; ++i) {
+      const [px, py] = [from.x + ((x - from.x) * i) / count, from.y + ((y - from.y) * i) / count];
+      if (within(px, py, clip, 0) && within(px, py, box, reach)) return true;
+    }
+    return false;
+  });
 }

@@ -9,6 +9,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { matchFixture } from "../support/fixtures.mjs";
+import { pathThrough } from "../support/picture.mjs";
 import { moduleExports } from "../support/module.mjs";
 import { randomEquations } from "../fixtures/equations.mjs";
 import { escape, plotEquation } from "../../src/plot/plot.mjs";
@@ -528,7 +529,7 @@ test("the picture's layout as drawn, element by element, the curve's points asid
     const { svg } = plotEquation(solve(lines.split(", ")), Number(width), format, view);
     return svg.replace(/(<path class="curve") d="[^"]*"/, "$1").replace(/></g, ">\n<");
   };
-  assert.equal(matchFixture(new URL("../fixtures/plot-layout.txt", import.meta.url), drawn), 9);
+  assert.equal(matchFixture(new URL("../fixtures/plot-layout.txt", import.meta.url), drawn), 10);
 });
 
 // The box each label's text takes as drawn: 13 px monospace, whose
@@ -564,6 +565,67 @@ test("two labels' boxes overlap closer than 3 px, on any side", () => {
   for (const [what, dx, dy, expected] of rows) {
     const other = { left: dx, right: dx + 10, top: dy, bottom: dy + 10 };
     assert.equal(overlap(other, box), expected, what);
+  }
+});
+
+// Whether the curve as drawn passes through a box: its path, clipped to
+// the plot area.
+function curveThrough(/** @type {string} */ svg, box) {
+  const area = attributes(/<clipPath[^>]*><rect ([^>]*)\/>/.exec(svg)[1]);
+  const [left, top] = [Number(area.x), Number(area.y)];
+  const clip = { left, top, right: left + Number(area.width), bottom: top + Number(area.height) };
+  return pathThrough(elements(svg, "curve")[0].d, clip, box);
+}
+
+// Textbook equations, at a phone's widths and a desktop's, in the window
+// they open in and zoomed in and out about its middle as «Μεγέθυνση» and
+// «Σμίκρυνση» do: no label drawn with the curve through it, and in their
+// own window every root's, the y-intercept's (where x = 0 is in it) and the
+// axis's label shown.
+test("the curve never through a label", () => {
+  const equations = [
+    ["1", "-5", "6"],
+    ["-1", "0", "4"],
+    ["2", "-3", "0.5"],
+    ["1", "-3", "2"],
+    ["-1", "3", "-2"],
+    ["1", "2", "1"],
+    ["1", "2", "5"],
+    ["1", "0", "-4"],
+    ["0", "2", "4"],
+  ];
+  for (const lines of equations) {
+    const solution = solve(lines);
+    for (const width of [320, 390, 1280]) {
+      const own = plotEquation(solution, width, format).x;
+      const middle = (own[0] + own[1]) / 2;
+      for (const factor of [1, 0.5, 2]) {
+        const half = ((own[1] - own[0]) / 2) * factor;
+        const view = factor === 1 ? null : { x: [middle - half, middle + half] };
+        const what = `${lines.join(", ")} at ${width} px, zoomed ×${factor}`;
+        const { svg } = plotEquation(solution, width, format, view);
+        const boxes = labelBoxes(svg);
+        for (const box of boxes) {
+          assert.ok(!curveThrough(svg, box), `${what}: the curve through «${box.text}»`);
+        }
+        if (view !== null) continue;
+        // A root's label in its printed digits or, after ≈, in fewer.
+        const texts = boxes.map((box) => box.text.replace(/ ≈ .*/, " ="));
+        const [low, high] = /data-window="([^"]*)"/.exec(svg)[1].split(" ").map(Number);
+        const named = [
+          ...(solution.complex ? [] : solution.roots.map((root) => `${root.name} =`)),
+          ...(low <= 0 && high >= 0 ? [`(0, ${format(solution.c)})`] : []),
+          // The point 0 without the sign of −b/(2a) for b = 0.
+          ...(solution.vertex ? [`x = ${solution.vertex.xText.replace(/^-(0\.0)$/, "$1")}`] : []),
+        ];
+        for (const name of named) {
+          assert.ok(
+            texts.some((text) => text === name || text.startsWith(`${name} `)),
+            `${what}: «${name}» shown`,
+          );
+        }
+      }
+    }
   }
 });
 
