@@ -1,9 +1,9 @@
 // The plot in chromium, as a reader sees it: each mark where the axes' own
 // tick labels put its value, within a pixel; the curve through each root;
 // the caption for the case with the printed digits; every label inside the
-// picture and clear of the others, in the browser's own text boxes, at a
-// narrow phone's, a phone's and a desktop's width; a sample of random
-// equations; light and dark, and on paper.
+// picture and clear of the others and of the curve, in the browser's own
+// text boxes, at a narrow phone's, a phone's and a desktop's width; a
+// sample of random equations; light and dark, and on paper.
 import assert from "node:assert/strict";
 import { join } from "node:path";
 
@@ -261,6 +261,7 @@ for (const [width, height, scheme, shot] of [
         printed !== null && printed.width > Math.min(300, width / 2) && printed.width <= 420,
         `the picture prints: ${printed?.width}`,
       );
+      await expectLabelsClear(page, `1, -3, 2 on paper, from ${width} px`);
       assert.equal(await page.locator("#again").isHidden(), true, "no button on paper");
     },
     { viewport: { width, height } },

@@ -3,8 +3,9 @@
 // and whether the curve as drawn passes through a box.
 import assert from "node:assert/strict";
 
-// Every label of the picture inside it and clear of every other, as the
-// browser lays out their text; no coordinate that is not a number.
+// Every label of the picture inside it and clear of every other and of the
+// curve, as the browser lays out their text; no coordinate that is not a
+// number.
 /** @param {import("playwright-core").Page} page @param {string} what */
 export async function expectLabelsClear(page, what) {
   const found = await page.locator("#plot svg").evaluate((svg) => {
@@ -35,6 +36,34 @@ export async function expectLabelsClear(page, what) {
     return problems;
   });
   assert.deepEqual(found, [], what);
+  const crossed = await curveThroughLabels(page);
+  assert.deepEqual(crossed, [], what);
+}
+
+// The labels the curve passes through, in the picture's own units: the
+// text's box as the browser lays it out, the path and its clip as drawn.
+/** @param {import("playwright-core").Page} page */
+async function curveThroughLabels(page) {
+  const { path, clip, boxes } = await page.locator("#plot svg").evaluate((svg) => {
+    const area = /** @type {SVGRectElement} */ (svg.querySelector("#plot-area rect")).getBBox();
+    const boxOf = (/** @type {DOMRect} */ b) => ({
+      left: b.x,
+      right: b.x + b.width,
+      top: b.y,
+      bottom: b.y + b.height,
+    });
+    return {
+      path: svg.querySelector("path.curve")?.getAttribute("d") ?? "",
+      clip: boxOf(area),
+      boxes: [...svg.querySelectorAll("text")].map((text) => ({
+        text: text.textContent,
+        ...boxOf(text.getBBox()),
+      })),
+    };
+  });
+  return boxes
+    .filter((box) => pathThrough(path, clip, box))
+    .map((box) => `the curve through «${box.text}»`);
 }
 
 /** @typedef {{ left: number, right: number, top: number, bottom: number }} Box */
