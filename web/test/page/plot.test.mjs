@@ -253,13 +253,17 @@ for (const [width, height, scheme, shot] of [
       // most 11 cm, some 416 px, and no less than 8 cm), and the button goes.
       await page.emulateMedia({ media: "print" });
       // Narrower on paper, the picture is drawn again for its width.
-      await page.waitForFunction(
-        () => (document.querySelector("#plot svg")?.getBoundingClientRect().width ?? 0) <= 420,
-      );
-      const printed = await page.locator("#plot svg").boundingBox();
+      // Measured where it is waited for: the picture is replaced as it is
+      // drawn again, and a second look may find it between two drawings.
+      const printed = await (
+        await page.waitForFunction(() => {
+          const drawn = document.querySelector("#plot svg")?.getBoundingClientRect().width ?? 0;
+          return drawn > 0 && drawn <= 420 && drawn;
+        })
+      ).jsonValue();
       assert.ok(
-        printed !== null && printed.width > Math.min(300, width / 2) && printed.width <= 420,
-        `the picture prints: ${printed?.width}`,
+        printed > Math.min(300, width / 2) && printed <= 420,
+        `the picture prints: ${printed}`,
       );
       await expectLabelsClear(page, `1, -3, 2 on paper, from ${width} px`);
       assert.equal(await page.locator("#again").isHidden(), true, "no button on paper");
