@@ -92,7 +92,7 @@ const coefficientsFormula = (/** @type {{ a: string, b: string, c: string }} */ 
   );
 
 /** factor·10^power, as written: 10⁻³²⁰, 25·10⁻³¹¹. */
-export function scaleFormula(/** @type {Scale} */ { power, factor }) {
+export function scaleFormula(/** @type {{ power: number, factor: bigint }} */ { power, factor }) {
   const exponent = power < 0 ? row(o(minus), n(String(-power))) : n(String(power));
   const ten = sup(n("10"), exponent);
   if (power === 0) return n(String(factor));
@@ -461,8 +461,7 @@ function vertex(/** @type {Equation} */ e) {
   const { a, exact } = e;
   const y = div(neg(exact.d), mul(rational(4n), a));
   // The divided equation's vertex is as far across, and the factor lower or higher.
-  const yFormula =
-    e.scale && !isZero(y) ? row(numberOf(y), o("·"), scaleFormula(e.scale)) : numberOf(y);
+  const yFormula = e.scale && !isZero(y) ? timesScale(y, e.scale) : numberOf(y);
   return {
     text: "Η γραφική παράσταση του τριωνύμου f(x) = αx² + βx + γ είναι παραβολή με κορυφή το σημείο Κ(−β/2α, −Δ/4α) και άξονα συμμετρίας την ευθεία x = −β/2α:",
     formulas: [
@@ -470,6 +469,22 @@ function vertex(/** @type {Equation} */ e) {
       row(i("x"), o("="), numberOf(exact.p)),
     ],
   };
+}
+
+/**
+ * y times the common factor, as one number where y is whole, its zeros in
+ * the power: −4·25·10⁻³¹¹ is −10⁻³⁰⁹; a fraction stays before the factor.
+ */
+function timesScale(
+  /** @type {Rational} */ y,
+  /** @type {{ power: number, factor: bigint }} */ { power, factor },
+) {
+  if (y.d !== 1n) return row(numberOf(y), o("·"), scaleFormula({ power, factor }));
+  let m = y.n * factor;
+  let places = power;
+  while (m % 10n === 0n) [m, places] = [m / 10n, places + 1];
+  const magnitude = scaleFormula({ power: places, factor: m < 0n ? -m : m });
+  return m < 0n ? row(o(minus), magnitude) : magnitude;
 }
 
 /** a·(x − x₁)·(x − x₂), or a·(x − x₀)², with real roots. @returns {Step | null} */

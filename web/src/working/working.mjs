@@ -256,7 +256,10 @@ function decimalWorking(solution, reason, held) {
   }
   if (solution.roots.length) {
     steps.push({
-      text: "Οι λύσεις του προγράμματος:",
+      text:
+        solution.kind === Case.linear
+          ? "Η λύση, όπως την υπολογίζει το πρόγραμμα:"
+          : "Οι ρίζες, όπως τις υπολογίζει το πρόγραμμα:",
       formulas: solution.roots.map((root) => row(rootName(root.name), o("="), asTyped(root.text))),
     });
   }

@@ -109,7 +109,7 @@ test("the working writes its formulas as a student does", () => {
     // Divided by the coefficients' common factor, and the vertex's height
     // times it again; the factored form and f(x) as typed.
     [["2.5e-310", "0", "-1e-309"], "x² − 4 = 0"],
-    [["2.5e-310", "0", "-1e-309"], "Κ(0, −4·25·10^(−311))"],
+    [["2.5e-310", "0", "-1e-309"], "Κ(0, −10^(−309))"],
     [["2.5e-310", "0", "-1e-309"], "f(x) = α(x − x1)(x − x2) = 2,5·10^(−310)(x + 2)(x − 2)"],
     [["2.5e-310", "0", "-1e-309"], "f(x) = 2,5·10^(−310)x² − 10^(−309)"],
     [["1", "-3", "2"], "f(x) < 0 ⇔ x ∈ (1, 2)"],
