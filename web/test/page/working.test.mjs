@@ -258,6 +258,30 @@ await check(
   { viewport: { width: 320, height: 700 } },
 );
 
+// On a wide screen the working stands beside the console and the picture,
+// from the top; on a phone it follows the picture.
+for (const [width, beside] of [
+  [1280, true],
+  [390, false],
+]) {
+  await check(
+    `the working ${beside ? "beside" : "under"} the picture, ${width} px wide`,
+    async (page) => {
+      await page.goto(linkTo(["2", "3", "-7"]));
+      await ended(page);
+      await shown(page);
+      const [plot, working, console] = await Promise.all(
+        ["#plot", "#working", "#console"].map((selector) => page.locator(selector).boundingBox()),
+      );
+      assert.ok(plot && working && console);
+      assert.equal(working.x >= plot.x + plot.width, beside, "the working right of the picture");
+      assert.equal(working.y < console.y + console.height, beside, "from the top of the page");
+      assert.ok(working.x + working.width <= width, "inside the page");
+    },
+    { viewport: { width, height: 900 } },
+  );
+}
+
 // The intervals' meaning in the MathML itself, for a screen reader: each
 // interval's mrow has its intent, its two ends their args.
 await check("the intervals say what they mean in the MathML", async (page) => {
