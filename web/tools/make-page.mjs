@@ -25,6 +25,7 @@ import { zlibSync } from "fflate";
 
 import { runProgram } from "../src/runtime/asyncify.mjs";
 import { errno, fileType, wasiImports } from "../src/runtime/wasi.mjs";
+import { spanishLine } from "../src/console/console.mjs";
 
 const {
   positionals: [wasm, out],
@@ -108,7 +109,12 @@ const base64 = Buffer.from(zlibSync(bytes, { level: 9 })).toString("base64");
 const screen = '<span id="screen" role="log" aria-live="polite"></span>';
 if (!page.includes(screen)) throw new Error("index.html has no empty screen");
 const shown = await firstScreen(new WebAssembly.Module(bytes));
-page = page.replace(screen, () => screen.replace("></", `>${escapeHtml(shown)}</`));
+// Its Spanish line marked as Spanish, as the console marks it (console/console.mjs).
+const [before, spanish, after] = spanishLine(shown) ?? [shown, "", ""];
+const marked = spanish
+  ? `${escapeHtml(before)}<span lang="es">${escapeHtml(spanish)}</span>${escapeHtml(after)}`
+  : escapeHtml(shown);
+page = page.replace(screen, () => screen.replace("></", `>${marked}</`));
 // The stylesheet inside the page, as the module is.
 const stylesheet = '<link rel="stylesheet" href="page.css" />';
 if (!page.includes(stylesheet)) throw new Error("index.html has no stylesheet link page.css");

@@ -107,6 +107,28 @@ export function startRun(
   setState(parts, "running");
 }
 
+/**
+ * The program's greeting has a line in Spanish: a screen reader reads it
+ * in Spanish where it is marked so. The text around it, and the line, or
+ * null where the text has no whole such line.
+ * @param {string} text @returns {[string, string, string] | null}
+ */
+export function spanishLine(text) {
+  const found = /^Programa escrito por .*$/m.exec(text);
+  if (!found) return null;
+  return [text.slice(0, found.index), found[0], text.slice(found.index + found[0].length)];
+}
+
+/** Text for the screen, its Spanish line in a span of its own. @param {string} text */
+function screenNodes(text) {
+  const parts = spanishLine(text);
+  if (!parts) return [text];
+  const spanish = document.createElement("span");
+  spanish.lang = "es";
+  spanish.textContent = parts[1];
+  return [parts[0], spanish, parts[2]];
+}
+
 // The first screen, up to the first prompt, is in the page as the program
 // writes it (web/make-page.mjs), so that it shows before the program has
 // arrived. The live run writes the same bytes, which then go unshown; if
@@ -115,11 +137,11 @@ export function startRun(
 function show({ screen }, state, text) {
   state.written += text;
   if (state.prewritten === "") {
-    screen.append(text);
+    screen.append(...screenNodes(text));
   } else if (state.prewritten.startsWith(state.written)) {
     // Already on the screen.
   } else {
-    screen.textContent = state.written;
+    screen.replaceChildren(...screenNodes(state.written));
     state.prewritten = "";
   }
 }
@@ -195,7 +217,7 @@ export function consoleStreams(parts, state, stopping) {
       if (state.reading.length === 0) {
         // At the program's first read, its first screen is whole.
         if (state.prewritten !== "" && state.written !== state.prewritten) {
-          parts.screen.textContent = state.written;
+          parts.screen.replaceChildren(...screenNodes(state.written));
         }
         state.prewritten = "";
         if (state.pending.length === 0) {

@@ -103,6 +103,26 @@ await check("the first prompt passes the accessibility audit", async (page) => {
   await page.screenshot({ path: join(shots, "desktop.png") });
 });
 
+// The greeting's Spanish line is marked Spanish for a screen reader, in the
+// first screen the page holds and in every run after it.
+await check("the greeting's Spanish line is marked as Spanish", async (page) => {
+  await page.goto(server.url);
+  const spanish = () =>
+    page
+      .locator("#screen [lang]")
+      .evaluateAll((spans) => spans.map((span) => [span.lang, span.textContent]));
+  const line = [
+    "es",
+    "Programa escrito por el equipo de desarrollo de quadratic, diciembre de 2026 ...",
+  ];
+  assert.deepEqual(await spanish(), [line], "in the first screen");
+  await typeLines(page, typical);
+  await expectRun(page, "first", typical, native(typical));
+  await page.getByRole("button", { name: "Νέα εξίσωση" }).click();
+  await page.locator('#console[data-state="reading"]').waitFor();
+  assert.deepEqual(await spanish(), [line], "in a new run");
+});
+
 await check("a pasted equation answers three prompts", async (page) => {
   await page.goto(server.url);
   await page.locator('#console[data-state="reading"]').waitFor();
