@@ -261,11 +261,11 @@ await checkAtWidths("lines pasted while the page loads stay lines", async (page)
 
 await check("the first screen in the page is the program's own", async () => {
   const html = readFileSync(join(site, "index.html"), "utf8");
-  const inPage = /<span id="screen"[^>]*>([^<]*)<\/span>/.exec(html)?.[1] ?? "";
-  const text = inPage.replace(
-    /&(amp|lt|gt);/g,
-    (_, name) => ({ amp: "&", lt: "<", gt: ">" })[name],
-  );
+  // The screen's text, its Spanish line's marks aside.
+  const inPage = /<span id="screen"[^>]*>([\s\S]*?)<\/span><form/.exec(html)?.[1] ?? "";
+  const text = inPage
+    .replace(/<\/?span[^>]*>/g, "")
+    .replace(/&(amp|lt|gt);/g, (_, name) => ({ amp: "&", lt: "<", gt: ">" })[name]);
   // With no input, the program writes its first screen and stops there.
   assert.equal(text, native([]).output);
 });
