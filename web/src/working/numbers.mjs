@@ -81,12 +81,20 @@ function plainOf(/** @type {{ digits: string, power: number }} */ { digits, powe
   return `${padded.slice(0, power)}.${padded.slice(power)}`;
 }
 
-/** d,ddd·10^k, or 10^k for a single 1; digits written out where the zeros are few. */
-function scientific(/** @type {{ digits: string, power: number }} */ { digits, power }) {
+/**
+ * d,ddd·10^k, or 10^k for a single 1; digits written out where the zeros
+ * are few. `inPair`: within a pair's brackets, where a decimal comma would
+ * read as the pair's, the digits whole, dddd·10^j.
+ */
+function scientific(
+  /** @type {{ digits: string, power: number }} */ { digits, power },
+  inPair = false,
+) {
   const zeros = power >= 0 ? power : Math.max(0, -power - digits.length + 1);
   if (zeros <= plainDigits) return n(plainOf({ digits, power }).replace(".", ","));
   const top = power + digits.length - 1;
   if (digits === "1") return tenTo(top);
+  if (inPair) return row(n(digits), o("·"), tenTo(power));
   const mantissa = digits.length > 1 ? `${digits[0]},${digits.slice(1)}` : digits;
   return row(n(mantissa), o("·"), tenTo(top));
 }
@@ -113,11 +121,12 @@ export const squared = (/** @type {string} */ text) =>
 export function numberOf(
   /** @type {import("../exact/rational.mjs").Rational} */ x,
   decimal = false,
+  inPair = false,
 ) {
   const magnitude = x.n < 0n ? -x.n : x.n;
   const decimalForm = decimal && x.d !== 1n ? decimalText({ n: magnitude, d: x.d }) : null;
   let body;
-  if (x.d === 1n) body = scientific(digitsOf(magnitude.toString(), 0));
+  if (x.d === 1n) body = scientific(digitsOf(magnitude.toString(), 0), inPair);
   else if (decimalForm !== null) body = n(decimalForm.replace(".", ","));
   else body = frac(n(magnitude.toString()), n(x.d.toString()));
   return x.n < 0n ? row(o(minus), body) : body;
@@ -125,7 +134,8 @@ export function numberOf(
 
 /**
  * p + q·√r · (i when imaginary), written as a student would: (P + Q√r)/S
- * over one denominator, √r alone when its factor is 1.
+ * over one denominator, √r alone when its factor is 1; a rational value as
+ * a decimal where `decimal` and it ends.
  */
 /** @returns {Formula} */
 export function surdOf(
@@ -133,15 +143,18 @@ export function surdOf(
   /** @type {import("../exact/rational.mjs").Rational} */ q,
   /** @type {bigint} */ r,
   imaginary = false,
+  decimal = false,
+  inPair = false,
 ) {
-  if (isZero(q)) return numberOf(p);
+  if (isZero(q)) return numberOf(p, decimal, inPair);
   if (imaginary) {
     // p ± q·i, as Greek textbooks write it: −1 + 2i, −1 + i√3, −1/2 − (√3/2)i.
     const qi = timesI(surdOf(rational(0n), sign(q) < 0 ? neg(q) : q, r));
     const signed = sign(q) < 0 ? [o(minus), qi] : isZero(p) ? [qi] : [o("+"), qi];
+    // Fractions both: a decimal real part beside (3√5/10)i would be two ways.
     return isZero(p) ? row(...signed) : row(numberOf(p), ...signed);
   }
-  if (r === 1n) return numberOf(add(p, q));
+  if (r === 1n) return numberOf(add(p, q), decimal, inPair);
   // One denominator for both terms.
   const s = (p.d * q.d) / gcd(p.d, q.d);
   const bigP = (p.n * s) / p.d;

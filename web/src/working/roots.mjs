@@ -12,8 +12,10 @@ import { numberOf, surdOf } from "./numbers.mjs";
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /**
- * @typedef {{ name: string, formula: Formula, p: Rational, q: Rational, r: bigint,
- *   text: string }} RootParts
+ * @typedef {{ name: string, formula: Formula, inPair: Formula, p: Rational, q: Rational,
+ *   r: bigint, text: string }} RootParts
+ *   inPair: the root as written within a pair's brackets, (−∞, −2/25), where
+ *   a decimal comma would read as the pair's
  * @typedef {RootParts & { imaginary: false, nearest: number }} RealRoot
  *   nearest: the double nearest the root
  * @typedef {RootParts & { imaginary: true, parts: [number, number] }} ComplexRoot
@@ -37,8 +39,9 @@ function exactRoot(
   /** @type {Formula} */ formula,
   /** @type {{ p: Rational, q: Rational, r: bigint }} */ { p, q, r },
   imaginary = false,
+  inPair = formula,
 ) {
-  const root = { name, formula, p, q, r, text: linearText(formula) };
+  const root = { name, formula, inPair, p, q, r, text: linearText(formula) };
   if (!imaginary) return { ...root, imaginary, nearest: nearestDouble({ p, q, r }) };
   /** @type {[number, number]} */
   const parts = [nearestDouble({ p, q: zero, r: 1n }), nearestDouble({ p: zero, q, r })];
@@ -47,20 +50,33 @@ function exactRoot(
 
 /**
  * The case and the roots of a·x² + b·x + c = 0; for a parabola also Δ, −b,
- * 2a, √|Δ| as rootQ·√r, and whether r is proven free of squares (simplest).
+ * 2a, √|Δ| as rootQ·√r, and whether r is proven free of squares (simplest);
+ * the roots written with decimals where `decimal`.
  */
 /** @returns {Exact} */
 export function exactRoots(
   /** @type {Rational} */ a,
   /** @type {Rational} */ b,
   /** @type {Rational} */ c,
+  decimal = false,
 ) {
   if (isZero(a) && isZero(b)) {
     return { kind: isZero(c) ? Case.indeterminate : Case.impossible, roots: [] };
   }
   if (isZero(a)) {
     const x = div(neg(c), b);
-    return { kind: Case.linear, roots: [exactRoot("x", numberOf(x), { p: x, q: zero, r: 1n })] };
+    return {
+      kind: Case.linear,
+      roots: [
+        exactRoot(
+          "x",
+          numberOf(x, decimal),
+          { p: x, q: zero, r: 1n },
+          false,
+          numberOf(x, false, true),
+        ),
+      ],
+    };
   }
   const d = sub(mul(b, b), mul(mul(rational(4n), a), c));
   const twoA = mul(rational(2n), a);
@@ -72,10 +88,30 @@ export function exactRoots(
   const imaginary = kind === Case.complex;
   const roots =
     kind === Case.double
-      ? [exactRoot("x", numberOf(p), { p, q: zero, r: 1n })]
+      ? [
+          exactRoot(
+            "x",
+            numberOf(p, decimal),
+            { p, q: zero, r: 1n },
+            false,
+            numberOf(p, false, true),
+          ),
+        ]
       : [
-          exactRoot("x1", surdOf(p, neg(q), r, imaginary), { p, q: neg(q), r }, imaginary),
-          exactRoot("x2", surdOf(p, q, r, imaginary), { p, q, r }, imaginary),
+          exactRoot(
+            "x1",
+            surdOf(p, neg(q), r, imaginary, decimal),
+            { p, q: neg(q), r },
+            imaginary,
+            surdOf(p, neg(q), r, imaginary, false, true),
+          ),
+          exactRoot(
+            "x2",
+            surdOf(p, q, r, imaginary, decimal),
+            { p, q, r },
+            imaginary,
+            surdOf(p, q, r, imaginary, false, true),
+          ),
         ];
   return { kind, roots, d, twoA, minusB, p, rootQ, r, simplest: proven };
 }

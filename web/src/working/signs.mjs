@@ -11,7 +11,11 @@ import { annotated, i, minus, n, o, row, words } from "./formula.mjs";
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /** @typedef {"+" | "−" | "0"} Sign */
-/** @typedef {{ points: Formula[], signs: Sign[] }} Signs */
+/**
+ * @typedef {{ points: Formula[], pairs: Formula[], signs: Sign[] }} Signs
+ * pairs: the points as an interval's ends write them, fractions where a
+ * decimal comma would read as the interval's
+ */
 /** @typedef {">" | "≥" | "<" | "≤"} Relation */
 
 /** @type {(s: number) => Sign} */
@@ -27,23 +31,25 @@ const flip = (s) => (s === "+" ? minus : s === minus ? "+" : "0");
  */
 export function signsOf({ a, b, c, exact }) {
   const formulas = exact.roots.map((root) => root.formula);
+  const pairs = exact.roots.map((root) => root.inPair);
   switch (exact.kind) {
     case Case.indeterminate:
     case Case.impossible:
-      return { points: [], signs: [signOf(sign(c))] };
+      return { points: [], pairs: [], signs: [signOf(sign(c))] };
     case Case.linear: {
       const right = signOf(sign(b));
-      return { points: formulas, signs: [flip(right), right] };
+      return { points: formulas, pairs, signs: [flip(right), right] };
     }
     case Case.complex:
-      return { points: [], signs: [signOf(sign(a))] };
+      return { points: [], pairs: [], signs: [signOf(sign(a))] };
     case Case.double:
-      return { points: formulas, signs: [signOf(sign(a)), signOf(sign(a))] };
+      return { points: formulas, pairs, signs: [signOf(sign(a)), signOf(sign(a))] };
   }
   // x₁ = (−b − √Δ)/(2a) is the smaller root exactly when a > 0.
   const outside = signOf(sign(a));
   return {
     points: sign(a) > 0 ? formulas : [...formulas].reverse(),
+    pairs: sign(a) > 0 ? pairs : [...pairs].reverse(),
     signs: [outside, flip(outside), outside],
   };
 }
@@ -106,7 +112,7 @@ export const plusInfinity = row(o("+"), i("∞"));
  * @param {Signs} signs @param {Relation} relation @returns {Formula[]}
  */
 export function solutionOf(signs, relation) {
-  const { points } = signs;
+  const { points, pairs } = signs;
   const runs = solutionRuns(signs, relation);
   const whole = (/** @type {typeof runs[number]} */ r) => r.from === -1 && r.to === points.length;
   if (runs.length === 0) return [words("αδύνατη στο ℝ")];
@@ -126,10 +132,10 @@ export function solutionOf(signs, relation) {
     return [words("αληθεύει για κάθε"), i("x"), o("≠"), points[0]];
   }
   const end = (/** @type {number} */ at) =>
-    at < 0 ? minusInfinity : at >= points.length ? plusInfinity : points[at];
+    at < 0 ? minusInfinity : at >= points.length ? plusInfinity : pairs[at];
   const intervals = runs.map((r) =>
     r.from === r.to
-      ? row(o("{"), points[r.from], o("}"))
+      ? row(o("{"), pairs[r.from], o("}"))
       : annotated(
           row(
             o(r.fromClosed ? "[" : "("),

@@ -45,13 +45,15 @@ import {
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
  *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale, shown?: string,
- *   factors?: Rational[][] }} Equation
+ *   factors?: Rational[][], decimal?: boolean }} Equation
  * the coefficients as typed and as rationals, and the equation solved
  * exactly; where they were divided by a common factor first, `texts` and
  * the rationals are those divided, and `scale` tells by what; `shown`, the
  * equation as the line typed it, where bringing it to this form took
  * working out (parentheses, powers of numbers); `factors`, where the line
- * was a product of first-degree factors equal to 0, each as [c₀, c₁]
+ * was a product of first-degree factors equal to 0, each as [c₀, c₁];
+ * `decimal`, whether its values are written as decimals where they end
+ * (the coefficients were decimals), else as fractions
  * @typedef {{ texts: { a: string, b: string, c: string }, power: number, factor: bigint }} Scale
  * the coefficients as typed, divided by factor·10^power
  * @typedef {Equation & { exact: import("./roots.mjs").Parabola }} ParabolaEquation
@@ -174,7 +176,7 @@ function productZero(/** @type {Equation} */ e) {
   const equations = e.factors.map(([c0, c1]) =>
     row(expressionFormula({ a: "0", b: textOf(c1), c: textOf(c0) }), o("="), n("0")),
   );
-  const roots = e.factors.map(([c0, c1]) => row(x, o("="), numberOf(div(neg(c0), c1))));
+  const roots = e.factors.map(([c0, c1]) => row(x, o("="), numberOf(div(neg(c0), c1), e.decimal)));
   const joined = (/** @type {Formula[]} */ parts) =>
     parts.flatMap((part, at) => (at ? [or, part] : [part]));
   return {
@@ -209,7 +211,7 @@ function incomplete(/** @type {Equation} */ e) {
   }
   if (isZero(c)) {
     const inner = expressionFormula({ a: "0", b: texts.a, c: texts.b });
-    const other = numberOf(div(neg(b), a), true);
+    const other = numberOf(div(neg(b), a), e.decimal);
     // Its own row of the expression's parts, so that the parentheses stretch
     // only around what is taller than a line.
     const group = row(o("("), ...(inner.t === "row" ? inner.c : [inner]), o(")"));
@@ -227,7 +229,7 @@ function incomplete(/** @type {Equation} */ e) {
     o("="),
     frac(row(o(minus), i("γ")), i("α")),
     o("="),
-    numberOf(square, true),
+    numberOf(square, e.decimal),
   );
   // The conclusion is a step of its own, after the x² < 0 that gives it.
   if (sign(square) < 0) return { text: "Αφού β = 0, λύνουμε ως προς x²:", formulas: [solved] };
@@ -237,7 +239,7 @@ function incomplete(/** @type {Equation} */ e) {
     text: "Αφού β = 0, λύνουμε ως προς x²:",
     formulas: [
       solved,
-      row(o("⇔"), x, o("="), ...plusMinus(sqrt(numberOf(square, true)), positive.formula)),
+      row(o("⇔"), x, o("="), ...plusMinus(sqrt(numberOf(square, e.decimal)), positive.formula)),
     ],
   };
 }
@@ -268,16 +270,16 @@ function discriminantStep(/** @type {Equation} */ e) {
   const text = isIncomplete(e) ? "Το ίδιο βρίσκουμε και με τη διακρίνουσα:" : "Η διακρίνουσα:";
   return {
     text,
-    formulas: [row(...discriminant, o("="), ...put, o("="), numberOf(exact.d, true))],
+    formulas: [row(...discriminant, o("="), ...put, o("="), numberOf(exact.d, e.decimal))],
   };
 }
 
 /** √Δ as Δ is written: 0.4 for √0.16, 2√2 for √8, 4i for √(−16). */
 /** @param {ParabolaEquation} e */
-function rootOfD({ exact }) {
+function rootOfD({ exact, decimal }) {
   const { d, rootQ, r } = exact;
   return r === 1n && sign(d) >= 0
-    ? numberOf(rootQ, true)
+    ? numberOf(rootQ, decimal)
     : surdOf(rational(0n), rootQ, r, sign(d) < 0);
 }
 
@@ -291,8 +293,8 @@ function squareRoot(/** @type {Equation} */ e) {
   const negative = sign(d) < 0;
   const radicand = negative ? neg(d) : d;
   const name = negative ? sqrt(row(o(minus), i("Δ"))) : sqrt(i("Δ"));
-  const put = sqrt(numberOf(radicand, true));
-  const root = r === 1n ? numberOf(rootQ, true) : surdOf(rational(0n), rootQ, r, false);
+  const put = sqrt(numberOf(radicand, e.decimal));
+  const root = r === 1n ? numberOf(rootQ, e.decimal) : surdOf(rational(0n), rootQ, r, false);
   const same = linearText(put) === linearText(root);
   return {
     text: negative
@@ -327,7 +329,7 @@ function formula(/** @type {Equation} */ e) {
           o("="),
           frac(row(o(minus), i("β")), twoA),
           o("="),
-          numberOf(exact.p),
+          numberOf(exact.p, e.decimal),
         ),
       ],
     };
@@ -335,8 +337,8 @@ function formula(/** @type {Equation} */ e) {
   const root = rootOfD(e);
   const putIn = frac(plusOrMinus(minusTyped(texts.b), root), row(n("2"), o("·"), factor(texts.a)));
   const workedOut = frac(
-    plusOrMinus(numberOf(exact.minusB, true), root),
-    numberOf(exact.twoA, true),
+    plusOrMinus(numberOf(exact.minusB, e.decimal), root),
+    numberOf(exact.twoA, e.decimal),
   );
   const worked = linearText(workedOut) === linearText(putIn) ? [] : [o("="), workedOut];
   const complex = exact.kind === Case.complex;
@@ -448,9 +450,19 @@ function vieta(/** @type {Equation} */ e) {
         o("="),
         frac(row(o(minus), i("β")), i("α")),
         o("="),
-        numberOf(s),
+        numberOf(s, e.decimal),
       ),
-      row(i("P"), o("="), x1, o("·"), x2, o("="), frac(i("γ"), i("α")), o("="), numberOf(p)),
+      row(
+        i("P"),
+        o("="),
+        x1,
+        o("·"),
+        x2,
+        o("="),
+        frac(i("γ"), i("α")),
+        o("="),
+        numberOf(p, e.decimal),
+      ),
     ],
   };
 }
@@ -461,12 +473,13 @@ function vertex(/** @type {Equation} */ e) {
   const { a, exact } = e;
   const y = div(neg(exact.d), mul(rational(4n), a));
   // The divided equation's vertex is as far across, and the factor lower or higher.
-  const yFormula = e.scale && !isZero(y) ? timesScale(y, e.scale) : numberOf(y);
+  // Within the point's brackets fractions, where a decimal comma would read as the pair's.
+  const yFormula = e.scale && !isZero(y) ? timesScale(y, e.scale) : numberOf(y, false, true);
   return {
     text: "Η γραφική παράσταση του τριωνύμου f(x) = αx² + βx + γ είναι παραβολή με κορυφή το σημείο Κ(−β/2α, −Δ/4α) και άξονα συμμετρίας την ευθεία x = −β/2α:",
     formulas: [
-      row(i("Κ"), o("("), numberOf(exact.p), o(","), yFormula, o(")")),
-      row(i("x"), o("="), numberOf(exact.p)),
+      row(i("Κ"), o("("), numberOf(exact.p, false, true), o(","), yFormula, o(")")),
+      row(i("x"), o("="), numberOf(exact.p, e.decimal)),
     ],
   };
 }
@@ -479,7 +492,7 @@ function timesScale(
   /** @type {Rational} */ y,
   /** @type {{ power: number, factor: bigint }} */ { power, factor },
 ) {
-  if (y.d !== 1n) return row(numberOf(y), o("·"), scaleFormula({ power, factor }));
+  if (y.d !== 1n) return row(numberOf(y, false, true), o("·"), scaleFormula({ power, factor }));
   let m = y.n * factor;
   let places = power;
   while (m % 10n === 0n) [m, places] = [m / 10n, places + 1];

@@ -66,7 +66,9 @@ export function workingOf(solution, format, written) {
     return decimalWorking(solution, coefficients, held);
   }
   const { texts, a, b, c, scale } = coefficients;
-  const exact = exactRoots(a, b, c);
+  // Decimals typed give decimals in the working, where they end; else fractions.
+  const decimal = !scale && [texts.a, texts.b, texts.c].some((text) => text.includes("."));
+  const exact = exactRoots(a, b, c, decimal);
   const worked = {
     solution,
     format,
@@ -75,6 +77,7 @@ export function workingOf(solution, format, written) {
     b,
     c,
     exact,
+    decimal,
     ...(scale ? { scale } : {}),
     ...(written?.worked && written.shown ? { shown: written.shown } : {}),
     ...(written?.factors && !scale ? { factors: written.factors } : {}),
@@ -94,7 +97,7 @@ export function workingOf(solution, format, written) {
     })),
     ...(exact.d === undefined
       ? {}
-      : { d: exact.d, dText: linearText(numberOf(exact.d, true)), vieta: vietaOf(worked) }),
+      : { d: exact.d, dText: linearText(numberOf(exact.d, decimal)), vieta: vietaOf(worked) }),
   };
   const held = written ? heldNotes(worked, format) : [];
   const notes = notesOf(scale ? undivided(worked, scale) : worked);

@@ -217,6 +217,55 @@ test("a double's exact value in a note: cut after 60 characters, far from 1 with
   }
 });
 
+// One number, one way: coefficients typed as integers or fractions give
+// fractions throughout; typed as decimals, a value that ends is a decimal
+// throughout but for a pair's brackets (Κ(…, …), an interval), where a
+// decimal comma would read as the pair's.
+test("a value is written one way throughout the working", () => {
+  let decimals = 0;
+  for (const lines of [
+    ["2", "-3", "0"],
+    ["1", "-0.5", "-0.5"],
+    ["0.2", "-1", "1.2"],
+    ["4", "-2", "0.25"],
+    ["1", "-0.3", "0.02"],
+    ["1", "0", "-0.25"],
+    ["0", "2", "-0.5"],
+    ...randomEquations(300, 3),
+  ]) {
+    const { working } = work(lines);
+    if (!working.exact) continue;
+    const typedDecimals = lines.some((line) => line.includes("."));
+    const texts = working.steps.flatMap((step) => step.formulas.map((f) => linearText(f)));
+    for (const text of texts) {
+      const pairs = [...text.matchAll(/[Κ(\[]([^()[\]]*), ([^()[\]]*)[)\]]/g)].flatMap((m) => [
+        m[1],
+        m[2],
+      ]);
+      if (!typedDecimals) {
+        // x1,2 names two roots, and an ≈ value is a decimal by nature; any
+        // other digit, comma, digit is a decimal.
+        const exact = text.replace("x1,2", "").replace(/ ≈ .*/, "");
+        assert.ok(!/\d,\d/.test(exact), `${lines}: a decimal in «${text}»`);
+      }
+      for (const end of pairs)
+        assert.ok(!/\d,\d/.test(end), `${lines}: a decimal comma in a pair: «${text}»`);
+    }
+    if (!typedDecimals) continue;
+    // Each rational root that ends, written as a decimal in the roots' step.
+    for (const root of working.values.roots) {
+      if (root.r !== 1n || root.imaginary) continue;
+      const value = plus([root.p.n, root.p.d], [root.q.n, root.q.d]);
+      let d = value[1];
+      for (const prime of [2n, 5n]) while (d % prime === 0n) d /= prime;
+      if (d !== 1n || value[1] === 1n) continue;
+      assert.ok(!root.text.includes("/"), `${lines}: ${root.name} = ${root.text}`);
+      decimals += 1;
+    }
+  }
+  assert.ok(decimals > 3, `${decimals} roots written as decimals`);
+});
+
 test("a number the program prints, as a sentence of the book writes it", () => {
   for (const [printed, written] of [
     ["1.0", "1"],
@@ -492,7 +541,8 @@ test("the coefficients, the vertex and the axis the working gives", () => {
     if (!step || working.values.kind === "linear") continue;
     const [vertex, axis] = step.formulas.map((f) => linearText(f));
     const [, p, q] = /^Κ\((.*), (.*)\)$/.exec(vertex) ?? [];
-    assert.equal(axis, `x = ${p}`, what);
+    // The axis as the line writes it, a decimal where the point's pair has a fraction.
+    assert.deepEqual(bookExact(axis.replace(/^x = /, "")), bookExact(p), `${what}: ${axis}`);
     // A vertex height of the divided equation is written times the factor.
     if (q.includes("·10")) continue;
     const x = bookExact(p);
