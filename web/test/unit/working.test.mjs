@@ -238,7 +238,7 @@ test("a value is written one way throughout the working", () => {
     const typedDecimals = lines.some((line) => line.includes("."));
     const texts = working.steps.flatMap((step) => step.formulas.map((f) => linearText(f)));
     for (const text of texts) {
-      const pairs = [...text.matchAll(/[Κ(\[]([^()[\]]*), ([^()[\]]*)[)\]]/g)].flatMap((m) => [
+      const pairs = [...text.matchAll(/[Κ([]([^()[\]]*), ([^()[\]]*)[)\]]/g)].flatMap((m) => [
         m[1],
         m[2],
       ]);
