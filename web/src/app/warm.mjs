@@ -3,13 +3,14 @@
 // the program waits at its first prompt: the engine's first pass over the
 // working's and the picture's code, and the browser's first layout of
 // MathML (its fonts), which made the first redraw take two frames, are
-// spent while nothing else is happening. Nothing of it is seen or heard:
+// spent while nothing else is happening, the fitting to a phone's width
+// included. Nothing of it is seen or heard:
 // the working is laid out in a box that is not drawn, hidden from assistive
 // technology, and removed at once, with the picture (without its ids,
 // which are the page's picture's).
 import { plotEquation } from "../plot/plot.mjs";
 import { Case } from "../values/values.mjs";
-import { renderWorking, workingOf } from "../working/working.mjs";
+import { fitWorking, renderWorking, workingOf } from "../working/working.mjs";
 
 /**
  * 2x² + 3x − 7 = 0, as the program gives it: irrational roots, whose notes
@@ -42,11 +43,14 @@ export function warmRedraw(document) {
   box.style.cssText =
     "position: absolute; visibility: hidden; inset-inline-start: -100vw; inline-size: 20rem";
   box.className = "working";
-  box.append(...renderWorking(document, workingOf(sample, format)));
+  box.append(...renderWorking(document, workingOf(sample, format), 320));
   const picture = document.createElement("div");
   picture.innerHTML = (plotEquation(sample, 640, format).svg ?? "").replace(/ id="[^"]*"/g, "");
   box.append(picture);
   document.body.append(box);
+  // Fitted to the box's phone width: the chains go down the board and the
+  // sign table on its side, as they will on a phone.
+  fitWorking(box);
   box.getBoundingClientRect();
   box.remove();
   performance.mark("warmed");

@@ -184,19 +184,54 @@ function chainOf(f) {
 }
 
 /** Whether the formula is a chain of relations, which can go down the board. */
-export const isChain = (/** @type {Formula} */ f) => chainOf(f) !== null;
+export const isChain = (/** @type {Formula} */ f) => boardLines(f) !== null;
+
+/**
+ * The chain's lines down the board, each its left side, relation and right
+ * side: a = b, then = c under it; a union under its first interval. Null
+ * where the formula is no chain, or one relation with nothing under it.
+ * @param {Formula} f @returns {[Formula[], Formula[], Formula[]][] | null}
+ */
+function boardLines(f) {
+  const chain = chainOf(f);
+  if (chain === null) return null;
+  // A union goes on down the board too: x ∈ (−∞, 1) on one line, ∪ (2, +∞) under it.
+  const unions = (/** @type {Formula[]} */ part, /** @type {Formula} */ relation) => {
+    const at = part.flatMap((p, k) => (k > 0 && p.t === "o" && p.v === "∪" ? [k] : []));
+    const ends = [-1, ...at, part.length];
+    const pieces = ends.slice(1).map((end, k) => part.slice(ends[k] + 1, end));
+    return pieces.map((piece, k) => ({ relation: k ? o("∪") : relation, part: piece }));
+  };
+  const [first, ...rest] = chain.parts;
+  const onLines = rest.flatMap((part, k) => unions(part, chain.relations[k]));
+  // One relation and nothing under it: the board's two lines would be no narrower.
+  if (onLines.length < 2) return null;
+  return [
+    [first, [onLines[0].relation], onLines[0].part],
+    ...onLines
+      .slice(1)
+      .map((l) => /** @type {[Formula[], Formula[], Formula[]]} */ ([[], [l.relation], l.part])),
+  ];
+}
+
+/** About how wide the chain is set down the board, in em, as widthOf measures. @param {Formula} f */
+export function stackedWidthOf(f) {
+  const lines = boardLines(f) ?? [];
+  const column = (/** @type {number} */ k) =>
+    Math.max(0, ...lines.map((line) => widthOf(node("row", line[k]))));
+  return column(0) + column(1) + column(2);
+}
 
 /**
  * The chain as a teacher writes it on the board where it does not fit on
- * one line: one relation a line, aligned, the left side on the first
- * (a = b, then = c under it; a single relation goes to a line of its own).
- * A table of three columns, the left side, the relation, the right side;
+ * one line: one relation a line, aligned, the left side on the first. A
+ * table of three columns, the left side, the relation, the right side;
  * null where the formula is no chain.
  * @param {Document} document @param {Formula} f @returns {Element | null}
  */
 export function stackedElement(document, f) {
-  const chain = chainOf(f);
-  if (chain === null) return null;
+  const lines = boardLines(f);
+  if (lines === null) return null;
   /** @type {(tag: string, ...children: (Node | string)[]) => Element} */
   const make = (tag, ...children) => {
     const node = document.createElementNS(mathml, tag);
@@ -205,32 +240,50 @@ export function stackedElement(document, f) {
   };
   const cell = (/** @type {Formula[]} */ parts) =>
     make("mtd", ...(parts.length ? [mathElement(document, node("row", parts))] : []));
-  const line = (
-    /** @type {Formula[]} */ left,
-    /** @type {Formula[]} */ relation,
-    /** @type {Formula[]} */ right,
-  ) => make("mtr", cell(left), cell(relation), cell(right));
-  // A union goes on down the board too: x ∈ (−∞, 1) on one line, ∪ (2, +∞) under it.
-  const unions = (/** @type {Formula[]} */ part, /** @type {Formula[]} */ relation) => {
-    const at = part.flatMap((p, k) => (k > 0 && p.t === "o" && p.v === "∪" ? [k] : []));
-    const ends = [-1, ...at, part.length];
-    const pieces = ends.slice(1).map((end, k) => part.slice(ends[k] + 1, end));
-    return [
-      { relation, part: pieces[0] },
-      ...pieces.slice(1).map((piece) => ({ relation: [o("∪")], part: piece })),
-    ];
-  };
-  const [first, ...rest] = chain.parts;
-  const onLines = rest.flatMap((part, k) => unions(part, [chain.relations[k]]));
-  const lines =
-    onLines.length > 1
-      ? [
-          line(first, onLines[0].relation, onLines[0].part),
-          ...onLines.slice(1).map((l) => line([], l.relation, l.part)),
-        ]
-      : [line(first, [], []), line([], onLines[0].relation, onLines[0].part)];
-  const table = make("mtable", ...lines);
+  const table = make("mtable", ...lines.map((line) => make("mtr", ...line.map(cell))));
   // A table's cells are set as inline formulas: these are the board's lines.
   table.setAttribute("displaystyle", "true");
   return table;
+}
+
+const relations = ["=", "⇔", "∈", "≠", ">", "≥", "<", "≤", "≈"];
+const signs = ["+", minus, "±"];
+/** An operator's width with its spaces, in em: a relation's are the widest. @type {Record<string, number>} */
+const operatorWidth = Object.fromEntries([
+  ...relations.map((r) => [r, 1.35]),
+  ...signs.map((s) => [s, 1.25]),
+  ["∪", 1.25],
+  ["·", 0.7],
+]);
+
+/**
+ * About how wide the formula is set, in em: a glyph's width for each
+ * character, the relations' spaces, a fraction as wide as its wider part,
+ * a root's sign, a script smaller. An estimate, for choosing a layout
+ * before the page is laid out; the layout measured afterwards has the
+ * last word.
+ * @param {Formula} f @returns {number}
+ */
+export function widthOf(f) {
+  switch (f.t) {
+    case "n":
+    case "i":
+    case "s":
+      return 0.56 * [...f.v].length;
+    case "o":
+      return operatorWidth[f.v] ?? 0.56 * [...f.v].length;
+    case "row":
+      // A sign that opens a row (−3) has no spaces around it.
+      return f.c.reduce(
+        (sum, part, at) =>
+          sum + (at === 0 && part.t === "o" && signs.includes(part.v) ? 0.8 : widthOf(part)),
+        0,
+      );
+    case "frac":
+      return Math.max(widthOf(f.c[0]), widthOf(f.c[1])) + 0.3;
+    case "sqrt":
+      return widthOf(f.c[0]) + 0.9;
+    default:
+      return widthOf(f.c[0]) + 0.7 * widthOf(f.c[1]);
+  }
 }

@@ -31,6 +31,8 @@ import {
   o,
   row,
   stackedElement,
+  stackedWidthOf,
+  widthOf,
 } from "./formula.mjs";
 import { minusInfinity, plusInfinity, signCell } from "./signs.mjs";
 import { bookName, bookText, notesOf, plain } from "./notes.mjs";
@@ -306,8 +308,12 @@ function zeroNotRoot({ kind, a, c, roots }) {
  * sentence, and its explanation one click away.
  * @param {Document} document
  * @param {{ steps: Step[], notes: Note[] }} working
+ * @param {number} [room] the width the working has, in pixels, where known:
+ * each formula is laid out for it ahead, by estimate (fitWorking then
+ * measures)
  */
-export function renderWorking(document, working) {
+export function renderWorking(document, working, room = 0) {
+  const fits = fitsIn(document, room);
   const list = document.createElement("ol");
   list.className = "working-steps";
   for (const step of working.steps) {
@@ -319,23 +325,24 @@ export function renderWorking(document, working) {
     for (const formula of step.formulas) {
       const line = mathOf(document, formula, "block");
       const box = scrollBox(document, label, line);
-      if (isChain(formula))
-        layouts.set(box, {
+      if (isChain(formula)) {
+        const layout = {
           build: () => blockOf(document, formula, stackedElement(document, formula)),
           line,
-          other: null,
-        });
+          other: /** @type {Element | null} */ (null),
+        };
+        layouts.set(box, layout);
+        laidOut(box, layout, fits(widthOf(formula)), fits(stackedWidthOf(formula)));
+      } else if (!fits(widthOf(formula))) box.classList.add("tight");
       item.append(box);
     }
     if (step.table) {
       const { table } = step;
       const line = signTableOf(document, table);
       const box = scrollBox(document, label, line);
-      layouts.set(box, {
-        build: () => signTableOf(document, table, false),
-        line,
-        other: null,
-      });
+      const layout = { build: () => signTableOf(document, table, false), line, other: null };
+      layouts.set(box, layout);
+      laidOut(box, layout, fits(acrossWidthOf(table)), true);
       item.append(box);
     }
     list.append(item);
@@ -462,6 +469,50 @@ function signTableOf(
 // ---- Fitting the width ----
 
 /**
+ * Whether a width in em, as widthOf estimates it, fits a step of a working
+ * `room` pixels wide at the formulas' size, with a tenth to spare;
+ * everything fits where the room is not known.
+ * @param {Document} document @param {number} room @returns {(em: number) => boolean}
+ */
+function fitsIn(document, room) {
+  if (room <= 0) return () => true;
+  const style = getComputedStyle(document.documentElement);
+  // The formulas' size and the steps' indent, in rem, as the stylesheet sets them once.
+  const rem = (/** @type {string} */ name) =>
+    parseFloat(style.getPropertyValue(name)) * parseFloat(style.fontSize);
+  const em = rem("--text-formula");
+  const inside = room - rem("--working-indent");
+  return (width) => width * em * 1.1 <= inside;
+}
+
+/**
+ * A box's layout chosen ahead of the page's layout, by the estimates: on
+ * one line where it fits, else the other, in smaller type where even that
+ * does not.
+ */
+function laidOut(
+  /** @type {Element} */ box,
+  /** @type {{ build: () => Element, line: Element, other: Element | null }} */ layout,
+  /** @type {boolean} */ lineFits,
+  /** @type {boolean} */ otherFits,
+) {
+  if (lineFits) return;
+  box.replaceChildren((layout.other = layout.build()));
+  if (!otherFits) box.classList.add("tight");
+}
+
+/**
+ * The sign table across, in em: the header, each value and each sign's
+ * column between two values, every cell with its padding.
+ */
+function acrossWidthOf(/** @type {import("./steps.mjs").SignTable} */ { signs }) {
+  const ends = [minusInfinity, ...signs.points, plusInfinity];
+  const padding = 1.1;
+  const values = ends.reduce((sum, end) => sum + widthOf(end) + padding, 0);
+  return 3 + values + (ends.length - 1) * (0.8 + padding);
+}
+
+/**
  * The other layout of each box that has one: a chain down the board, a
  * sign table on its side; made when first needed.
  * @type {WeakMap<Element, { build: () => Element, line: Element, other: Element | null }>}
@@ -469,15 +520,16 @@ function signTableOf(
 const layouts = new WeakMap();
 
 /**
- * Each formula and sign table in the layout its width allows: on one line
- * where it fits; else down the board (a chain, a sign table); else, still
- * too wide, in smaller type. Every box is measured, then changed, so that
- * the page is laid out once a pass.
+ * Each formula and sign table in the layout its width allows, measured: a
+ * box too wide goes down the board (a chain, a sign table), and, still too
+ * wide, to smaller type; `afresh`, every box first back on one line (the
+ * width has changed). Every box is measured, then changed, so that the
+ * page is laid out once a pass.
  * @param {Element} root
  */
-export function fitWorking(root) {
+export function fitWorking(root, afresh = false) {
   const boxes = [...root.querySelectorAll(".formula")];
-  boxes.forEach(onOneLine);
+  if (afresh) boxes.forEach(onOneLine);
   for (let pass = 0; pass < 2; pass += 1) {
     const over = boxes.filter((box) => box.scrollWidth > box.clientWidth + 1);
     if (!over.length) return;
@@ -502,8 +554,10 @@ const roomier = (/** @type {Element} */ box) => {
 export function followWorkingWidth(root) {
   let width = 0;
   new ResizeObserver(([entry]) => {
-    if (Math.round(entry.contentRect.width) === width) return;
-    width = Math.round(entry.contentRect.width);
-    fitWorking(root);
+    const now = Math.round(entry.contentRect.width);
+    // Shown at last (from hidden), the working was laid out for its width.
+    const changed = width !== 0 && now !== 0 && now !== width;
+    width = now || width;
+    if (changed) fitWorking(root, true);
   }).observe(root);
 }
