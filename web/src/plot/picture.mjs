@@ -18,9 +18,12 @@ import { plotEquation } from "./plot.mjs";
  */
 
 /** @param {PictureParts} parts @param {PictureState} state */
-export function drawPicture({ picture, caption, points }, { drawn }) {
+export function drawPicture({ picture, caption, points }, state) {
+  const { drawn } = state;
   if (drawn === null) return;
   const width = picture.clientWidth || 640;
+  // Drawn for this width: the width's watcher draws it again only for another.
+  state.lastWidth = picture.clientWidth;
   const drawing = plotEquation(drawn.solution, width, drawn.format, drawn.view, drawn.exactKind);
   drawn.span = drawing.svg === null ? null : drawing.x;
   picture.innerHTML = drawing.svg ?? "";
