@@ -126,9 +126,13 @@ function drawRun(parts, state, f, slidersAt, exports, keep) {
   f.showPicture(parts.picture, state.picture, { solution, format, view, span: null, exactKind });
   slidersAt(given, [solution.a, solution.b, solution.c]);
   if (worked !== null) {
-    parts.working.body.replaceChildren(...f.renderWorking(document, worked));
+    // Laid out ahead for the room it has, by estimate, then measured once
+    // the frame is drawn (a box still too wide goes down the board).
+    parts.working.body.replaceChildren();
     parts.working.working.hidden = false;
-    f.fitWorking(parts.working.body);
+    const room = parts.working.body.clientWidth;
+    parts.working.body.replaceChildren(...f.renderWorking(document, worked, room));
+    requestAnimationFrame(() => setTimeout(() => f.fitWorking(parts.working.body)));
   }
   performance.mark("redrawn");
 }
@@ -166,7 +170,8 @@ function endRun(parts, state, status, keep) {
   history.replaceState(null, "", hash ?? location.pathname + location.search);
   parts.link.copy.hidden = hash === null;
   parts.actions.actions.hidden = false;
-  if (!keep) parts.console.view.focus();
+  // Where the reader is already: no scrolling, and no layout forced for one.
+  if (!keep) parts.console.view.focus({ preventScroll: true });
 }
 
 /**
