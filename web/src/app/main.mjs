@@ -15,6 +15,7 @@ import {
   consoleState,
   consoleStreams,
   endLine,
+  holdLongLines,
   recallLines,
   setState,
   startRun,
@@ -393,6 +394,7 @@ function main() {
     withLine((equation) => equation.offer(line));
   };
   recallLines(parts.console, state.console);
+  holdLongLines(parts.console, state.console);
   // A link's equation needs the later script's reader before the first run.
   const features = laterFeatures(state.console.firstRead);
   if (linkedRun(location.hash).kind === "equation") features.need();

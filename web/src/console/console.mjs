@@ -18,7 +18,8 @@ import { coefficientNames as coefficients } from "../values/values.mjs";
  *   pending: string[], reading: Uint8Array, wake: (() => void) | null,
  *   given: string[], offered: string[],
  *   typedBefore: string[], recalled: number, draft: string,
- *   written: string, prewritten: string, firstRead: Promise<void>, reached: () => void }} ConsoleState
+ *   written: string, prewritten: string, firstRead: Promise<void>, reached: () => void,
+ *   held: string, heldView: HTMLElement | null }} ConsoleState
  * Lines ended and not yet read (those ended while the page was loading
  * first), the rest of the line being read, and the program's wait for a
  * line; this run's lines as the program took them, and the lines to offer
@@ -26,7 +27,8 @@ import { coefficientNames as coefficients } from "../values/values.mjs";
  * the one recalled into the input (their count: none) and what was typed
  * before walking back; what the run wrote, and the first screen that the
  * page holds already, written when the page was made; the page's first
- * read, once the program waits at its first prompt, and what settles it.
+ * read, once the program waits at its first prompt, and what settles it;
+ * the start of a line too long for the input, and where it is shown.
  */
 
 const encoder = new TextEncoder();
@@ -49,6 +51,8 @@ export function consoleState(ahead, prewritten) {
     prewritten,
     firstRead,
     reached,
+    held: "",
+    heldView: null,
   };
 }
 
@@ -66,11 +70,57 @@ export function labelInput(parts, state) {
 }
 
 /** A line ended on the page: for the program, and to recall. */
-export function endLine(/** @type {ConsoleState} */ state, /** @type {string} */ line) {
+export function endLine(/** @type {ConsoleState} */ state, /** @type {string} */ typed) {
+  const line = state.held + typed;
+  hold(state, "");
   state.pending.push(line);
   if (line !== "" && line !== state.typedBefore.at(-1)) state.typedBefore.push(line);
   state.recalled = state.typedBefore.length;
   if (state.wake !== null) state.wake();
+}
+
+/**
+ * A line longer than this leaves the input for the screen just before it,
+ * where it is laid out in pieces: an input lays out all of its text at
+ * once, a million characters taking a fifth of a second. Typing goes on at
+ * its end, and Enter ends the whole line.
+ */
+const longestInInput = 10000;
+
+/** The start of the line being typed, shown before the input. @param {ConsoleState} state @param {string} text */
+function hold(state, text) {
+  state.held = text;
+  state.heldView?.replaceChildren(...inPieces(text));
+}
+
+/** Takes a line too long for the input out of it, as it is typed or pasted. */
+export function holdLongLines(
+  /** @type {ConsoleParts} */ { typed },
+  /** @type {ConsoleState} */ state,
+) {
+  const view = document.createElement("span");
+  view.className = "held";
+  typed.before(view);
+  state.heldView = view;
+  // A long text inserted (typed, dropped or pasted) goes to the screen
+  // before the browser edits it into the input, which takes as long.
+  typed.addEventListener("beforeinput", (event) => {
+    const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
+    const { value, selectionStart: start, selectionEnd: end } = typed;
+    if (!event.inputType.startsWith("insert") || value.length + text.length <= longestInInput)
+      return;
+    event.preventDefault();
+    hold(
+      state,
+      `${state.held}${value.slice(0, start ?? 0)}${text}${value.slice(end ?? value.length)}`,
+    );
+    typed.value = "";
+  });
+  typed.addEventListener("input", () => {
+    if (typed.value.length <= longestInInput) return;
+    hold(state, state.held + typed.value);
+    typed.value = "";
+  });
 }
 
 /** ArrowUp and ArrowDown in the input walk the lines typed before, as at a shell. */
@@ -98,6 +148,7 @@ export function startRun(
   /** @type {{ lines: string[], ready: string[] }} */ { lines, ready },
 ) {
   if (state.prewritten === "") parts.screen.textContent = "";
+  hold(state, "");
   state.written = "";
   state.reading = new Uint8Array(0);
   state.given = [];
@@ -119,10 +170,38 @@ export function spanishLine(text) {
   return [text.slice(0, found.index), found[0], text.slice(found.index + found[0].length)];
 }
 
-/** Text for the screen, its Spanish line in a span of its own. @param {string} text */
+/**
+ * A long text goes on the screen in pieces: its first inline, after what
+ * stands before it, the rest each a block the browser lays out only when
+ * it is scrolled to, so that a pasted line of a million characters does
+ * not hold a frame for the whole of it. A piece never ends between the
+ * two halves of a character.
+ */
+const pieceLength = 8192;
+/** @param {string} text @returns {(string | HTMLElement)[]} */
+function inPieces(text) {
+  /** @type {(string | HTMLElement)[]} */
+  const nodes = [];
+  for (let at = 0; at < text.length;) {
+    let end = Math.min(at + pieceLength, text.length);
+    if (end < text.length && /[\uD800-\uDBFF]/.test(text[end - 1])) end += 1;
+    const piece = text.slice(at, end);
+    if (at === 0) nodes.push(piece);
+    else {
+      const block = document.createElement("span");
+      block.className = "piece";
+      block.textContent = piece;
+      nodes.push(block);
+    }
+    at = end;
+  }
+  return nodes;
+}
+
+/** Text for the screen, its Spanish line in a span of its own, a long one in pieces. @param {string} text */
 function screenNodes(text) {
   const parts = spanishLine(text);
-  if (!parts) return [text];
+  if (!parts) return inPieces(text);
   const spanish = document.createElement("span");
   spanish.lang = "es";
   spanish.textContent = parts[1];
@@ -167,7 +246,7 @@ function makeWriter(parts, state, className) {
         target.className = className;
         parts.screen.append(target);
       }
-      target.append(text);
+      target.append(...inPieces(text));
     }
   };
 }
@@ -194,7 +273,7 @@ function awaitLine(parts, state) {
 /** The line the program takes now, shown after its prompt. */
 function takeLine(/** @type {ConsoleParts} */ parts, /** @type {ConsoleState} */ state) {
   const line = /** @type {string} */ (state.pending.shift());
-  parts.screen.append(line + "\n");
+  parts.screen.append(...inPieces(line + "\n"));
   state.given.push(line);
   labelInput(parts, state);
   state.reading = encoder.encode(line + "\n");

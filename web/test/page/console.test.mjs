@@ -147,6 +147,25 @@ await check("long lines: 100,000 characters typed, millions pasted", async (page
   await expectRun(page, "millions of digits pasted", [a, "-3", c], native([a, "-3", c]));
 });
 
+// A line past what an input lays out at once leaves it for the screen
+// before it, and typing goes on at its end; Enter ends the whole line. On
+// the screen a long line stands in pieces laid out when scrolled to.
+await check("a line too long for the input is held before it, whole", async (page) => {
+  await page.goto(server.url);
+  await page.locator('#console[data-state="reading"]').waitFor();
+  const a = "1" + "0".repeat(30_000);
+  await page.locator("#typed").fill(a.slice(0, -1));
+  assert.equal(await page.locator("#typed").inputValue(), "", "the input is left empty");
+  assert.equal(await page.locator("#line .held").textContent(), a.slice(0, -1));
+  await page.keyboard.type(a.slice(-1));
+  await page.keyboard.press("Enter");
+  assert.equal(await page.locator("#line .held").textContent(), "", "and empty again");
+  await fillLines(page, ["-3", "2"]);
+  await expectRun(page, "a long a", [a, "-3", "2"], native([a, "-3", "2"]));
+  const pieces = await page.locator("#screen .piece").count();
+  assert.ok(pieces >= 3, `${pieces} pieces of the long line on the screen`);
+});
+
 await check("keys typed while the page loads are kept", async (page) => {
   // The page arrives in two pieces: the console first, then the program.
   await page.goto(`${server.url}slow`, { waitUntil: "commit" });
