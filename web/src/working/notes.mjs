@@ -7,6 +7,7 @@ import { add, div, exactDecimal, mul, neg, rational, sign, sub } from "../exact/
 import { Case } from "../values/values.mjs";
 import { causesOf, discriminantCausesOf, discriminantSteps, imaginaryCausesOf } from "./causes.mjs";
 import { linearText, minus } from "./formula.mjs";
+import { numberOf } from "./numbers.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /**
@@ -18,7 +19,7 @@ import { linearText, minus } from "./formula.mjs";
 /**
  * @typedef {{ solution: import("../values/values.mjs").Solution, format: (x: number) => string,
  *   texts: { a: string, b: string, c: string }, a: Rational, b: Rational, c: Rational,
- *   exact: import("./roots.mjs").Exact }} Worked
+ *   exact: import("./roots.mjs").Exact, decimal?: boolean }} Worked
  * the program's solution and number format, the coefficients as typed and as
  * rationals, and the equation solved exactly
  */
@@ -27,7 +28,7 @@ import { linearText, minus } from "./formula.mjs";
 const exactCase = {
   [Case.indeterminate]: "άπειρες λύσεις",
   [Case.impossible]: "καμία λύση",
-  [Case.linear]: "μια λύση",
+  [Case.linear]: "μία ρίζα",
   [Case.two]: "δύο ρίζες πραγματικές και άνισες",
   [Case.double]: "μια διπλή ρίζα",
   [Case.complex]: "δύο συζυγείς μιγαδικές ρίζες",
@@ -37,6 +38,7 @@ const exactCase = {
 /** Each case in the program's own words, as its report says it. @type {Record<import("../values/values.mjs").CaseName, string>} */
 const reportedCase = {
   ...exactCase,
+  [Case.linear]: "μια λύση",
   [Case.two]: "δύο πραγματικές λύσεις",
   [Case.double]: "μια διπλή λύση",
   [Case.complex]: "δύο συζυγείς μιγαδικές λύσεις",
@@ -156,7 +158,7 @@ export function notesOf(/** @type {Worked} */ worked) {
   /** The brief's exact root: «Η ακριβής ρίζα είναι x₁ ≈ 1,2655644370746375». */
   const rootValue =
     (/** @type {import("./roots.mjs").ExactRoot} */ root) => (/** @type {number} */ nearest) =>
-      `Η ακριβής ${root.name === "x" ? "λύση" : "ρίζα"} είναι ${bookName(root.name)} ${exactly(root.r === 1n ? add(root.p, root.q) : null, nearest, format)}`;
+      `Η ακριβής ρίζα είναι ${bookName(root.name)} ${exactly(root.r === 1n ? add(root.p, root.q) : null, nearest, format, worked.decimal)}`;
   if (exact.d === undefined) {
     if (exact.kind !== solution.kind) notes.push(otherCase(exact.kind, solution.kind, rounding));
     else if (exact.kind === Case.linear && solution.roots[0])
@@ -187,7 +189,8 @@ export function notesOf(/** @type {Worked} */ worked) {
   } else if (exact.kind === Case.complex && !printed.endsWith("j)")) {
     notes.push(infiniteRoots(worked));
   } else if (exact.kind === Case.complex) {
-    const real = realPartsNote(worked, rounding);
+    // The real parts are −b/(2a): c has no part in them.
+    const real = realPartsNote(worked, roundingReason(worked, "ab"));
     if (real) notes.push(real);
     exact.roots.forEach((root, at) => {
       const part = solution.roots[at];
@@ -195,7 +198,7 @@ export function notesOf(/** @type {Worked} */ worked) {
       const nearest = partsOf(root)[1];
       const why = () => imaginaryReason(worked, at === 0 ? -1 : 1, nearest, part.im, rounding);
       const value = (/** @type {number} */ x) =>
-        `Το ακριβές φανταστικό μέρος της ρίζας ${bookName(root.name)} είναι ${inWordsExactly(root.r === 1n ? root.q : null, x, format)}`;
+        `Το ακριβές φανταστικό μέρος της ρίζας ${bookName(root.name)} είναι ${inWordsExactly(root.r === 1n ? root.q : null, x, format, worked.decimal)}`;
       compare(`φανταστικό μέρος του ${root.name}`, value, nearest, part.im, why);
     });
   } else {
@@ -217,12 +220,13 @@ export const bookName = (/** @type {string} */ name) =>
   name.replace(/^x([12])$/, (_, k) => `x${"₁₂"[Number(k) - 1]}`);
 
 /**
- * An exact value as the brief gives it, by its double's shortest digits in
- * the book's form: «= −3» where those digits are the value itself, else
- * «≈ 1,2655644370746375». `value`, the exact value where it is rational.
+ * An exact value as the brief gives it: where its double's shortest digits
+ * are the value itself, the value as the working writes it («= −1/2», or
+ * «= −0,5» where it writes decimals); else those digits in the book's form
+ * («≈ 1,2655644370746375»). `value`, the exact value where it is rational.
  * @param {Rational | null} value @param {number} nearest @param {(x: number) => string} format
  */
-function exactly(value, nearest, format) {
+function exactly(value, nearest, format, decimal = false) {
   const text = format(nearest);
   const digits = exactDecimal(text);
   const same =
@@ -230,7 +234,7 @@ function exactly(value, nearest, format) {
     typeof digits === "object" &&
     digits !== null &&
     sign(sub(digits, value)) === 0;
-  return `${same ? "=" : "≈"} ${bookText(text)}`;
+  return same && value ? `= ${linearText(numberOf(value, decimal))}` : `≈ ${bookText(text)}`;
 }
 
 /** The same in words, where no name stands before it: «−0,5», «περίπου 0,67». */
@@ -238,7 +242,8 @@ const inWordsExactly = (
   /** @type {Rational | null} */ value,
   /** @type {number} */ nearest,
   /** @type {(x: number) => string} */ format,
-) => exactly(value, nearest, format).replace(/^= /, "").replace(/^≈ /, "περίπου ");
+  decimal = false,
+) => exactly(value, nearest, format, decimal).replace(/^= /, "").replace(/^≈ /, "περίπου ");
 
 /**
  * What gave the program's −0 for its root at `at`, replayed with its own
@@ -271,8 +276,8 @@ function infiniteRoots(/** @type {Worked} */ { solution, exact }) {
   const [r1, r2] = exact.roots.map((root) => linearText(root.formula));
   const step = overflowStep(solution);
   return {
-    brief: `Οι ακριβείς ρίζες είναι οι μιγαδικές ${r1} και ${r2}· το πρόγραμμα τυπώνει τις πραγματικές τιμές ${x1} και ${x2}.`,
-    full: `${step[0].toUpperCase()}${step.slice(1)} ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας, οπότε το πρόγραμμα βρίσκει Δ = ${solution.dText}. Για αυτή τη Δ παίρνει √Δ = inf, πραγματικό, και τυπώνει για τα x1 και x2 τις πραγματικές τιμές ${x1} και ${x2}· οι ακριβείς λύσεις είναι οι μιγαδικές ${r1} και ${r2}.`,
+    brief: `Οι ακριβείς ρίζες είναι οι μιγαδικές ${r1} και ${r2}· το πρόγραμμα τυπώνει ${x1} και ${x2}, άπειρα χωρίς φανταστικό μέρος.`,
+    full: `${step[0].toUpperCase()}${step.slice(1)} ξεπερνά τον μεγαλύτερο αριθμό διπλής ακρίβειας, οπότε το πρόγραμμα βρίσκει Δ = ${solution.dText}. Για αυτή τη Δ παίρνει √Δ = inf, χωρίς φανταστικό μέρος, και τυπώνει για τα x1 και x2 τα ${x1} και ${x2}· οι ακριβείς ρίζες είναι οι μιγαδικές ${r1} και ${r2}.`,
   };
 }
 
@@ -301,7 +306,7 @@ function deltaDeparture(
     ? `είναι ${bookText(format(nearest))}`
     : `, στρογγυλεμένη στον πλησιέστερο αριθμό διπλής ακρίβειας, είναι ${format(nearest)}`;
   const note = {
-    brief: `Η ακριβής διακρίνουσα είναι Δ ${exactly(exact.d, nearest, format)}· το πρόγραμμα βρίσκει Δ = ${format(solution.d)}.`,
+    brief: `Η ακριβής διακρίνουσα είναι Δ ${exactly(exact.d, nearest, format, worked.decimal)}· το πρόγραμμα βρίσκει Δ = ${format(solution.d)}.`,
     full: `Το πρόγραμμα βρίσκει Δ = ${format(solution.d)}, ενώ η ακριβής διακρίνουσα${isDouble ? " " : ""}${exactText}: ${why}.`,
   };
   return { note, why };
@@ -315,7 +320,7 @@ const rootOf = (/** @type {Worked} */ { solution, a, b, c }, /** @type {-1 | 1} 
 });
 
 /** What each of Δ's operations is called in a note. */
-const stepNames = { square: "b·b", product: "4·a·c", difference: "b² − 4·a·c" };
+const stepNames = { square: "b·b", product: "4·a·c", difference: "b·b − 4·a·c" };
 
 /**
  * The causes as a note names them, each only where the program's own
@@ -336,7 +341,7 @@ function causeNames(causes, coefficients, { imaginary = false, sum = "" } = {}) 
     );
   }
   if (causes.includes("root"))
-    named.push(imaginary ? "η √|Δ| στρογγυλεύεται" : "η √Δ στρογγυλεύεται");
+    named.push(imaginary ? "η √(−Δ) στρογγυλεύεται" : "η √Δ στρογγυλεύεται");
   if (causes.includes("sum")) named.push(`το ${sum} στρογγυλεύεται πριν από τη διαίρεση με 2·a`);
   return named;
 }
@@ -399,10 +404,10 @@ function replayedReason(
   const named = causeNames(found.causes, coefficients, { sum });
   const rounded = found.causes.some((cause) => cause !== "coefficients" && cause !== "sum");
   if (rounded && found.factor === Infinity) {
-    named.push(`στο ${sum} αφαιρούνται ίσοι αριθμοί, οπότε χάνεται κάθε ψηφίο της λύσης`);
+    named.push(`στο ${sum} αφαιρούνται ίσοι αριθμοί, οπότε χάνεται κάθε ψηφίο της ρίζας`);
   } else if (rounded && found.factor >= 2) {
     named.push(
-      `στο ${sum} αφαιρούνται σχεδόν ίσοι αριθμοί, κι έτσι το σφάλμα που φέρνει η √Δ μεγαλώνει περίπου ${timesText(found.factor)} φορές`,
+      `στο ${sum} αφαιρούνται σχεδόν ίσοι αριθμοί, κι έτσι το σχετικό σφάλμα που φέρνει η √Δ μεγαλώνει περίπου ${timesText(found.factor)} φορές`,
     );
   }
   return named.join("· ");
@@ -459,14 +464,17 @@ function imaginaryReason(
  */
 /** @returns {Note | null} */
 function realPartsNote(
-  /** @type {Worked} */ { solution, format, exact },
+  /** @type {Worked} */ { solution, format, exact, decimal },
   /** @type {string} */ coefficients,
 ) {
   const nearest = partsOf(exact.roots[0])[0];
   const departed = solution.roots.filter((root) => root.re !== nearest && !Number.isNaN(root.re));
   if (!departed.length) return null;
   const names = departed.map((root) => root.name).join(" και ");
-  const parts = departed.map((root) => format(root.re)).join(" και ");
+  const printed = departed.map((root) => format(root.re));
+  const same = printed.length > 1 && printed[0] === printed[1];
+  const parts = same ? `${printed[0]} και τα δύο` : printed.join(" και ");
+  const partsPrinted = same ? `${printed[0]} και για τις δύο` : parts;
   const subject =
     departed.length > 1
       ? `Τα πραγματικά μέρη των ${names} που τυπώνει το πρόγραμμα, ${parts}, διαφέρουν`
@@ -475,18 +483,23 @@ function realPartsNote(
   // part printed is that, the polar form moved nothing.
   const [a, b] = [solution.a, solution.b].map(rationalOfDouble);
   const held = nearestOfRational(div(neg(b), mul(rational(2n), a)));
-  const polar = departed.some((root) => root.re !== held);
+  // The polar form named for the roots it moved, where it moved only some.
+  const moved = departed.filter((root) => root.re !== held);
+  const where =
+    moved.length && moved.length < departed.length
+      ? `στο ${moved[0].name}${held !== nearest ? ", επιπλέον," : ""} `
+      : "";
   const causes = [
     ...(held !== nearest ? [coefficients] : []),
-    ...(polar
+    ...(moved.length
       ? [
-          "η √Δ υπολογίζεται σε πολική μορφή, με γωνία τον πλησιέστερο αριθμό διπλής ακρίβειας στο π/2, που έχει συνημίτονο όχι ακριβώς μηδέν, κι έτσι η τετραγωνική ρίζα της Δ κρατά ένα μικρό πραγματικό μέρος",
+          `${where}το πρόγραμμα υπολογίζει την τετραγωνική ρίζα της αρνητικής Δ σε πολική μορφή, με γωνία τον πλησιέστερο αριθμό διπλής ακρίβειας στο π/2, που έχει συνημίτονο όχι ακριβώς μηδέν, κι έτσι η ρίζα που βρίσκει κρατά ένα μικρό πραγματικό μέρος`,
         ]
       : []),
   ];
   const both = departed.length > 1 ? "των ριζών" : `της ρίζας ${bookName(departed[0].name)}`;
   return {
-    brief: `Το ακριβές πραγματικό μέρος ${both} είναι ${inWordsExactly(exact.roots[0].p, nearest, format)}· το πρόγραμμα τυπώνει ${parts}.`,
+    brief: `Το ακριβές πραγματικό μέρος ${both} είναι ${inWordsExactly(exact.roots[0].p, nearest, format, decimal)}· το πρόγραμμα τυπώνει ${partsPrinted}.`,
     full: `${subject} από τον πλησιέστερο αριθμό διπλής ακρίβειας στο ακριβές −b/(2a), που είναι ${format(nearest)}: ${causes.join("· ")}.`,
   };
 }

@@ -65,7 +65,7 @@ const isParabola = (e) => e.exact.d !== undefined;
 
 // The equation as the program is given it: from the «Εξίσωση» line, that
 // is the line brought to this form, its numbers as the console reads them.
-const named = "(στο πρόγραμμα οι συντελεστές α, β, γ λέγονται a, b και c)";
+const named = "(στο πρόγραμμα οι συντελεστές α, β και γ λέγονται a, b και c)";
 export const firstStep = `Η εξίσωση είναι της μορφής αx² + βx + γ = 0 ${named}:`;
 
 /** The coefficients as typed, before any division. */
@@ -77,7 +77,7 @@ function typed(e) {
     e.factors && e.shown
       ? `Και με τον γενικό τρόπο: κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
       : e.shown
-        ? `Η εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
+        ? `Έχουμε την εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
         : firstStep;
   const texts = typedTexts(e);
   return { text, formulas: [equationFormula(texts), coefficientsFormula(texts)] };
@@ -119,8 +119,8 @@ function scaleText(/** @type {Scale} */ { power, factor }) {
 function divided(/** @type {Equation} */ e) {
   if (!e.scale) return null;
   return {
-    text: `Διαιρούμε και τα δύο μέλη με τον κοινό παράγοντα των συντελεστών, ${scaleText(e.scale)}· οι ρίζες μένουν οι ίδιες:`,
-    formulas: [equationFormula(e.texts)],
+    text: `Διαιρούμε και τα δύο μέλη με τον κοινό παράγοντα των συντελεστών, ${scaleText(e.scale)}, και προκύπτει ισοδύναμη εξίσωση, με τους συντελεστές της:`,
+    formulas: [equationFormula(e.texts), coefficientsFormula(e.texts)],
   };
 }
 
@@ -308,7 +308,7 @@ function squareRoot(/** @type {Equation} */ e) {
 function unsimplified(/** @type {Equation} */ e) {
   if (!isParabola(e) || e.exact.kind === Case.double || e.exact.simplest) return null;
   return {
-    text: "Η √Δ γράφεται ακριβώς, ίσως όμως απλοποιείται κι άλλο: το υπόρριζο είναι πολύ μεγάλο για να αναλυθεί σε γινόμενο πρώτων παραγόντων και μπορεί να έχει παράγοντα τέλειο τετράγωνο.",
+    text: "Η √Δ γράφεται ακριβώς, ίσως όμως απλοποιείται κι άλλο: η σελίδα δεν αναλύει τόσο μεγάλο υπόρριζο σε γινόμενο πρώτων παραγόντων, κι έτσι δεν ξέρει αν έχει παράγοντα τέλειο τετράγωνο.",
     formulas: [],
   };
 }
@@ -475,12 +475,11 @@ function vertex(/** @type {Equation} */ e) {
   // The divided equation's vertex is as far across, and the factor lower or higher.
   // Within the point's brackets fractions, where a decimal comma would read as the pair's.
   const yFormula = e.scale && !isZero(y) ? timesScale(y, e.scale) : numberOf(y, false, true);
+  // The axis is written as the vertex's first coordinate is, beside it.
+  const across = numberOf(exact.p, false, true);
   return {
-    text: "Η γραφική παράσταση του τριωνύμου f(x) = αx² + βx + γ είναι παραβολή με κορυφή το σημείο Κ(−β/2α, −Δ/4α) και άξονα συμμετρίας την ευθεία x = −β/2α:",
-    formulas: [
-      row(i("Κ"), o("("), numberOf(exact.p, false, true), o(","), yFormula, o(")")),
-      row(i("x"), o("="), numberOf(exact.p, e.decimal)),
-    ],
+    text: `Η γραφική παράσταση του ${e.scale ? "αρχικού " : ""}τριωνύμου f(x) = αx² + βx + γ είναι παραβολή με κορυφή το σημείο Κ(−β/2α, −Δ/4α) και άξονα συμμετρίας την ευθεία x = −β/2α:`,
+    formulas: [row(i("Κ"), o("("), across, o(","), yFormula, o(")")), row(i("x"), o("="), across)],
   };
 }
 

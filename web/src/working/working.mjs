@@ -208,7 +208,7 @@ function heldNotes(
     if (sign(sub(rationalOfDouble(double), worked[name])) === 0) return [];
     const written = worked.texts[name].replace("-", minus);
     return [
-      `Το πρόγραμμα διαβάζει τον συντελεστή ${name} = ${written} ως ${format(double)}, τον πλησιέστερο αριθμό διπλής ακρίβειας· ${exactly ? `η λύση εδώ γίνεται με το ακριβές ${written}` : "η εξίσωση πιο πάνω είναι αυτή που λύνει"}.`,
+      `Το πρόγραμμα διαβάζει τον συντελεστή ${name} = ${written} ως ${format(double)}, τον πλησιέστερο αριθμό διπλής ακρίβειας· ${exactly ? `η λύση εδώ γίνεται με το ακριβές ${written}` : "λύνει την εξίσωση με αυτόν τον αριθμό"}.`,
     ];
   });
 }
@@ -221,10 +221,10 @@ function heldNotes(
  */
 function ownWorkingNote(solution, reason, values) {
   const shown = values
-    ? "οι τιμές πιο πάνω είναι όπως τις υπολογίζει το πρόγραμμα"
+    ? "οι τιμές πιο πάνω είναι όπως τις υπολογίζει το πρόγραμμα, χωρίς έλεγχο"
     : "η περίπτωση πιο πάνω είναι όπως τη βρίσκει το πρόγραμμα";
   if (reason === "too big")
-    return `Ένας συντελεστής έχει περισσότερα από ${mostDigits} ψηφία ή πολύ μεγάλο εκθέτη· οι ακριβείς πράξεις θα αργούσαν, έτσι ${shown}.`;
+    return `Ένας συντελεστής έχει περισσότερα από ${mostDigits} ψηφία ή πολύ μεγάλο εκθέτη· με τέτοιους αριθμούς η σελίδα δεν κάνει ακριβείς πράξεις, και ${shown}.`;
   const named = coefficientNames.filter((name) => exactDecimal(solution.texts[name]) === null);
   const said = (/** @type {"a" | "b" | "c"} */ name) =>
     `${name} = ${solution.texts[name]}${/^[+-]?inf/i.test(solution.texts[name]) ? ", το άπειρο," : ", «όχι αριθμός»,"}`;

@@ -193,7 +193,7 @@ const named = {
   root: "√Δ στρογγυλεύεται",
   sum: "στρογγυλεύεται πριν από τη διαίρεση",
 };
-const stepOf = { "b·b": "square", "4·a·c": "product", "b² − 4·a·c": "difference" };
+const stepOf = { "b·b": "square", "4·a·c": "product", "b·b − 4·a·c": "difference" };
 
 /** The departures a note's reason names. @returns {string[]} */
 function causesNamed(/** @type {string} */ why) {
@@ -206,7 +206,7 @@ function causesNamed(/** @type {string} */ why) {
       causes.push(stepOf[/** @type {keyof typeof stepOf} */ (step)]);
     }
   }
-  if (why.includes("η √Δ στρογγυλεύεται") || why.includes("η √|Δ| στρογγυλεύεται")) {
+  if (why.includes("η √Δ στρογγυλεύεται") || why.includes("η √(−Δ) στρογγυλεύεται")) {
     causes.push("root");
   }
   if (why.includes(named.sum)) causes.push("sum");
@@ -397,8 +397,10 @@ test("the factor of a cancellation is the exact one, to two digits", () => {
   assert.ok(told > 5, `${told} factors`);
 });
 
-/** A number as the book writes it in a sentence, −2,5·10⁻³¹⁰, as a fraction. */
+/** A number as the book writes it in a sentence, −2,5·10⁻³¹⁰ or −1/2, as a fraction. */
 function bookDecimal(/** @type {string} */ text) {
+  const over = /^(−?)(\d+)\/(\d+)$/.exec(text);
+  if (over) return fraction(BigInt(`${over[1] ? "-" : ""}${over[2]}`), BigInt(over[3]));
   const plain = text
     .replace("−", "-")
     .replace(",", ".")
