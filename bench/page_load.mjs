@@ -61,16 +61,21 @@ report("index.html gzipped", kib(gzipped("index.html")), promised, " KiB");
 // The static pages: the page with its first screen written by an inline
 // script instead of the program, with the module's bytes or without.
 const index = readFileSync(join(site, "index.html"), "utf8");
-const screen = /(<span id="screen"[^>]*>)([^<]*)(<\/span>)/;
+// The first screen's markup, its Spanish line's span and all, which the
+// static pages write as it stands.
+const screen = /(<span id="screen"[^>]*>)([\s\S]*?)(<\/span>)(?=<form)/;
 const written = screen.exec(index)?.[2];
 if (!written) throw new Error("index.html has no first screen");
-const firstScreen = written.replace(
-  /&(amp|lt|gt);/g,
-  (_, /** @type {"amp" | "lt" | "gt"} */ name) =>
-    ({ amp: "&", lt: "<", gt: ">" })[name],
-);
+// Its text, as the screen shows it.
+const firstScreen = written
+  .replace(/<[^>]*>/g, "")
+  .replace(
+    /&(amp|lt|gt);/g,
+    (_, /** @type {"amp" | "lt" | "gt"} */ name) =>
+      ({ amp: "&", lt: "<", gt: ">" })[name],
+  );
 const blank = index.replace(screen, (_, open, text, close) => open + close);
-const staticScript = `<script>document.getElementById("screen").append(${JSON.stringify(firstScreen)});</script>`;
+const staticScript = `<script>document.getElementById("screen").innerHTML = ${JSON.stringify(written)};</script>`;
 const module = /<script type="application\/wasm"[^>]*>[^<]*<\/script>/.exec(
   blank,
 )?.[0];
