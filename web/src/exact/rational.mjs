@@ -70,6 +70,16 @@ export function exactDecimal(/** @type {string} */ text) {
 }
 
 /**
+ * Digits without their zeros at the end, by a loop, not /0+$/, which tries
+ * every run of zeros to the end: a coefficient may have millions of digits.
+ */
+export function withoutTrailingZeros(/** @type {string} */ digits) {
+  let end = digits.length;
+  while (end > 0 && digits[end - 1] === "0") end -= 1;
+  return digits.slice(0, end);
+}
+
+/**
  * Coefficients too small or too large for exact work as typed, but small
  * in shape (1e-320, 1e-320, -1e-320): each as an integer once a common
  * power of ten and then a common factor are taken out, with that power and
@@ -85,11 +95,7 @@ export function scaledDecimals(/** @type {string[]} */ texts) {
     const [, signText, whole, fraction = "", exponentText = "0"] = match;
     if (exponentText.replace(/^[+-]?0*/, "").length > 6) return null;
     const digits = (whole + fraction).replace(/^0+/, "");
-    // A loop, not /0+$/, which tries every run of zeros to the end: a
-    // coefficient may have millions of digits.
-    let end = digits.length;
-    while (end > 0 && digits[end - 1] === "0") end -= 1;
-    const trimmed = digits.slice(0, end);
+    const trimmed = withoutTrailingZeros(digits);
     const exponent = Number(exponentText) - fraction.length + (digits.length - trimmed.length);
     parts.push({ negative: signText === "-", digits: trimmed, exponent });
   }

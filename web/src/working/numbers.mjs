@@ -2,7 +2,16 @@
 // The working's numbers as formulas: coefficients as typed, rationals as
 // integers, decimals or fractions, roots as (p ± q√r)/s or p ± q·i, and the
 // few formulas every working shows (the equation, Δ's terms, x − root).
-import { add, decimalText, gcd, isZero, neg, rational, sign } from "../exact/rational.mjs";
+import {
+  add,
+  decimalText,
+  gcd,
+  isZero,
+  neg,
+  rational,
+  sign,
+  withoutTrailingZeros,
+} from "../exact/rational.mjs";
 import { frac, i, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
@@ -65,7 +74,7 @@ const tenTo = (/** @type {number} */ power) =>
 function digitsOf(/** @type {string} */ text, /** @type {number} */ exponent) {
   const [whole, part = ""] = text.split(".");
   const all = `${whole}${part}`.replace(/^0+/, "");
-  const trimmed = all.replace(/0+$/, "");
+  const trimmed = withoutTrailingZeros(all);
   return { digits: trimmed, power: exponent - part.length + (all.length - trimmed.length) };
 }
 

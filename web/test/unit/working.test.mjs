@@ -266,6 +266,18 @@ test("a value is written one way throughout the working", () => {
   assert.ok(decimals > 3, `${decimals} roots written as decimals`);
 });
 
+// A million digits with a million zeros inside: told too big for exact work,
+// and written with its digits whole. (A pattern that tries each run of
+// zeros to the end, such as /0+$/, takes minutes here.)
+test("a coefficient of a million digits, zeros inside, is worked with the program's numbers", () => {
+  const long = `0.1${"0".repeat(1_000_000)}1`;
+  const { working } = work([long, "1", "1"]);
+  assert.equal(working.exact, false);
+  assert.match(working.notes.map((note) => note.full).join(" "), /περισσότερα από 40 ψηφία/);
+  const first = linearText(working.steps[0].formulas[0]);
+  assert.ok(first.replace(/[^0-9]/g, "").length > 1_000_000, "every digit written");
+});
+
 test("a number the program prints, as a sentence of the book writes it", () => {
   for (const [printed, written] of [
     ["1.0", "1"],
