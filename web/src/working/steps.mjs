@@ -21,6 +21,7 @@ import {
   words,
 } from "./formula.mjs";
 import { inequalitiesOf, signsOf } from "./signs.mjs";
+import { rootSigns, vietaOf } from "./sum-product.mjs";
 import {
   bookNumber,
   discriminant,
@@ -425,11 +426,6 @@ function approximately(root) {
   return [o("≈"), ...(root.nearest < 0 ? [row(o(minus), value)] : [value])];
 }
 
-/** The sum and the product of the roots, exactly. */
-export function vietaOf(/** @type {Equation} */ { a, b, c }) {
-  return { s: div(neg(b), a), p: div(c, a) };
-}
-
 /** S = x₁ + x₂ = −b/a and P = x₁·x₂ = c/a, the double root counted twice. @returns {Step | null} */
 function vieta(/** @type {Equation} */ e) {
   if (!isParabola(e)) return null;
@@ -568,6 +564,7 @@ const builders = [
   formula,
   roots,
   vieta,
+  rootSigns,
   vertex,
   factored,
   signTable,

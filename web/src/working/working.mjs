@@ -38,7 +38,8 @@ import { minusInfinity, plusInfinity, signCell } from "./signs.mjs";
 import { bookName, bookText, notesOf, plain } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
 import { exactRoots } from "./roots.mjs";
-import { firstStep, stepsOf, vietaOf } from "./steps.mjs";
+import { firstStep, stepsOf } from "./steps.mjs";
+import { vietaOf } from "./sum-product.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
 /** @typedef {import("./notes.mjs").Note} Note */

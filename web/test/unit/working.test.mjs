@@ -648,3 +648,71 @@ test("from the equation's line, the working is of the rationals written, with wh
   const all = scaled.steps.flatMap((step) => step.formulas.map(linearText));
   assert.ok(all.includes("x² + 1 = 0") && all.includes("x1 = −i"), all.join(" | "));
 });
+
+// What S and P tell of two real roots, held to the roots themselves, worked
+// out here: each to 60 digits at least from the typed coefficients, (−b ± √D)/(2a)
+// with an integer square root, and their product as (b² − D)/(4a²) exactly.
+test("the signs that S and P tell are the roots' own", () => {
+  let told = 0;
+  const kinds = new Set();
+  for (const lines of [
+    ["1", "-5", "6"],
+    ["1", "0", "-4"],
+    ["1", "-3", "0"],
+    ["2", "-5", "2"],
+    ["1", "3", "-10"],
+    ["1", "-3", "-10"],
+    ["-1", "3", "4"],
+    ...randomEquations(400, 11),
+  ]) {
+    const { working } = work(lines);
+    const step = working.steps.find((st) => st.text.startsWith("Χωρίς να λύσουμε"));
+    if (!working.exact || working.values.kind !== "two") {
+      assert.equal(step, undefined, `${lines}: no signs without two real roots`);
+      continue;
+    }
+    assert.ok(step, `${lines}: the signs`);
+    const [a, b, c] = lines.map(decimal);
+    const d = plus(times(b, b), times([-4n, 1n], times(a, c)));
+    // √D·10^m as a fraction, to 60 digits at least: √(n·d·10^(2m)) over d, D = n/d.
+    const m = BigInt(Math.max(0, Math.ceil((200 - (d[0] * d[1]).toString().length) / 2)));
+    const digits = 10n ** m;
+    const scaled = (() => {
+      const target = d[0] * d[1] * digits * digits;
+      let x = 1n << BigInt((target.toString(2).length >> 1) + 1);
+      for (;;) {
+        const next = (x + target / x) >> 1n;
+        if (next >= x) return x;
+        x = next;
+      }
+    })();
+    // The roots ·10^m: (−b·10^m ∓ √D·10^m)/(2a), in fractions.
+    const minusB = times([-b[0], b[1]], [digits, 1n]);
+    const roots = [-1n, 1n].map((k) => times(plus(minusB, [k * scaled, d[1]]), [a[1], 2n * a[0]]));
+    const product = times(plus(times(b, b), [-d[0], d[1]]), [a[1] * a[1], 4n * a[0] * a[0]]);
+    const text = step.text;
+    const what = `${lines}: ${text}`;
+    const sign = (/** @type {bigint} */ x) => (x > 0n ? 1 : x < 0n ? -1 : 0);
+    const signs = roots.map(([n]) => sign(n));
+    const zero = signs.includes(0) || product[0] === 0n;
+    assert.equal(text.includes("η μία ρίζα είναι 0"), zero, what);
+    if (!zero) {
+      assert.equal(text.includes("ετερόσημες"), signs[0] !== signs[1], what);
+      assert.equal(text.includes("θετικές"), signs[0] > 0 && signs[1] > 0, what);
+      assert.equal(text.includes("αρνητικές"), signs[0] < 0 && signs[1] < 0, what);
+      if (signs[0] !== signs[1] && b[0] !== 0n) {
+        const [positive, negative] = signs[0] > 0 ? roots : [roots[1], roots[0]];
+        const abs = (/** @type {bigint} */ x) => (x < 0n ? -x : x);
+        const bigger = abs(positive[0]) * negative[1] > abs(negative[0]) * positive[1];
+        const larger = bigger ? "τη θετική" : "την αρνητική";
+        assert.ok(text.includes(`μεγαλύτερη απόλυτη τιμή ${larger}`), what);
+      }
+    }
+    assert.equal(text.includes("αντίθετες"), b[0] === 0n, what);
+    assert.equal(text.includes("αντίστροφες"), product[0] === product[1], what);
+    told += 1;
+    for (const kind of ["0", "ετερόσημες", "θετικές", "αρνητικές", "αντίθετες"])
+      if (text.includes(kind)) kinds.add(kind);
+  }
+  assert.ok(told > 50 && kinds.size === 5, `${told} equations, ${[...kinds]}`);
+});
