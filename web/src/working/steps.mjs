@@ -21,7 +21,7 @@ import {
   words,
 } from "./formula.mjs";
 import { inequalitiesOf, signsOf } from "./signs.mjs";
-import { rootSigns, vietaOf } from "./sum-product.mjs";
+import { expressions, rootSigns, vietaOf } from "./sum-product.mjs";
 import {
   bookNumber,
   discriminant,
@@ -39,8 +39,9 @@ import {
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /**
- * @typedef {{ text: string, formulas: Formula[], table?: SignTable }} Step
- * a sentence, and the formulas (or the table) it introduces
+ * @typedef {{ text: string, formulas: Formula[], table?: SignTable, folded?: boolean }} Step
+ * a sentence, and the formulas (or the table) it introduces; `folded`, a
+ * step kept closed under its sentence until the reader opens it
  * @typedef {{ signs: import("./signs.mjs").Signs }} SignTable
  */
 /**
@@ -569,6 +570,7 @@ const builders = [
   factored,
   signTable,
   inequalities,
+  expressions,
 ];
 
 /** The working's steps, in order. @returns {Step[]} */

@@ -2,12 +2,14 @@
 // What the roots' sum S and product P tell without the roots themselves,
 // as the book asks it of an equation with two real roots: their signs, and
 // whether they are opposite or reciprocal.
-import { div, isZero, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { sqrtRational } from "../exact/square-roots.mjs";
 import { Case } from "../values/values.mjs";
-import { linearText } from "./formula.mjs";
-import { numberOf } from "./numbers.mjs";
+import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
+import { numberOf, surdOf } from "./numbers.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
+/** @typedef {import("./formula.mjs").Formula} Formula */
 
 /** S = −β/α and P = γ/α. */
 export function vietaOf(/** @type {{ a: Rational, b: Rational, c: Rational }} */ { a, b, c }) {
@@ -54,5 +56,138 @@ export function rootSigns(e) {
   return {
     text: `Χωρίς να λύσουμε την εξίσωση, τα S και P λένε τα πρόσημα των ριζών: ${told}.`,
     formulas: [],
+  };
+}
+
+const first = subscript(i("x"), n("1"));
+const second = subscript(i("x"), n("2"));
+const S = i("S");
+const P = i("P");
+/** Numbers multiplied, as the book writes them, with a dot between each two. */
+const times = (/** @type {Formula[]} */ ...parts) =>
+  parts.flatMap((part, at) => (at ? [o("·"), part] : [part]));
+
+/** The numbers put in, then the value, which is one formula where they are the same. */
+const worked = (/** @type {Formula} */ put, /** @type {Formula} */ result) =>
+  linearText(put) === linearText(result) ? [result] : [put, o("="), result];
+
+/** A value put into a formula: in parentheses where negative or a fraction, as (−3)² and (1/2)². */
+function putIn(/** @type {Rational} */ x, /** @type {boolean} */ decimal) {
+  const value = numberOf(x, decimal);
+  return sign(x) < 0 || value.t === "frac" ? row(o("("), value, o(")")) : value;
+}
+
+/**
+ * The roots' symmetric expressions the book asks for without the roots,
+ * each by S and P: x₁² + x₂² = S² − 2P, 1/x₁ + 1/x₂ = S/P (P ≠ 0),
+ * (x₁ − x₂)² = S² − 4P, x₁³ + x₂³ = S³ − 3SP, and with real roots
+ * |x₁ − x₂| = √(S² − 4P); the numbers put in, and the value.
+ * @param {{ s: Rational, p: Rational }} vieta @param {boolean} real @param {boolean} decimal
+ * @returns {Formula[]}
+ */
+export function expressionsOf({ s, p }, real, decimal) {
+  const [sIn, pIn] = [putIn(s, decimal), putIn(p, decimal)];
+  const two = n("2");
+  const sq = (/** @type {Formula} */ f) => sup(f, two);
+  const value = (/** @type {Rational} */ x) => numberOf(x, decimal);
+  const squares = sub(mul(s, s), mul(rational(2n), p));
+  const gap = sub(mul(s, s), mul(rational(4n), p));
+  const cubes = sub(mul(mul(s, s), s), mul(rational(3n), mul(s, p)));
+  const lines = [
+    row(
+      sq(first),
+      o("+"),
+      sq(second),
+      o("="),
+      sq(S),
+      o(minus),
+      two,
+      P,
+      o("="),
+      sq(sIn),
+      o(minus),
+      ...times(two, pIn),
+      o("="),
+      value(squares),
+    ),
+    ...(isZero(p)
+      ? []
+      : [
+          row(
+            frac(n("1"), first),
+            o("+"),
+            frac(n("1"), second),
+            o("="),
+            frac(S, P),
+            o("="),
+            ...worked(frac(value(s), value(p)), value(div(s, p))),
+          ),
+        ]),
+    row(
+      sq(row(o("("), first, o(minus), second, o(")"))),
+      o("="),
+      sq(S),
+      o(minus),
+      n("4"),
+      P,
+      o("="),
+      sq(sIn),
+      o(minus),
+      ...times(n("4"), pIn),
+      o("="),
+      value(gap),
+    ),
+    row(
+      sup(first, n("3")),
+      o("+"),
+      sup(second, n("3")),
+      o("="),
+      sup(S, n("3")),
+      o(minus),
+      n("3"),
+      S,
+      P,
+      o("="),
+      sup(sIn, n("3")),
+      o(minus),
+      ...times(n("3"), sIn, pIn),
+      o("="),
+      value(cubes),
+    ),
+  ];
+  if (real) {
+    const { q, r } = sqrtRational(gap);
+    lines.push(
+      row(
+        o("|"),
+        first,
+        o(minus),
+        second,
+        o("|"),
+        o("="),
+        sqrt(row(sq(S), o(minus), n("4"), P)),
+        o("="),
+        sqrt(value(gap)),
+        o("="),
+        surdOf(rational(0n), q, r, false, decimal),
+      ),
+    );
+  }
+  return lines;
+}
+
+/**
+ * The step of the expressions, for an equation with two roots, real or in
+ * ℂ: a question the book asks, kept folded until it is opened.
+ * @param {{ a: Rational, b: Rational, c: Rational, decimal?: boolean,
+ *   exact: import("./roots.mjs").Exact }} e
+ * @returns {import("./steps.mjs").Step | null}
+ */
+export function expressions(e) {
+  if (e.exact.kind !== Case.two && e.exact.kind !== Case.complex) return null;
+  return {
+    text: "Παραστάσεις των ριζών με το S και το P, χωρίς τις ρίζες",
+    formulas: expressionsOf(vietaOf(e), e.exact.kind === Case.two, Boolean(e.decimal)),
+    folded: true,
   };
 }

@@ -319,9 +319,15 @@ export function renderWorking(document, working, room = 0) {
   list.className = "working-steps";
   for (const step of working.steps) {
     const item = document.createElement("li");
-    const text = document.createElement("p");
+    const text = document.createElement(step.folded ? "summary" : "p");
     text.textContent = step.text;
-    item.append(text);
+    // A folded step: its sentence opens it, and its formulas are inside.
+    const holder = step.folded ? document.createElement("details") : item;
+    holder.append(text);
+    if (step.folded) {
+      item.className = "folded";
+      item.append(holder);
+    }
     const label = step.text.replace(/:$/, "");
     for (const formula of step.formulas) {
       const line = mathOf(document, formula, "block");
@@ -335,7 +341,7 @@ export function renderWorking(document, working, room = 0) {
         layouts.set(box, layout);
         laidOut(box, layout, fits(widthOf(formula)), fits(stackedWidthOf(formula)));
       } else if (!fits(widthOf(formula))) box.classList.add("tight");
-      item.append(box);
+      holder.append(box);
     }
     if (step.table) {
       const { table } = step;

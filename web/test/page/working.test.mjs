@@ -108,11 +108,14 @@ for (const colorScheme of ["light", "dark"]) {
       const client = await page.context().newCDPSession(page);
       const { nodes } = await client.send("Accessibility.getFullAXTree");
       const count = (role) => nodes.filter((node) => node.role?.value === role).length;
-      assert.equal(
-        count("MathMLMath"),
-        got.formulas.length,
-        "each formula is math to a screen reader",
-      );
+      // What a closed question holds is read once it is opened.
+      const open = await page
+        .locator("#working math")
+        .evaluateAll(
+          (maths) => maths.filter((math) => !math.closest("details:not([open])")).length,
+        );
+      assert.ok(open < got.formulas.length, "a question folded");
+      assert.equal(count("MathMLMath"), open, "each formula is math to a screen reader");
       assert.ok(
         count("MathMLFraction") > 0 && count("MathMLSquareRoot") > 0,
         "fractions and roots",
@@ -185,6 +188,11 @@ await check("a note is one sentence, its explanation a click away", async (page)
     /^Το x2 που τυπώνει το πρόγραμμα, 1\.2655644370746373,/,
   );
   assert.ok(await why.locator("p").isVisible(), "and opens with a click");
+  // The roots' expressions by S and P: a question closed until it is opened.
+  const question = page.locator("#working details", { hasText: "Παραστάσεις των ριζών" });
+  assert.ok(await question.locator("math").first().isHidden(), "closed at first");
+  await question.getByText("Παραστάσεις των ριζών").click();
+  assert.ok(await question.locator("math").first().isVisible(), "open at a click");
   // On a wide screen the sign table reads across, as the book prints it.
   const across = await page
     .locator("#working .sign-table")

@@ -716,3 +716,49 @@ test("the signs that S and P tell are the roots' own", () => {
   }
   assert.ok(told > 50 && kinds.size === 5, `${told} equations, ${[...kinds]}`);
 });
+
+// The expressions in the roots, each held to the roots themselves, p ± q√r
+// (times i in ℂ), by this file's own algebra: x₁² + x₂² = 2p² ± 2q²r,
+// 1/x₁ + 1/x₂ = 2p/(p² ∓ q²r), (x₁ − x₂)² = ±4q²r, x₁³ + x₂³ = 2p³ ± 6pq²r.
+test("the expressions in the roots are the roots' own", () => {
+  let checked = 0;
+  for (const lines of [
+    ["1", "-3", "2"],
+    ["2", "3", "-7"],
+    ["1", "2", "5"],
+    ["3", "0", "-1"],
+    ["1", "1", "1"],
+    ...randomEquations(200, 5),
+  ]) {
+    const { working } = work(lines);
+    const step = working.steps.find((st) => st.text.startsWith("Παραστάσεις των ριζών"));
+    const kind = working.values.kind;
+    if (!working.exact || (kind !== "two" && kind !== "complex")) {
+      assert.equal(step, undefined, `${lines}: no expressions`);
+      continue;
+    }
+    assert.ok(step?.folded, `${lines}: the expressions, folded`);
+    const { p: rp, q: rq, r } = working.values.roots[1];
+    const p = [rp.n, rp.d];
+    const q2r = times(times([rq.n, rq.d], [rq.n, rq.d]), [r, 1n]);
+    const side = kind === "two" ? 1n : -1n;
+    const pp = times(p, p);
+    const expected = {
+      "x1² + x2²": plus(times([2n, 1n], pp), times([2n * side, 1n], q2r)),
+      "(x1 − x2)²": times([4n * side, 1n], q2r),
+      "x1^3 + x2^3": plus(times([2n, 1n], times(pp, p)), times([6n * side, 1n], times(p, q2r))),
+    };
+    const product = plus(pp, times([-side, 1n], q2r));
+    if (product[0] !== 0n)
+      expected["1/x1 + 1/x2"] = times(times([2n, 1n], p), [product[1], product[0]]);
+    for (const formula of step.formulas) {
+      const text = linearText(formula);
+      const name = Object.keys(expected).find((key) => text.startsWith(`${key} =`));
+      if (!name) continue;
+      const value = text.split(" = ").at(-1);
+      assert.deepEqual(bookExact(value), fraction(...expected[name]), `${lines}: ${text}`);
+      checked += 1;
+    }
+  }
+  assert.ok(checked > 100, `${checked} expressions`);
+});
