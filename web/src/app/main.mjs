@@ -127,8 +127,9 @@ function drawRun(parts, state, f, slidersAt, exports, keep) {
   f.showPicture(parts.picture, state.picture, { solution, format, view, span: null, exactKind });
   slidersAt(given, [solution.a, solution.b, solution.c]);
   if (worked !== null) {
-    // Laid out ahead for the room it has, by estimate, then measured once
-    // the frame is drawn (a box still too wide goes down the board).
+    // Laid out ahead for the room it has, by estimate (the room read with
+    // the working shown empty, a small layout), then measured once the frame
+    // is drawn (a box still too wide goes down the board).
     parts.working.body.replaceChildren();
     parts.working.working.hidden = false;
     const room = parts.working.body.clientWidth;
@@ -271,7 +272,20 @@ function runs(parts, state, { later, need }, equationLine) {
       state.console.wake?.();
     }
   }
-  return { run, solve, features };
+  /**
+   * Lines pasted into the «Εξίσωση» box in the middle of a run: a run of
+   * their own, as an equation starts one; false where the console is at its
+   * first prompt or done, which take them as they are.
+   * @param {string[]} lines
+   */
+  function startOver(lines) {
+    const now = parts.console.view.dataset.state;
+    if (now === "ended" || now === "loading" || atFirstPrompt(parts.console, state.console))
+      return false;
+    solve(lines, null, false);
+    return true;
+  }
+  return { run, solve, startOver, features };
 }
 
 /**
@@ -377,7 +391,8 @@ function copyLinkOnClick(/** @type {Parts["link"]} */ { copy, copied }) {
 
 function main() {
   const parts = pageParts(document);
-  /** @type {{ ahead: string[], take: (line: string) => void, equationAhead: boolean }} */
+  /** @type {{ ahead: string[], take: (line: string) => void, equationAhead: boolean,
+   *   startOver?: (lines: string[]) => boolean }} */
   const typing = /** @type {any} */ (window).pageTyping;
   const compiled = loadModule(document);
   // Told by the run that waits for it; not again here.
@@ -389,8 +404,8 @@ function main() {
   const withLine = (/** @type {(line: ReturnType<Features["equationForm"]>) => void} */ task) =>
     lineReady?.then(task, () => {});
   // A line given at a prompt may be a whole equation: the line offers to take it.
-  typing.take = (line) => {
-    endLine(state.console, line);
+  typing.take = (typed) => {
+    const line = endLine(state.console, typed);
     withLine((equation) => equation.offer(line));
   };
   recallLines(parts.console, state.console);
@@ -407,9 +422,10 @@ function main() {
     },
     () => {},
   );
-  const { run, solve } = runs(parts, state, features, {
+  const { run, solve, startOver } = runs(parts, state, features, {
     follow: (lines) => withLine((line) => line.follow(lines)),
   });
+  typing.startOver = startOver;
   // A new equation starts where the student writes one, over the last one
   // or from it.
   parts.actions.again.addEventListener("click", () => {

@@ -69,7 +69,7 @@ export function labelInput(parts, state) {
   );
 }
 
-/** A line ended on the page: for the program, and to recall. */
+/** A line ended on the page, its held start with it: for the program, and to recall; the line. */
 export function endLine(/** @type {ConsoleState} */ state, /** @type {string} */ typed) {
   const line = state.held + typed;
   hold(state, "");
@@ -77,6 +77,7 @@ export function endLine(/** @type {ConsoleState} */ state, /** @type {string} */
   if (line !== "" && line !== state.typedBefore.at(-1)) state.typedBefore.push(line);
   state.recalled = state.typedBefore.length;
   if (state.wake !== null) state.wake();
+  return line;
 }
 
 /**
@@ -93,50 +94,76 @@ function hold(state, text) {
   state.heldView?.replaceChildren(...inPieces(text));
 }
 
-/** Takes a line too long for the input out of it, as it is typed or pasted. */
-export function holdLongLines(
+/** What an input's own editing inserts: text typed, pasted, dropped or corrected. */
+const inserts = ["insertText", "insertFromPaste", "insertFromDrop", "insertReplacementText"];
+
+/** Moves the input's text to the held start of the line where it is too long. */
+export function holdIfLong(
   /** @type {ConsoleParts} */ { typed },
   /** @type {ConsoleState} */ state,
 ) {
+  if (typed.value.length <= longestInInput) return;
+  hold(state, state.held + typed.value);
+  typed.value = "";
+}
+
+/**
+ * Takes a line too long for the input out of it, whichever way it comes:
+ * typed, pasted, dropped (before the browser edits it in, which takes as
+ * long as laying it out), or set by the page. Backspace on an empty input
+ * takes the held line's last character back, and Escape the whole of it.
+ */
+export function holdLongLines(
+  /** @type {ConsoleParts} */ parts,
+  /** @type {ConsoleState} */ state,
+) {
+  const { typed } = parts;
   const view = document.createElement("span");
   view.className = "held";
   typed.before(view);
   state.heldView = view;
-  // A long text inserted (typed, dropped or pasted) goes to the screen
-  // before the browser edits it into the input, which takes as long.
   typed.addEventListener("beforeinput", (event) => {
+    if (!inserts.includes(event.inputType)) return;
     const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-    const { value, selectionStart: start, selectionEnd: end } = typed;
-    if (!event.inputType.startsWith("insert") || value.length + text.length <= longestInInput)
-      return;
+    const { value } = typed;
+    const start = typed.selectionStart ?? value.length;
+    const end = typed.selectionEnd ?? value.length;
+    if (value.length - (end - start) + text.length <= longestInInput) return;
     event.preventDefault();
-    hold(
-      state,
-      `${state.held}${value.slice(0, start ?? 0)}${text}${value.slice(end ?? value.length)}`,
-    );
+    hold(state, `${state.held}${value.slice(0, start)}${text}${value.slice(end)}`);
     typed.value = "";
   });
-  typed.addEventListener("input", () => {
-    if (typed.value.length <= longestInInput) return;
-    hold(state, state.held + typed.value);
-    typed.value = "";
+  typed.addEventListener("input", () => holdIfLong(parts, state));
+  // What was pasted before the page's script ran.
+  holdIfLong(parts, state);
+  typed.addEventListener("keydown", (event) => {
+    if (state.held === "" || typed.value !== "") return;
+    if (event.key === "Escape") hold(state, "");
+    else if (event.key === "Backspace") hold(state, withoutLastCharacter(state.held));
+    else return;
+    event.preventDefault();
   });
 }
 
+/** The text without its last character, a character of two halves whole. */
+const withoutLastCharacter = (/** @type {string} */ text) =>
+  text.slice(0, /[\uDC00-\uDFFF]/.test(text.at(-1) ?? "") ? -2 : -1);
+
 /** ArrowUp and ArrowDown in the input walk the lines typed before, as at a shell. */
-export function recallLines(
-  /** @type {ConsoleParts} */ { typed },
-  /** @type {ConsoleState} */ state,
-) {
+export function recallLines(/** @type {ConsoleParts} */ parts, /** @type {ConsoleState} */ state) {
+  const { typed } = parts;
   typed.addEventListener("keydown", (event) => {
     if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
     if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
     const to = state.recalled + (event.key === "ArrowUp" ? -1 : 1);
     if (to < 0 || to > state.typedBefore.length) return;
     event.preventDefault();
-    if (state.recalled === state.typedBefore.length) state.draft = typed.value;
+    // The line being typed, its held start with it, is kept to come back to.
+    if (state.recalled === state.typedBefore.length) state.draft = state.held + typed.value;
+    hold(state, "");
     state.recalled = to;
     typed.value = to === state.typedBefore.length ? state.draft : state.typedBefore[to];
+    holdIfLong(parts, state);
     typed.setSelectionRange(typed.value.length, typed.value.length);
   });
 }
@@ -174,8 +201,8 @@ export function spanishLine(text) {
  * A long text goes on the screen in pieces: its first inline, after what
  * stands before it, the rest each a block the browser lays out only when
  * it is scrolled to, so that a pasted line of a million characters does
- * not hold a frame for the whole of it. A piece never ends between the
- * two halves of a character.
+ * not hold a frame for the whole of it; each block starts a row of its
+ * own. A piece never ends inside a character as the reader sees it.
  */
 const pieceLength = 8192;
 /** @param {string} text @returns {(string | HTMLElement)[]} */
@@ -183,8 +210,7 @@ function inPieces(text) {
   /** @type {(string | HTMLElement)[]} */
   const nodes = [];
   for (let at = 0; at < text.length;) {
-    let end = Math.min(at + pieceLength, text.length);
-    if (end < text.length && /[\uD800-\uDBFF]/.test(text[end - 1])) end += 1;
+    const end = at + pieceLength >= text.length ? text.length : graphemeEnd(text, at + pieceLength);
     const piece = text.slice(at, end);
     if (at === 0) nodes.push(piece);
     else {
@@ -196,6 +222,24 @@ function inPieces(text) {
     at = end;
   }
   return nodes;
+}
+
+/**
+ * Where a piece ends, near `end`: between two characters as the reader
+ * sees them (a letter and its accent, a flag's halves stay together), found
+ * in a few characters either side.
+ */
+function graphemeEnd(/** @type {string} */ text, /** @type {number} */ end) {
+  const from = Math.max(0, end - 32);
+  const segments = new Intl.Segmenter(undefined, { granularity: "grapheme" }).segment(
+    text.slice(from, end + 32),
+  );
+  let best = end;
+  for (const { index } of segments) {
+    if (from + index > end) break;
+    best = from + index;
+  }
+  return best > from ? best : end;
 }
 
 /** Text for the screen, its Spanish line in a span of its own, a long one in pieces. @param {string} text */

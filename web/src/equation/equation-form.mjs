@@ -67,15 +67,17 @@ export function equationForm({ form, input, message }, offered, solve) {
   };
 
   /**
-   * A line given at a console prompt that the program could not read as a
-   * number, and that this line reads as an equation in x: the offer to
-   * solve it here. The program read what it read; nothing is changed.
+   * A line given at a console prompt that this line reads as an equation
+   * in x: the offer to solve it here. The program reads what it reads;
+   * nothing is changed.
    */
   const offer = (/** @type {string} */ text) => {
     if (text.length > offeredLength || !/[xχ]/i.test(text) || !readEquation(text).ok) return;
     offered.text.textContent = `Η γραμμή «${text}» δίνει όλη την εξίσωση μαζί, ενώ η κονσόλα ζητά τους συντελεστές έναν έναν.`;
     offered.offer.hidden = false;
     offered.take.onclick = () => {
+      // The focus goes where the equation is, before its button goes.
+      input.focus();
       offered.offer.hidden = true;
       input.value = text;
       form.requestSubmit();

@@ -165,6 +165,36 @@ await check("a line too long for the input is held before it, whole", async (pag
   const pieces = await page.locator("#screen .piece").count();
   assert.ok(pieces >= 3, `${pieces} pieces of the long line on the screen`);
 });
+// Every way a long line reaches the input: typed as text (before the
+// browser edits it in), recalled, the last line of a paste; Backspace and
+// Escape edit the held line, and one Enter ends the whole of it.
+await check("a held line is typed, recalled, pasted and edited as a line", async (page) => {
+  await page.goto(server.url);
+  await page.locator('#console[data-state="reading"]').waitFor();
+  const input = page.locator("#typed");
+  const held = page.locator("#line .held");
+  await input.click();
+  const long = "5".repeat(12_000);
+  await page.keyboard.insertText(long);
+  assert.equal(await held.textContent(), long, "typed as text");
+  await page.keyboard.press("Backspace");
+  assert.equal(await held.textContent(), long.slice(0, -1), "Backspace takes one back");
+  await page.keyboard.press("Escape");
+  assert.equal(await held.textContent(), "", "Escape takes it all");
+  await page.keyboard.insertText(long);
+  await page.keyboard.press("Enter");
+  await page.locator("#typed").and(page.getByLabel("Συντελεστής b")).waitFor();
+  // Recalled, it is held again, and one Enter gives it.
+  await page.keyboard.press("ArrowUp");
+  assert.equal(await held.textContent(), long, "recalled");
+  assert.equal(await input.inputValue(), "");
+  await page.keyboard.press("Enter");
+  await page.locator("#typed").and(page.getByLabel("Συντελεστής c")).waitFor();
+  await paste(page, `7\n${long}`);
+  assert.equal(await held.textContent(), long, "the last line of a paste");
+  await page.keyboard.press("Enter");
+  await expectRun(page, "held lines", [long, long, "7"], native([long, long, "7"]));
+});
 
 await check("keys typed while the page loads are kept", async (page) => {
   // The page arrives in two pieces: the console first, then the program.
