@@ -476,9 +476,9 @@ function signTableOf(
 // ---- Fitting the width ----
 
 /**
- * Whether a width in em, as widthOf estimates it, fits a step of a working
- * `room` pixels wide at the formulas' size, with a tenth to spare;
- * everything fits where the room is not known.
+ * Whether a width in em, as widthOf estimates it, may fit a step of a
+ * working `room` pixels wide at the formulas' size; everything fits where
+ * the room is not known.
  * @param {Document} document @param {number} room @returns {(em: number) => boolean}
  */
 function fitsIn(document, room) {
@@ -489,7 +489,10 @@ function fitsIn(document, room) {
     parseFloat(style.getPropertyValue(name)) * parseFloat(style.fontSize);
   const em = rem("--text-formula");
   const inside = room - rem("--working-indent");
-  return (width) => width * em * 1.1 <= inside;
+  // The estimates run up to a fourteenth over the widths laid out: only a
+  // formula surely too wide is laid out otherwise ahead, and the measuring
+  // after the frame sends on those that are too wide after all.
+  return (width) => width * em * 0.93 <= inside;
 }
 
 /**

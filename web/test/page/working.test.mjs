@@ -257,6 +257,32 @@ await check(
       }
       const table = await page.locator("#working .sign-table").evaluate((t) => t.className);
       if (table === "sign-table down") onItsSide += 1;
+      // Laid out when shown as it is measured afresh at the same width: a
+      // width one pixel more and back again.
+      const layout = () =>
+        page
+          .locator("#working .formula")
+          .evaluateAll((all) =>
+            all
+              .map((box) =>
+                box.querySelector("mtable, table.down")
+                  ? "d"
+                  : box.classList.contains("tight")
+                    ? "t"
+                    : "1",
+              )
+              .join(""),
+          );
+      const shownFirst = await layout();
+      const settled = () =>
+        page.evaluate(
+          () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))),
+        );
+      await page.setViewportSize({ width: 321, height: 700 });
+      await settled();
+      await page.setViewportSize({ width: 320, height: 700 });
+      await settled();
+      assert.equal(shownFirst, await layout(), `${exercise}: laid out when shown as afresh`);
     }
     assert.ok(
       stacked > 20 && onItsSide > 10,
