@@ -207,4 +207,52 @@ await check("an equation typed at a prompt is offered to the «Εξίσωση» 
   assert.ok(await offer.isHidden(), "no offer for numbers");
 });
 
+// Three lines pasted into the box in the middle of a run begin a run of
+// their own, as an equation does, rather than answer the prompts left.
+await check("three lines pasted into the box mid-run are a run of their own", async (page) => {
+  await page.goto(server.url);
+  await typeLines(page, ["1"]);
+  await page.getByRole("textbox", { name: "Εξίσωση" }).focus();
+  await pasteHere(page, "2\n3\n4\n");
+  await expectRun(page, "pasted mid-run", ["2", "3", "4"], native(["2", "3", "4"]));
+});
+
+// A line with x that is no equation, or one too long to quote, gets no offer.
+await check("no offer for a line that is no equation, or too long", async (page) => {
+  await page.goto(server.url);
+  for (const [at, line] of [
+    ["a", "0x10"],
+    ["b", `x^2${"0".repeat(300)}=0`],
+  ]) {
+    await page.locator(`#typed[aria-label="Συντελεστής ${at}"]`).waitFor();
+    await page.locator("#typed").click();
+    await page.keyboard.type(line);
+    await page.keyboard.press("Enter");
+    assert.ok(await page.locator("#offer").isHidden(), `no offer for ${line.slice(0, 12)}…`);
+  }
+});
+
+// The place a refusal marks reads in both schemes: its text against its
+// background at WCAG's 4.5:1 at least, by the contrast formula worked here.
+await check("a refusal's mark reads in light and dark", async (page) => {
+  const luminance = (/** @type {string} */ rgb) => {
+    const [r, g, b] = (rgb.match(/\d+/g) ?? []).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  for (const colorScheme of /** @type {const} */ (["light", "dark"])) {
+    await page.emulateMedia({ colorScheme });
+    await page.goto(server.url);
+    await solve(page, "2x^3 + 1 = 0");
+    const [text, back] = await page
+      .locator("#equation-message mark")
+      .evaluate((mark) => [getComputedStyle(mark).color, getComputedStyle(mark).backgroundColor]);
+    const [l1, l2] = [luminance(text), luminance(back)].sort((x, y) => y - x);
+    const ratio = (l1 + 0.05) / (l2 + 0.05);
+    assert.ok(ratio >= 4.5, `${colorScheme}: ${text} on ${back}, ${ratio.toFixed(2)}:1`);
+  }
+});
+
 await finish();
