@@ -337,11 +337,11 @@ function formula(/** @type {Equation} */ e) {
     };
   }
   const root = rootOfD(e);
-  const putIn = frac(plusOrMinus(minusTyped(texts.b), root), row(n("2"), o("·"), factor(texts.a)));
-  const workedOut = frac(
-    plusOrMinus(numberOf(exact.minusB, e.decimal), root),
-    numberOf(exact.twoA, e.decimal),
-  );
+  // With β = 0 the numerator is ±√Δ alone: the book writes no 0 ± before it.
+  const pair = (/** @type {Formula} */ left) =>
+    isZero(exact.minusB) ? row(o("±"), root) : plusOrMinus(left, root);
+  const putIn = frac(pair(minusTyped(texts.b)), row(n("2"), o("·"), factor(texts.a)));
+  const workedOut = frac(pair(numberOf(exact.minusB, e.decimal)), numberOf(exact.twoA, e.decimal));
   const worked = linearText(workedOut) === linearText(putIn) ? [] : [o("="), workedOut];
   const complex = exact.kind === Case.complex;
   const radical = complex ? row(i("i"), sqrt(row(o(minus), i("Δ")))) : sqrt(i("Δ"));

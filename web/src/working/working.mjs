@@ -23,6 +23,7 @@ import {
 import { textOf } from "../equation/equation.mjs";
 import { Case, coefficientNames } from "../values/values.mjs";
 import {
+  i,
   isChain,
   linearText,
   mathElement,
@@ -249,7 +250,20 @@ const ownCase = {
  */
 function decimalWorking(solution, reason, held) {
   const texts = solution.texts;
-  const steps = [{ text: firstStep, formulas: [equationFormula(texts)] }];
+  // inf and nan are no numbers to write an equation with: the coefficients
+  // as the program is given them.
+  const given = row(
+    ...coefficientNames.flatMap((name, at) => [
+      ...(at ? [o(",")] : []),
+      i(name),
+      o("="),
+      asTyped(texts[name]),
+    ]),
+  );
+  const steps =
+    reason === "not finite"
+      ? [{ text: "Στο πρόγραμμα δίνονται οι συντελεστές:", formulas: [given] }]
+      : [{ text: firstStep, formulas: [equationFormula(texts)] }];
   if (
     solution.kind !== Case.indeterminate &&
     solution.kind !== Case.impossible &&
