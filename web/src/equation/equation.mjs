@@ -13,7 +13,7 @@
 // Greek keyboard and the mathematical 𝑥 all read as a student means them.
 // Reading is one pass over the text.
 import { nearestDouble } from "../exact/doubles.mjs";
-import { decimalText, div, exactDecimal, rational } from "../exact/rational.mjs";
+import { decimalText, div, exactDecimal, neg, rational } from "../exact/rational.mjs";
 import {
   coefficient,
   constant,
@@ -29,7 +29,7 @@ import {
 /** @typedef {import("./polynomial.mjs").Polynomial} Polynomial */
 /**
  * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational, shown: string, worked: boolean,
- *   thousands: string[], factors?: Polynomial[] } |
+ *   thousands: string[], factors?: Polynomial[], sumProduct?: { s: Rational, p: Rational } } |
  *   { ok: false, message: string, at: number, end: number }} Reading
  * at, end: the place the message points at, as indices into the text;
  * shown: the equation as typed, in the book's signs (x², −, ·); worked:
@@ -37,7 +37,9 @@ import {
  * gathering its terms (parentheses, a power of a number or of a sum);
  * thousands: each number with exactly three digits after its point or
  * comma (1.000), which Greek also writes for a thousand, said back as read;
- * factors: where the equation is a product of first-degree factors equal to
+ * sumProduct: where the line gave the sum and the product of two numbers
+ * (S = 5, P = 6), which are the roots of x² − Sx + P = 0; factors: where
+ * the equation is a product of first-degree factors equal to
  * 0, (x − 1)(x + 2) = 0, those factors
  */
 
@@ -112,6 +114,9 @@ export const refusals = {
     sentence: () => "Δύο εκθέτες στη σειρά: βάλτε σε παρένθεση αυτό που υψώνεται, όπως (2³)².",
   },
   twoNumbers: { sentence: () => "Δύο αριθμοί στη σειρά, χωρίς πράξη ανάμεσα." },
+  sumProductX: {
+    sentence: () => "Το άθροισμα S και το γινόμενο P δίνονται με αριθμούς, χωρίς x.",
+  },
   degree: {
     told: "a degree above two",
     sentence: () => "Εδώ υπάρχει όρος βαθμού μεγαλύτερου του 2: η εξίσωση δεν είναι δευτεροβάθμια.",
@@ -288,6 +293,8 @@ export function readEquation(/** @type {string} */ text) {
     return refused(refusal("tooLong", longestEquation, text.length));
   }
   try {
+    const given = sumAndProduct(text);
+    if (given) return given;
     const tokens = tokensOf(text);
     /** @type {Reader} */
     const reader = { text, tokens, next: 0, worked: false, terms: [], factors: [], depth: 0 };
@@ -358,6 +365,55 @@ function thousandsOf(/** @type {string} */ text, /** @type {Token[]} */ tokens) 
 
 /** @returns {Reading} */
 const refused = (/** @type {Refusal} */ { message, at, end }) => ({ ok: false, message, at, end });
+
+/**
+ * Two numbers given by their sum and product, «S = 5, P = 6» as the book
+ * asks for them: the roots of x² − Sx + P = 0. Each a number, worked out as
+ * a side with no x; null where the line is not of this form.
+ * @returns {Reading | null}
+ */
+function sumAndProduct(/** @type {string} */ text) {
+  // The two apart by «;», or by a comma before «P =»: 2,5 is a number.
+  const found = /^(\s*S\s*=\s*)(.*?)(\s*(?:;|,(?=\s*P\s*=))\s*P\s*=\s*)(.*?)\s*$/.exec(text);
+  if (!found) return null;
+  const [, before, sumText, between, productText] = found;
+  // Each value read as a side of its own; a refusal points into the line.
+  const valueOf = (/** @type {string} */ part, /** @type {number} */ at) => {
+    try {
+      const tokens = tokensOf(part);
+      /** @type {Reader} */
+      const reader = {
+        text: part,
+        tokens,
+        next: 0,
+        worked: false,
+        terms: [],
+        factors: [],
+        depth: 0,
+      };
+      const side = sideOf(reader);
+      const rest = tokens[reader.next];
+      if (rest.kind !== "end") throw refusal("twoNumbers", rest.at, rest.end);
+      if (degree(side) > 0) throw refusal("sumProductX", 0, part.length);
+      return coefficient(side, 0);
+    } catch (error) {
+      if (error instanceof Refusal) [error.at, error.end] = [error.at + at, error.end + at];
+      throw error;
+    }
+  };
+  const s = valueOf(sumText, before.length);
+  const p = valueOf(productText, before.length + sumText.length + between.length);
+  return {
+    ok: true,
+    a: rational(1n),
+    b: neg(s),
+    c: p,
+    shown: "x² − Sx + P = 0",
+    worked: true,
+    thousands: [],
+    sumProduct: { s, p },
+  };
+}
 
 /**
  * @typedef {{ text: string, tokens: Token[], next: number, worked: boolean,

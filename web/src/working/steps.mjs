@@ -21,7 +21,7 @@ import {
   words,
 } from "./formula.mjs";
 import { inequalitiesOf, signsOf } from "./signs.mjs";
-import { expressions, rootSigns, vietaOf } from "./sum-product.mjs";
+import { expressions, rootSigns, theNumbers, vietaOf } from "./sum-product.mjs";
 import {
   bookNumber,
   discriminant,
@@ -47,7 +47,8 @@ import {
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
  *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale, shown?: string,
- *   factors?: Rational[][], decimal?: boolean }} Equation
+ *   factors?: Rational[][], decimal?: boolean,
+ *   sumProduct?: { s: Rational, p: Rational } }} Equation
  * the coefficients as typed and as rationals, and the equation solved
  * exactly; where they were divided by a common factor first, `texts` and
  * the rationals are those divided, and `scale` tells by what; `shown`, the
@@ -75,8 +76,12 @@ const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
 
 /** @param {Equation} e @returns {Step} */
 function typed(e) {
-  const text =
-    e.factors && e.shown
+  const given = e.sumProduct
+    ? `Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες της εξίσωσης x² − Sx + P = 0· εδώ S = ${linearText(numberOf(e.sumProduct.s, e.decimal))} και P = ${linearText(numberOf(e.sumProduct.p, e.decimal))} ${named}:`
+    : null;
+  const text = given
+    ? given
+    : e.factors && e.shown
       ? `Και με τον γενικό τρόπο: κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
       : e.shown
         ? `Έχουμε την εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
@@ -564,6 +569,7 @@ const builders = [
   unsimplified,
   formula,
   roots,
+  theNumbers,
   vieta,
   rootSigns,
   vertex,

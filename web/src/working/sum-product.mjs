@@ -191,3 +191,24 @@ export function expressions(e) {
     folded: true,
   };
 }
+
+/**
+ * Two numbers asked for by their sum and product: the roots found, equal
+ * for a double root, or none in ℝ where Δ < 0.
+ * @param {{ sumProduct?: { s: Rational, p: Rational }, decimal?: boolean,
+ *   exact: import("./roots.mjs").Exact }} e
+ * @returns {import("./steps.mjs").Step | null}
+ */
+export function theNumbers(e) {
+  if (!e.sumProduct) return null;
+  const said = (/** @type {Rational} */ x) => linearText(numberOf(x, Boolean(e.decimal)));
+  const { s, p } = e.sumProduct;
+  /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
+  const told = {
+    [Case.two]: "Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες.",
+    [Case.double]: "Οι δύο αριθμοί είναι ίσοι, ο καθένας ίσος με τη διπλή ρίζα.",
+    [Case.complex]: `Αφού Δ < 0, δεν υπάρχουν πραγματικοί αριθμοί με άθροισμα ${said(s)} και γινόμενο ${said(p)}.`,
+  };
+  const text = told[e.exact.kind];
+  return text ? { text, formulas: [] } : null;
+}

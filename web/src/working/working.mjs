@@ -54,7 +54,7 @@ import { vietaOf } from "./sum-product.mjs";
  * @param {import("../values/values.mjs").Solution} solution what values.mjs's solutionOf gives
  * @param {(x: number) => string} format a real in the program's text form
  * @param {{ a: Rational, b: Rational, c: Rational, shown?: string, worked?: boolean,
- *   factors?: Rational[][] }} [written]
+ *   factors?: Rational[][], sumProduct?: { s: Rational, p: Rational } }} [written]
  *   the coefficients as the equation's line wrote them, exactly, where the
  *   program was given them as lines (1/3 as 0.3333333333333333), and the
  *   equation as typed, where bringing it to a·x² + b·x + c = 0 took working out
@@ -85,6 +85,7 @@ export function workingOf(solution, format, written) {
     ...(scale ? { scale } : {}),
     ...(written?.worked && written.shown ? { shown: written.shown } : {}),
     ...(written?.factors && !scale ? { factors: written.factors } : {}),
+    ...(written?.sumProduct ? { sumProduct: written.sumProduct } : {}),
   };
   const values = {
     a,

@@ -255,4 +255,15 @@ await check("a refusal's mark reads in light and dark", async (page) => {
   }
 });
 
+// Two numbers by their sum and product, typed as the book asks them.
+await check("«S = 5, P = 6» is solved as x² − 5x + 6 = 0", async (page) => {
+  await page.goto(server.url);
+  await page.locator('#console[data-state="reading"]').waitFor();
+  await solve(page, "S = 5, P = 6");
+  await expectRun(page, "the sum and the product", ["1", "-5", "6"], native(["1", "-5", "6"]));
+  const steps = await page.locator("#working .working-steps > li > p").allTextContents();
+  assert.match(steps[0], /^Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες/);
+  assert.ok(steps.includes("Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες."), steps.join(" | "));
+});
+
 await finish();

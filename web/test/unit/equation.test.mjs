@@ -127,6 +127,9 @@ test("what is refused: one sentence, pointing at the place", () => {
     ["x¹⁰ + 1", "x¹⁰", "μεγαλύτερου του 2"],
     ["1/x + 2 = 0", "x", "παρονομαστή"],
     ["x = 1 = 2", "=", "δεύτερο «=»"],
+    // The sum and the product of two numbers are numbers.
+    ["S = x, P = 2", "x", "χωρίς x"],
+    ["S = 5, P = 6 7", "7", "Δύο αριθμοί στη σειρά"],
     // Two equations, a word, two signs: each its own sentence.
     ["x² − 1 = 0, x + 1 = 0", ",", "δεν είναι υποδιαστολή αλλά χωρίζει"],
     ["x² = 4 και x = 2", "και", "λέξη «και»"],

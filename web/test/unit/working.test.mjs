@@ -762,3 +762,39 @@ test("the expressions in the roots are the roots' own", () => {
   }
   assert.ok(checked > 100, `${checked} expressions`);
 });
+
+// Two numbers by their sum and product, as the line takes them: the roots
+// of x² − Sx + P = 0, held here to S and P by their own sum and product (or,
+// with none in ℝ, by S² − 4P < 0).
+test("two numbers by their sum and product", () => {
+  for (const [line, answer] of [
+    ["S = 5, P = 6", "Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες."],
+    ["S = 2,5; P = 1", "Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες."],
+    ["S = 4, P = 4", "Οι δύο αριθμοί είναι ίσοι, ο καθένας ίσος με τη διπλή ρίζα."],
+    ["S = 2, P = 5", "Αφού Δ < 0, δεν υπάρχουν πραγματικοί αριθμοί με άθροισμα 2 και γινόμενο 5."],
+    ["S = −1/2, P = −3", "Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες."],
+  ]) {
+    const reading = readEquation(line);
+    assert.ok(reading.ok, line);
+    const lines = [reading.a, reading.b, reading.c].map(lineOf);
+    const working = workingOf(solutionOf(exports, lines), format, reading);
+    const texts = working.steps.map((step) => step.text);
+    assert.ok(
+      texts[0].startsWith("Δύο αριθμοί με άθροισμα S και γινόμενο P"),
+      `${line}: ${texts[0]}`,
+    );
+    assert.ok(texts.includes(answer), `${line}: ${texts.join(" | ")}`);
+    const [s, p] = [reading.sumProduct.s, reading.sumProduct.p].map((x) => [x.n, x.d]);
+    if (working.values.kind === "complex") {
+      assert.ok(plus(times(s, s), times([-4n, 1n], p))[0] < 0n, line);
+      continue;
+    }
+    const roots = working.values.roots.map((root) =>
+      plus([root.p.n, root.p.d], [root.q.n, root.q.d]),
+    );
+    const [x1, x2] = roots.length === 1 ? [roots[0], roots[0]] : roots;
+    if (working.values.roots[0].r !== 1n) continue;
+    assert.deepEqual(plus(x1, x2), fraction(...s), `${line}: the sum`);
+    assert.deepEqual(times(x1, x2), fraction(...p), `${line}: the product`);
+  }
+});
