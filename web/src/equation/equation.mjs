@@ -114,6 +114,9 @@ export const refusals = {
     sentence: () => "Δύο εκθέτες στη σειρά: βάλτε σε παρένθεση αυτό που υψώνεται, όπως (2³)².",
   },
   twoNumbers: { sentence: () => "Δύο αριθμοί στη σειρά, χωρίς πράξη ανάμεσα." },
+  sumProductForm: {
+    sentence: () => "Το S και το P χωρίζονται με κόμμα ή με «;»: S = 5, P = 6.",
+  },
   sumProductX: {
     sentence: () => "Το άθροισμα S και το γινόμενο P δίνονται με αριθμούς, χωρίς x.",
   },
@@ -374,8 +377,11 @@ const refused = (/** @type {Refusal} */ { message, at, end }) => ({ ok: false, m
  */
 function sumAndProduct(/** @type {string} */ text) {
   // The two apart by «;», or by a comma before «P =»: 2,5 is a number.
-  const found = /^(\s*S\s*=\s*)(.*?)(\s*(?:;|,(?=\s*P\s*=))\s*P\s*=\s*)(.*?)\s*$/.exec(text);
-  if (!found) return null;
+  const found = /^(\s*S\s*=\s*)(.*?)(\s*(?:;|,(?=\s*P\s*=))\s*P\s*=\s*)(.*?)\s*$/i.exec(text);
+  if (!found) {
+    if (/^\s*S\s*=/i.test(text)) throw refusal("sumProductForm", 0, text.length);
+    return null;
+  }
   const [, before, sumText, between, productText] = found;
   // Each value read as a side of its own; a refusal points into the line.
   const valueOf = (/** @type {string} */ part, /** @type {number} */ at) => {
@@ -393,6 +399,7 @@ function sumAndProduct(/** @type {string} */ text) {
       };
       const side = sideOf(reader);
       const rest = tokens[reader.next];
+      if (rest.kind === "equals") throw refusal("secondEquals", rest.at, rest.end);
       if (rest.kind !== "end") throw refusal("twoNumbers", rest.at, rest.end);
       if (degree(side) > 0) throw refusal("sumProductX", 0, part.length);
       return coefficient(side, 0);

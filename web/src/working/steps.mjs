@@ -77,7 +77,7 @@ const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
 /** @param {Equation} e @returns {Step} */
 function typed(e) {
   const given = e.sumProduct
-    ? `Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες της εξίσωσης x² − Sx + P = 0· εδώ S = ${linearText(numberOf(e.sumProduct.s, e.decimal))} και P = ${linearText(numberOf(e.sumProduct.p, e.decimal))} ${named}:`
+    ? `Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες της εξίσωσης x² − Sx + P = 0· εδώ S = ${linearText(numberOf(e.sumProduct.s, e.decimal))} και P = ${linearText(numberOf(e.sumProduct.p, e.decimal))}, οπότε λύνουμε την εξίσωση ${named}:`
     : null;
   const text = given
     ? given

@@ -32,9 +32,9 @@ export function signsFromVieta({ s, p }, decimal) {
   if (sign(p) < 0) {
     const larger =
       sign(s) > 0
-        ? ", με μεγαλύτερη απόλυτη τιμή τη θετική, αφού S > 0"
+        ? " και, αφού S > 0, μεγαλύτερη απόλυτη τιμή έχει η θετική"
         : sign(s) < 0
-          ? ", με μεγαλύτερη απόλυτη τιμή την αρνητική, αφού S < 0"
+          ? " και, αφού S < 0, μεγαλύτερη απόλυτη τιμή έχει η αρνητική"
           : "";
     const opposite = isZero(s) ? "· αφού και S = 0, είναι αντίθετες" : "";
     return `αφού P < 0, οι ρίζες είναι ετερόσημες${larger}${opposite}`;
@@ -54,7 +54,7 @@ export function rootSigns(e) {
   if (e.exact.kind !== Case.two) return null;
   const told = signsFromVieta(vietaOf(e), Boolean(e.decimal));
   return {
-    text: `Χωρίς να λύσουμε την εξίσωση, τα S και P λένε τα πρόσημα των ριζών: ${told}.`,
+    text: `Χωρίς να λύσουμε την εξίσωση, από τα S και P βρίσκουμε τα πρόσημα των ριζών: ${told}.`,
     formulas: [],
   };
 }
@@ -186,7 +186,7 @@ export function expressionsOf({ s, p }, real, decimal) {
 export function expressions(e) {
   if (e.exact.kind !== Case.two && e.exact.kind !== Case.complex) return null;
   return {
-    text: "Παραστάσεις των ριζών με το S και το P, χωρίς τις ρίζες",
+    text: `Παραστάσεις των ριζών${e.exact.kind === Case.complex ? " στο ℂ" : ""} με τα S και P, χωρίς να λύσουμε την εξίσωση`,
     formulas: expressionsOf(vietaOf(e), e.exact.kind === Case.two, Boolean(e.decimal)),
     folded: true,
   };
@@ -205,8 +205,8 @@ export function theNumbers(e) {
   const { s, p } = e.sumProduct;
   /** @type {Partial<Record<import("../values/values.mjs").CaseName, string>>} */
   const told = {
-    [Case.two]: "Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες.",
-    [Case.double]: "Οι δύο αριθμοί είναι ίσοι, ο καθένας ίσος με τη διπλή ρίζα.",
+    [Case.two]: `Οι ζητούμενοι αριθμοί είναι οι ρίζες, ${e.exact.roots.map((root) => `το ${root.text}`).join(" και ")}.`,
+    [Case.double]: `Οι ζητούμενοι αριθμοί είναι ίσοι: και οι δύο ίσοι με ${e.exact.roots[0]?.text}.`,
     [Case.complex]: `Αφού Δ < 0, δεν υπάρχουν πραγματικοί αριθμοί με άθροισμα ${said(s)} και γινόμενο ${said(p)}.`,
   };
   const text = told[e.exact.kind];

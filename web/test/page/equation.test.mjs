@@ -213,6 +213,9 @@ await check("three lines pasted into the box mid-run are a run of their own", as
   await page.goto(server.url);
   await typeLines(page, ["1"]);
   await page.getByRole("textbox", { name: "Εξίσωση" }).focus();
+  // Two lines, a line end after each, are no coefficients for the console.
+  await pasteHere(page, "2\n3\n");
+  assert.equal(await page.locator("#typed").getAttribute("aria-label"), "Συντελεστής b");
   await pasteHere(page, "2\n3\n4\n");
   await expectRun(page, "pasted mid-run", ["2", "3", "4"], native(["2", "3", "4"]));
 });
@@ -263,7 +266,7 @@ await check("«S = 5, P = 6» is solved as x² − 5x + 6 = 0", async (page) => 
   await expectRun(page, "the sum and the product", ["1", "-5", "6"], native(["1", "-5", "6"]));
   const steps = await page.locator("#working .working-steps > li > p").allTextContents();
   assert.match(steps[0], /^Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες/);
-  assert.ok(steps.includes("Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες."), steps.join(" | "));
+  assert.ok(steps.includes("Οι ζητούμενοι αριθμοί είναι οι ρίζες, το 2 και το 3."), steps.join(" | "));
 });
 
 await finish();

@@ -130,6 +130,8 @@ test("what is refused: one sentence, pointing at the place", () => {
     // The sum and the product of two numbers are numbers.
     ["S = x, P = 2", "x", "χωρίς x"],
     ["S = 5, P = 6 7", "7", "Δύο αριθμοί στη σειρά"],
+    ["S = 5, P = 6 = 0", "=", "δεύτερο «=»"],
+    ["S = 5 P = 6", "S = 5 P = 6", "χωρίζονται με κόμμα ή με «;»"],
     // Two equations, a word, two signs: each its own sentence.
     ["x² − 1 = 0, x + 1 = 0", ",", "δεν είναι υποδιαστολή αλλά χωρίζει"],
     ["x² = 4 και x = 2", "και", "λέξη «και»"],

@@ -704,14 +704,14 @@ test("the signs that S and P tell are the roots' own", () => {
         const [positive, negative] = signs[0] > 0 ? roots : [roots[1], roots[0]];
         const abs = (/** @type {bigint} */ x) => (x < 0n ? -x : x);
         const bigger = abs(positive[0]) * negative[1] > abs(negative[0]) * positive[1];
-        const larger = bigger ? "τη θετική" : "την αρνητική";
-        assert.ok(text.includes(`μεγαλύτερη απόλυτη τιμή ${larger}`), what);
+        const larger = bigger ? "η θετική" : "η αρνητική";
+        assert.ok(text.includes(`μεγαλύτερη απόλυτη τιμή έχει ${larger}`), what);
       }
     }
     assert.equal(text.includes("αντίθετες"), b[0] === 0n, what);
     assert.equal(text.includes("αντίστροφες"), product[0] === product[1], what);
     told += 1;
-    for (const kind of ["0", "ετερόσημες", "θετικές", "αρνητικές", "αντίθετες"])
+    for (const kind of ["η μία ρίζα είναι 0", "ετερόσημες", "θετικές", "αρνητικές", "αντίθετες"])
       if (text.includes(kind)) kinds.add(kind);
   }
   assert.ok(told > 50 && kinds.size === 5, `${told} equations, ${[...kinds]}`);
@@ -751,14 +751,29 @@ test("the expressions in the roots are the roots' own", () => {
     const product = plus(pp, times([-side, 1n], q2r));
     if (product[0] !== 0n)
       expected["1/x1 + 1/x2"] = times(times([2n, 1n], p), [product[1], product[0]]);
+    let matched = 0;
     for (const formula of step.formulas) {
       const text = linearText(formula);
+      matched += 1;
+      // |x₁ − x₂| = 2|q|√r: its square, from the surd written (k√m/d), is 4q²r.
+      if (text.startsWith("|x1 − x2| =")) {
+        const written = text.split(" = ").at(-1) ?? "";
+        const [, k = "", m = "", d = "1"] = /^\(?(\d*)√(\d+)\)?(?:\/(\d+))?$/.exec(written) ?? [];
+        const whole = written.includes("√") ? null : bookExact(written);
+        const squared = whole
+          ? times(whole, whole)
+          : fraction(BigInt(k || 1) ** 2n * BigInt(m), BigInt(d) ** 2n);
+        assert.equal(kind, "two", `${lines}: |x1 − x2| with real roots only`);
+        assert.deepEqual(squared, fraction(...times([4n, 1n], q2r)), `${lines}: ${text}`);
+        continue;
+      }
       const name = Object.keys(expected).find((key) => text.startsWith(`${key} =`));
-      if (!name) continue;
+      assert.ok(name, `${lines}: «${text}» checked`);
       const value = text.split(" = ").at(-1);
       assert.deepEqual(bookExact(value), fraction(...expected[name]), `${lines}: ${text}`);
       checked += 1;
     }
+    assert.equal(matched, step.formulas.length, `${lines}: every expression`);
   }
   assert.ok(checked > 100, `${checked} expressions`);
 });
@@ -768,11 +783,11 @@ test("the expressions in the roots are the roots' own", () => {
 // with none in ℝ, by S² − 4P < 0).
 test("two numbers by their sum and product", () => {
   for (const [line, answer] of [
-    ["S = 5, P = 6", "Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες."],
-    ["S = 2,5; P = 1", "Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες."],
-    ["S = 4, P = 4", "Οι δύο αριθμοί είναι ίσοι, ο καθένας ίσος με τη διπλή ρίζα."],
+    ["S = 5, P = 6", "Οι ζητούμενοι αριθμοί είναι οι ρίζες, το 2 και το 3."],
+    ["S = 2,5; P = 1", "Οι ζητούμενοι αριθμοί είναι οι ρίζες, το 0,5 και το 2."],
+    ["S = 4, P = 4", "Οι ζητούμενοι αριθμοί είναι ίσοι: και οι δύο ίσοι με 2."],
     ["S = 2, P = 5", "Αφού Δ < 0, δεν υπάρχουν πραγματικοί αριθμοί με άθροισμα 2 και γινόμενο 5."],
-    ["S = −1/2, P = −3", "Οι ζητούμενοι αριθμοί είναι οι δύο ρίζες."],
+    ["s = −1/2, p = −3", "Οι ζητούμενοι αριθμοί είναι οι ρίζες, το −2 και το 1,5."],
   ]) {
     const reading = readEquation(line);
     assert.ok(reading.ok, line);
