@@ -266,7 +266,10 @@ await check("«S = 5, P = 6» is solved as x² − 5x + 6 = 0", async (page) => 
   await expectRun(page, "the sum and the product", ["1", "-5", "6"], native(["1", "-5", "6"]));
   const steps = await page.locator("#working .working-steps > li > p").allTextContents();
   assert.match(steps[0], /^Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες/);
-  assert.ok(steps.includes("Οι ζητούμενοι αριθμοί είναι οι ρίζες, το 2 και το 3."), steps.join(" | "));
+  assert.ok(
+    steps.includes("Οι ζητούμενοι αριθμοί είναι οι ρίζες, το 2 και το 3."),
+    steps.join(" | "),
+  );
 });
 
 await finish();
