@@ -243,6 +243,8 @@ export function stackedElement(document, f) {
   const table = make("mtable", ...lines.map((line) => make("mtr", ...line.map(cell))));
   // A table's cells are set as inline formulas: these are the board's lines.
   table.setAttribute("displaystyle", "true");
+  // Read as displayed relations, aligned, not as a matrix.
+  table.setAttribute("intent", ":system-of-equations");
   return table;
 }
 

@@ -217,6 +217,7 @@ await check(
       const boxes = await page.locator("#working .formula").evaluateAll((all) =>
         all.map((box) => {
           const table = box.querySelector("mtable");
+          const said = table?.getAttribute("intent") ?? null;
           // What each cell holds, where it holds anything: the cells of a
           // column are as wide as the column whatever their content.
           const lines = [...(table?.children ?? [])].map((tr) =>
@@ -224,6 +225,7 @@ await check(
           );
           return {
             over: box.scrollWidth - box.clientWidth,
+            said,
             linear: box.querySelector("math")?.getAttribute("data-linear") ?? "",
             // The stacked chain's text, read line after line, without blanks.
             read: table?.textContent?.replace(/\s/g, "") ?? null,
@@ -239,6 +241,8 @@ await check(
         assert.ok(box.over <= 1, `${exercise}: «${box.linear}» runs ${box.over} px past its box`);
         if (box.read === null) continue;
         stacked += 1;
+        // A reader hears lines of relations, not a table.
+        assert.equal(box.said, ":system-of-equations", `${exercise}: ${box.linear}`);
         // The same formula: its linear text with the reading's blanks,
         // parentheses, slashes, radical signs and powers' marks aside,
         // which MathML draws rather than writes.
