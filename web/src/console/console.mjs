@@ -224,6 +224,8 @@ function inPieces(text) {
   return nodes;
 }
 
+const graphemes = new Intl.Segmenter(undefined, { granularity: "grapheme" });
+
 /**
  * Where a piece ends, near `end`: between two characters as the reader
  * sees them (a letter and its accent, a flag's halves stay together), found
@@ -231,9 +233,7 @@ function inPieces(text) {
  */
 function graphemeEnd(/** @type {string} */ text, /** @type {number} */ end) {
   const from = Math.max(0, end - 32);
-  const segments = new Intl.Segmenter(undefined, { granularity: "grapheme" }).segment(
-    text.slice(from, end + 32),
-  );
+  const segments = graphemes.segment(text.slice(from, end + 32));
   let best = end;
   for (const { index } of segments) {
     if (from + index > end) break;

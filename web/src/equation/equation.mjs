@@ -54,6 +54,9 @@ const unknowns = ["x", "X", "χ", "Χ", "𝑥"];
 const timesSigns = "*·⋅×∙\u0387";
 const overSigns = "/÷∕";
 const superscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+/** Digits and a minus raised, as a power is written on paper: −310 as ⁻³¹⁰. */
+export const superscriptOf = (/** @type {string} */ digits) =>
+  [...digits].map((c) => (c === "-" || c === "−" ? "⁻" : superscripts[Number(c)])).join("");
 const opening = "([{";
 const closing = ")]}";
 /** A number's power past this, or past this many bits, is not worked out. */
@@ -299,8 +302,7 @@ export function readEquation(/** @type {string} */ text) {
     const given = sumAndProduct(text);
     if (given) return given;
     const tokens = tokensOf(text);
-    /** @type {Reader} */
-    const reader = { text, tokens, next: 0, worked: false, terms: [], factors: [], depth: 0 };
+    const reader = readerOf(text, tokens);
     const left = sideOf(reader);
     const leftTerms = reader.terms.length;
     /** @type {Polynomial | null} */
@@ -369,6 +371,17 @@ function thousandsOf(/** @type {string} */ text, /** @type {Token[]} */ tokens) 
 /** @returns {Reading} */
 const refused = (/** @type {Refusal} */ { message, at, end }) => ({ ok: false, message, at, end });
 
+/** A reader at the start of a text's tokens. @returns {Reader} */
+const readerOf = (/** @type {string} */ text, /** @type {Token[]} */ tokens) => ({
+  text,
+  tokens,
+  next: 0,
+  worked: false,
+  terms: [],
+  factors: [],
+  depth: 0,
+});
+
 /**
  * Two numbers given by their sum and product, «S = 5, P = 6» as the book
  * asks for them: the roots of x² − Sx + P = 0. Each a number, worked out as
@@ -387,16 +400,7 @@ function sumAndProduct(/** @type {string} */ text) {
   const valueOf = (/** @type {string} */ part, /** @type {number} */ at) => {
     try {
       const tokens = tokensOf(part);
-      /** @type {Reader} */
-      const reader = {
-        text: part,
-        tokens,
-        next: 0,
-        worked: false,
-        terms: [],
-        factors: [],
-        depth: 0,
-      };
+      const reader = readerOf(part, tokens);
       const side = sideOf(reader);
       const rest = tokens[reader.next];
       if (rest.kind === "equals") throw refusal("secondEquals", rest.at, rest.end);
@@ -613,7 +617,7 @@ function shownOf(/** @type {string} */ text, /** @type {Token[]} */ tokens) {
     if (token.kind === "number") shown += text.slice(token.at, token.end).replace(".", ",");
     else if (token.kind === "x") shown += "x";
     else if (token.kind === "power") {
-      shown += [...String(token.value)].map((digit) => superscripts[Number(digit)]).join("");
+      shown += superscriptOf(String(token.value));
     } else if (token.kind === "open") shown += opening[token.bracket];
     else if (token.kind === "close") shown += closing[token.bracket];
     else if (token.kind === "times") shown += "·";

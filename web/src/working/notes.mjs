@@ -8,6 +8,7 @@ import { Case } from "../values/values.mjs";
 import { causesOf, discriminantCausesOf, discriminantSteps, imaginaryCausesOf } from "./causes.mjs";
 import { linearText, minus } from "./formula.mjs";
 import { numberOf } from "./numbers.mjs";
+import { superscriptOf } from "../equation/equation.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /**
@@ -418,7 +419,7 @@ function timesText(/** @type {number} */ factor) {
   const [mantissa, exponent] = factor.toExponential(1).split("e");
   const power = Number(exponent);
   if (power < 6) return String(Number(factor.toPrecision(2))).replace(".", ",");
-  const ten = `10${superscript(power)}`;
+  const ten = `10${superscriptOf(String(power))}`;
   return mantissa === "1.0" ? ten : `${mantissa.replace(/\.0$/, "").replace(".", ",")}·${ten}`;
 }
 
@@ -430,14 +431,10 @@ export function bookText(/** @type {string} */ text) {
   const [, negative = "", mantissa = "", exponent = ""] =
     /^(-?)([^e]*)(?:e\+?(-?\d+))?$/.exec(text) ?? [];
   const digits = mantissa.replace(/\.0$/, "").replace(".", ",");
-  const ten = exponent ? `10${superscript(Number(exponent))}` : "";
+  const ten = exponent ? `10${superscriptOf(String(Number(exponent)))}` : "";
   const value = !ten ? digits : digits === "1" ? ten : `${digits}·${ten}`;
   return `${negative ? minus : ""}${value}`;
 }
-
-/** An integer in superscript digits: ⁻³¹⁰. */
-const superscript = (/** @type {number} */ k) =>
-  [...String(k)].map((digit) => "⁰¹²³⁴⁵⁶⁷⁸⁹⁻"["0123456789-".indexOf(digit)]).join("");
 
 /**
  * Why an imaginary part departs: the fewest performed departures whose

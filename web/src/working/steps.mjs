@@ -4,7 +4,7 @@
 // no place (a linear equation has no Δ). `stepsOf` runs them in order; a
 // new step is a function here and a place in `builders`.
 import { div, isZero, mul, neg, rational, sign } from "../exact/rational.mjs";
-import { textOf } from "../equation/equation.mjs";
+import { superscriptOf, textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
 import {
   annotated,
@@ -110,15 +110,12 @@ export function scaleFormula(/** @type {{ power: number, factor: bigint }} */ { 
 
 /** A formula in a sentence, its powers raised as on paper: −10⁵. */
 const sentenceText = (/** @type {Formula} */ f) =>
-  linearText(f).replace(/\^\(?(−?[0-9]+)\)?/g, (_, power) =>
-    [...power].map((c) => "⁰¹²³⁴⁵⁶⁷⁸⁹"["0123456789".indexOf(c)] ?? "⁻").join(""),
-  );
+  linearText(f).replace(/\^\(?(−?[0-9]+)\)?/g, (_, power) => superscriptOf(power));
 
 /** factor·10^power in a sentence, its power raised as on paper: 25·10⁻³¹¹. */
 function scaleText(/** @type {Scale} */ { power, factor }) {
   if (power === 0) return String(factor);
-  const raised = [...String(power)].map((c) => "⁰¹²³⁴⁵⁶⁷⁸⁹"["0123456789".indexOf(c)] ?? "⁻");
-  const ten = `10${raised.join("")}`;
+  const ten = `10${superscriptOf(String(power))}`;
   return factor === 1n ? ten : `${factor}·${ten}`;
 }
 
