@@ -19,17 +19,24 @@ import {
   constant,
   degree,
   negated,
+  numbersOf,
+  numeric,
+  parameter,
+  parameterDegree,
   plus,
   power,
   times,
   unknown,
-} from "./polynomial.mjs";
+} from "./bivariate.mjs";
+import { valueAt } from "./polynomial.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("./polynomial.mjs").Polynomial} Polynomial */
+/** @typedef {import("./bivariate.mjs").Bivariate} Bivariate */
 /**
  * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational, shown: string, worked: boolean,
- *   thousands: string[], factors?: Polynomial[], sumProduct?: { s: Rational, p: Rational } } |
+ *   thousands: string[], factors?: Polynomial[], sumProduct?: { s: Rational, p: Rational },
+ *   parameter?: Parameter } |
  *   { ok: false, message: string, at: number, end: number }} Reading
  * at, end: the place the message points at, as indices into the text;
  * shown: the equation as typed, in the book's signs (x², −, ·); worked:
@@ -40,8 +47,23 @@ import {
  * sumProduct: where the line gave the sum and the product of two numbers
  * (S = 5, P = 6), which are the roots of x² − Sx + P = 0; factors: where
  * the equation is a product of first-degree factors equal to
- * 0, (x − 1)(x + 2) = 0, those factors
+ * 0, (x − 1)(x + 2) = 0, those factors; parameter: where the equation has
+ * one, its name and the coefficients as polynomials in it, and the value
+ * a, b and c are taken at
+ * @typedef {{ name: string, a: Polynomial, b: Polynomial, c: Polynomial, value: Rational }} Parameter
  */
+
+/**
+ * The parameter's value the program is first given: the first of 1, 2, 3, …
+ * for which the equation is of the second degree (0 would often make α
+ * vanish, as in λx² + 5x + 10 = 0); 1 where it never is.
+ */
+function firstValue(/** @type {Polynomial} */ a) {
+  if (a.length === 0) return rational(1n);
+  let value = 1n;
+  while (valueAt(a, rational(value)).n === 0n) value += 1n;
+  return rational(value);
+}
 
 /** The longest equation read, in characters. */
 export const longestEquation = 1000;
@@ -51,6 +73,10 @@ const plusSigns = "+＋";
 const equalsSigns = "=＝";
 const unknowns = ["x", "X", "χ", "Χ", "𝑥"];
 // The Greek keyboard's ano teleia (U+0387, canonically the middle dot) too.
+// A parameter, and the name it is said back with: l and k typed on a
+// Latin keyboard are λ and κ.
+/** @type {Record<string, string>} */
+const parameters = { λ: "λ", μ: "μ", κ: "κ", l: "λ", k: "κ" };
 const timesSigns = "*·⋅×∙\u0387";
 const overSigns = "/÷∕";
 const superscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
@@ -121,7 +147,7 @@ export const refusals = {
     sentence: () => "Το S και το P χωρίζονται με κόμμα ή με «;»: S = 5, P = 6.",
   },
   sumProductX: {
-    sentence: () => "Το άθροισμα S και το γινόμενο P δίνονται με αριθμούς, χωρίς x.",
+    sentence: () => "Το άθροισμα S και το γινόμενο P δίνονται με αριθμούς, χωρίς x ή παράμετρο.",
   },
   degree: {
     told: "a degree above two",
@@ -139,6 +165,13 @@ export const refusals = {
     sentence: () =>
       "Η τετραγωνική ρίζα δεν διαβάζεται εδώ: γράψτε μια προσέγγισή της, όπως 1,4142 για το √2· τότε και οι ρίζες της εξίσωσης είναι κατά προσέγγιση.",
   },
+  parameterDenominator: {
+    sentence: (denominator) =>
+      `Η παράμετρος σε παρονομαστή δεν διαβάζεται εδώ: πρέπει ${denominator} ≠ 0· πολλαπλασιάστε τα δύο μέλη με ${denominator} και γράψτε την εξίσωση που προκύπτει.`,
+  },
+  twoParameters: {
+    sentence: (first) => `Η εξίσωση έχει ήδη την παράμετρο ${first}: γράψτε μία παράμετρο τη φορά.`,
+  },
   denominator: {
     told: "x in a denominator",
     sentence: (denominator) =>
@@ -155,7 +188,8 @@ export const refusals = {
   },
   letter: {
     told: "another letter",
-    sentence: (char) => `Το «${char}» δεν είναι ο άγνωστος: η εξίσωση έχει άγνωστο μόνο το x.`,
+    sentence: (char) =>
+      `Το «${char}» δεν είναι ο άγνωστος: η εξίσωση έχει άγνωστο το x και το πολύ μία παράμετρο, λ, μ ή κ.`,
   },
   unclosed: {
     told: "a parenthesis left open",
@@ -188,6 +222,7 @@ const strays = [
 
 /**
  * @typedef {{ kind: "number", value: Rational } | { kind: "x" } | { kind: "power", value: number }
+ *   | { kind: "parameter", name: string }
  *   | { kind: "open" | "close", bracket: number }
  *   | { kind: "times" | "over" | "plus" | "minus" | "equals" | "end" }} TokenKind
  * @typedef {TokenKind & { at: number, end: number }} Token
@@ -210,6 +245,7 @@ function tokensOf(/** @type {string} */ text) {
     else if (/[0-9.,]/.test(char)) push(...numberAt(text, start));
     else if (isWordAt(text, start)) throw wordAt(text, start);
     else if (unknowns.includes(char)) push({ kind: "x" });
+    else if (char in parameters) push({ kind: "parameter", name: parameters[char] });
     else if (char === "^" || text.startsWith("**", start)) push(...powerAt(text, start));
     else if (superscripts.includes(char)) push(...superscriptAt(text, start));
     else if (timesSigns.includes(char)) push({ kind: "times" });
@@ -288,10 +324,12 @@ function superscriptAt(/** @type {string} */ text, /** @type {number} */ at) {
 
 /**
  * The equation in `text` as a·x² + b·x + c = 0: the right side, if any,
- * moved to the left.
- * @returns {Reading}
+ * moved to the left; where it has a parameter, its coefficients are
+ * polynomials in it, and a, b and c are their values at `at`, or at the
+ * first value it is shown with.
+ * @param {string} text @param {Rational} [at] @returns {Reading}
  */
-export function readEquation(/** @type {string} */ text) {
+export function readEquation(text, at) {
   if (text.trim() === "") {
     return refused(refusal("nothing", 0, 0));
   }
@@ -305,7 +343,7 @@ export function readEquation(/** @type {string} */ text) {
     const reader = readerOf(text, tokens);
     const left = sideOf(reader);
     const leftTerms = reader.terms.length;
-    /** @type {Polynomial | null} */
+    /** @type {Bivariate | null} */
     let right = null;
     if (tokens[reader.next].kind === "equals") {
       reader.next += 1;
@@ -318,18 +356,27 @@ export function readEquation(/** @type {string} */ text) {
     const equation = plus(left, negated(right ?? []));
     refuseDegree(equation, reader.terms, text);
     const [c, b, a] = [0, 1, 2].map((k) => coefficient(equation, k));
+    const name = reader.parameter;
+    const parametric = parameterDegree(equation) > 0 && name !== null;
     // A product equal to 0 is solved as the book does, factor by factor;
     // not one with the factor 0 (0(x − 1)(x + 2) = 0), true for every x.
     const [only] = reader.terms;
     const product =
-      leftTerms === 1 && !right?.length && only.factors.length >= 2 && equation.length > 0
-        ? only.factors
+      leftTerms === 1 &&
+      !right?.length &&
+      only.factors.length >= 2 &&
+      equation.length > 0 &&
+      !parametric
+        ? only.factors.map(numeric)
         : null;
+    const value = at ?? firstValue(a);
+    const [va, vb, vc] = [a, b, c].map((p) => valueAt(p, value));
     return {
       ok: true,
-      a,
-      b,
-      c,
+      a: va,
+      b: vb,
+      c: vc,
+      ...(parametric ? { parameter: { name, a, b, c, value } } : {}),
       // A side alone is that side = 0, and the working names it an equation.
       shown: `${shownOf(text, tokens)}${right === null ? " = 0" : ""}`,
       worked: reader.worked,
@@ -346,10 +393,10 @@ export function readEquation(/** @type {string} */ text) {
  * Past degree two: the book's biquadratic (αx⁴ + βx² + γ = 0, y = x²) as
  * such, else the first term of that degree, which is there, since sums
  * cannot raise it.
- * @param {Polynomial} equation @param {Reader["terms"]} terms @param {string} text
+ * @param {Bivariate} equation @param {Reader["terms"]} terms @param {string} text
  */
 function refuseDegree(equation, terms, text) {
-  const odd = [1, 3].some((k) => coefficient(equation, k).n !== 0n);
+  const odd = [1, 3].some((k) => coefficient(equation, k).length > 0);
   if (degree(equation) === 4 && !odd) throw refusal("biquadratic", 0, text.length);
   if (degree(equation) <= 2) return;
   const term = terms.find((t) => t.degree >= degree(equation));
@@ -380,6 +427,7 @@ const readerOf = (/** @type {string} */ text, /** @type {Token[]} */ tokens) => 
   terms: [],
   factors: [],
   depth: 0,
+  parameter: null,
 });
 
 /**
@@ -405,8 +453,9 @@ function sumAndProduct(/** @type {string} */ text) {
       const rest = tokens[reader.next];
       if (rest.kind === "equals") throw refusal("secondEquals", rest.at, rest.end);
       if (rest.kind !== "end") throw refusal("twoNumbers", rest.at, rest.end);
-      if (degree(side) > 0) throw refusal("sumProductX", 0, part.length);
-      return coefficient(side, 0);
+      if (degree(side) > 0 || parameterDegree(side) > 0)
+        throw refusal("sumProductX", 0, part.length);
+      return numeric(side)[0] ?? rational(0n);
     } catch (error) {
       if (error instanceof Refusal) [error.at, error.end] = [error.at + at, error.end + at];
       throw error;
@@ -428,14 +477,15 @@ function sumAndProduct(/** @type {string} */ text) {
 
 /**
  * @typedef {{ text: string, tokens: Token[], next: number, worked: boolean,
- *   terms: { at: number, end: number, degree: number, factors: Polynomial[] }[],
- *   factors: Polynomial[], depth: number }} Reader
+ *   terms: { at: number, end: number, degree: number, factors: Bivariate[] }[],
+ *   factors: Bivariate[], depth: number, parameter: string | null }} Reader
  * worked: whether a parenthesis or a number's power was worked out; terms:
  * each term read, where it stands, its degree and its factors with x;
- * factors: those of the term being read; depth: how many parentheses are open
+ * factors: those of the term being read; depth: how many parentheses are open;
+ * parameter: the first parameter written, which the others must repeat
  */
 
-/** A side: signed terms summed; what follows it is the caller's. @returns {Polynomial} */
+/** A side: signed terms summed; what follows it is the caller's. @returns {Bivariate} */
 function sideOf(/** @type {Reader} */ reader) {
   const sum = sumOf(reader);
   const token = reader.tokens[reader.next];
@@ -443,9 +493,9 @@ function sideOf(/** @type {Reader} */ reader) {
   return sum;
 }
 
-/** Signed terms, up to what is not a sign after a term. @returns {Polynomial} */
+/** Signed terms, up to what is not a sign after a term. @returns {Bivariate} */
 function sumOf(/** @type {Reader} */ reader) {
-  /** @type {Polynomial} */
+  /** @type {Bivariate} */
   let sum = [];
   let first = true;
   for (;;) {
@@ -479,11 +529,14 @@ function sumOf(/** @type {Reader} */ reader) {
 }
 
 const startsFactor = (/** @type {Token} */ token) =>
-  token.kind === "number" || token.kind === "x" || token.kind === "open";
+  token.kind === "number" ||
+  token.kind === "x" ||
+  token.kind === "parameter" ||
+  token.kind === "open";
 
 /**
  * A term: factors multiplied, side by side or with ·, and divided by
- * factors without x. @returns {Polynomial}
+ * factors without x. @returns {Bivariate}
  */
 function termOf(/** @type {Reader} */ reader) {
   let last = reader.tokens[reader.next];
@@ -505,7 +558,8 @@ function termOf(/** @type {Reader} */ reader) {
             : "numberAfterClose";
       throw refusal(what, token.at, token.end);
     }
-    if (!operator && token.kind !== "x" && token.kind !== "open") return value;
+    if (!operator && token.kind !== "x" && token.kind !== "parameter" && token.kind !== "open")
+      return value;
     if (operator) reader.next += 1;
     const first = reader.next;
     const start = reader.tokens[first];
@@ -517,12 +571,17 @@ function termOf(/** @type {Reader} */ reader) {
         throw refusal("denominator", start.at, end, denominator);
       }
       if (degree(factor) < 0) throw refusal("divisionByZero", token.at, end);
-      value = bounded(times(value, constant(div(rational(1n), factor[0]))), start.at, end);
+      if (parameterDegree(factor) > 0) {
+        const denominator = denominatorText(reader.text, reader.tokens.slice(first, reader.next));
+        throw refusal("parameterDenominator", start.at, end, denominator);
+      }
+      value = bounded(times(value, constant(div(rational(1n), factor[0][0]))), start.at, end);
     } else {
       if (degree(factor) > 0) reader.factors.push(factor);
       if (sizeOf(value) + sizeOf(factor) > mostBits) throw refusal("bigPower", start.at, end);
       value = bounded(times(value, factor), start.at, end);
-      if (degree(value) > largestDegree) throw refusal("bigPower", start.at, end);
+      if (Math.max(degree(value), parameterDegree(value)) > largestDegree)
+        throw refusal("bigPower", start.at, end);
     }
     last = reader.tokens[reader.next - 1];
   }
@@ -535,14 +594,27 @@ function denominatorText(/** @type {string} */ text, /** @type {Token[]} */ toke
   return shownOf(text, bare);
 }
 
-/** A number, x or an expression in parentheses, to its powers. @returns {Polynomial} */
+/**
+ * The parameter, where it is the one written first: an equation has one.
+ * @param {Reader} reader @param {Extract<Token, { kind: "parameter" }>} token
+ * @returns {Bivariate}
+ */
+function parameterOf(reader, token) {
+  const first = reader.parameter;
+  if (first === null) reader.parameter = token.name;
+  else if (first !== token.name) throw refusal("twoParameters", token.at, token.end, first);
+  return parameter();
+}
+
+/** A number, x or an expression in parentheses, to its powers. @returns {Bivariate} */
 function factorOf(/** @type {Reader} */ reader) {
   const token = reader.tokens[reader.next];
   reader.next += 1;
-  /** @type {Polynomial} */
+  /** @type {Bivariate} */
   let value;
   if (token.kind === "number") value = constant(token.value);
   else if (token.kind === "x") value = unknown();
+  else if (token.kind === "parameter") value = parameterOf(reader, token);
   else {
     reader.depth += 1;
     value = sumOf(reader);
@@ -574,21 +646,22 @@ function factorOf(/** @type {Reader} */ reader) {
 
 /** `value`, the factor that starts at `token`, to the power in `exponent`. */
 function raised(
-  /** @type {Polynomial} */ value,
+  /** @type {Bivariate} */ value,
   /** @type {number} */ n,
   /** @type {Token} */ token,
   /** @type {Token} */ exponent,
 ) {
   if (value.length === 0 && n === 0) throw refusal("zeroToZero", token.at, exponent.end);
   // Estimated before the work: a power's numbers are n times as long.
-  const tooLarge = degree(value) > 0 ? degree(value) * n > largestDegree : n > largestPower;
+  const most = Math.max(degree(value), parameterDegree(value));
+  const tooLarge = most > 0 ? most * n > largestDegree : n > largestPower;
   if (tooLarge || sizeOf(value) * n > mostBits) throw refusal("bigPower", token.at, exponent.end);
   return n === 0 ? constant(rational(1n)) : power(value, n);
 }
 
 /** The bits of all of a polynomial's numbers together, roughly (hex digits). */
-const sizeOf = (/** @type {Polynomial} */ p) =>
-  p.reduce(
+const sizeOf = (/** @type {Bivariate} */ p) =>
+  numbersOf(p).reduce(
     (bits, x) => bits + 4 * ((x.n < 0n ? -x.n : x.n).toString(16).length + x.d.toString(16).length),
     0,
   );
@@ -597,7 +670,7 @@ const sizeOf = (/** @type {Polynomial} */ p) =>
  * `p`, or the refusal of what built it where its numbers have grown past
  * what is worked out here (sums of fractions with ever larger denominators).
  */
-function bounded(/** @type {Polynomial} */ p, /** @type {number} */ at, /** @type {number} */ end) {
+function bounded(/** @type {Bivariate} */ p, /** @type {number} */ at, /** @type {number} */ end) {
   if (sizeOf(p) > mostBits) throw refusal("bigPower", at, end);
   return p;
 }
@@ -616,6 +689,7 @@ function shownOf(/** @type {string} */ text, /** @type {Token[]} */ tokens) {
       !["plus", "minus", "equals", "open", "times", "over"].includes(previous.kind);
     if (token.kind === "number") shown += text.slice(token.at, token.end).replace(".", ",");
     else if (token.kind === "x") shown += "x";
+    else if (token.kind === "parameter") shown += token.name;
     else if (token.kind === "power") {
       shown += superscriptOf(String(token.value));
     } else if (token.kind === "open") shown += opening[token.bracket];

@@ -43,17 +43,29 @@ export function times(/** @type {Polynomial} */ p, /** @type {Polynomial} */ q) 
   return trimmed(product);
 }
 
-/** p to the natural power n, by squaring. @returns {Polynomial} */
-export function power(/** @type {Polynomial} */ p, /** @type {number} */ n) {
-  let result = constant(rational(1n));
+/**
+ * p to the natural power n by squaring, with the product and the one given.
+ * @template T @param {(x: T, y: T) => T} product @param {T} one @param {T} p @param {number} n
+ * @returns {T}
+ */
+export function powerBy(product, one, p, n) {
+  let result = one;
   let base = p;
   for (let rest = n; rest > 0; rest = Math.floor(rest / 2)) {
-    if (rest % 2 === 1) result = times(result, base);
-    if (rest > 1) base = times(base, base);
+    if (rest % 2 === 1) result = product(result, base);
+    if (rest > 1) base = product(base, base);
   }
   return result;
 }
 
+/** p to the natural power n. @returns {Polynomial} */
+export const power = (/** @type {Polynomial} */ p, /** @type {number} */ n) =>
+  powerBy(times, constant(rational(1n)), p, n);
+
 /** The coefficient of xᵏ. */
 export const coefficient = (/** @type {Polynomial} */ p, /** @type {number} */ k) =>
   p[k] ?? rational(0n);
+
+/** p(x), by Horner's rule. */
+export const valueAt = (/** @type {Polynomial} */ p, /** @type {Rational} */ x) =>
+  p.reduceRight((sum, c) => add(mul(sum, x), c), rational(0n));

@@ -108,6 +108,45 @@ test("parentheses, products and powers: the expansion agrees at every point", ()
   }
 });
 
+// An equation with a parameter, checked by the line's own reading of the
+// same text with a number put for the parameter: at each value, the
+// polynomials in λ give the numbers the line reads there.
+test("a parameter: coefficients as polynomials in it, as the line reads each value", () => {
+  const rows = [
+    // text, its parameter's name, the degrees of α, β and γ in it, and the value first given
+    ["x² − 2λx + λ + 2 = 0", "λ", [0, 1, 1], 1n],
+    ["λx² + 5x + 10 = 0", "λ", [1, 0, 0], 1n],
+    ["(λ − 1)x² − 2λx + λ + 2 = 0", "λ", [1, 1, 1], 2n],
+    ["x² − λx + (λ² + λ − 1) = 0", "λ", [0, 1, 2], 1n],
+    ["(λ² − 3λ + 2)x² + x = 1", "λ", [2, 0, 0], 3n],
+    // Latin l and k, said back as λ and κ; μ and κ as typed.
+    ["lx^2 - (l+1)x + 1 = 0", "λ", [1, 1, 0], 1n],
+    ["k(x − 1)² = x", "κ", [1, 1, 1], 1n],
+    ["μx² − 2(μ − 1)x + μ/2 = 0", "μ", [1, 1, 1], 1n],
+  ];
+  for (const [text, name, degrees, first] of rows) {
+    const reading = readEquation(/** @type {string} */ (text));
+    assert.ok(reading.ok && reading.parameter, `${text}`);
+    const { parameter } = reading;
+    assert.equal(parameter.name, name, `${text}`);
+    assert.deepEqual(
+      [parameter.a, parameter.b, parameter.c].map((p) => p.length - 1),
+      degrees,
+      `${text}`,
+    );
+    assert.equal(parameter.value.n, first, `${text}: the first value given`);
+    for (const t of [-3n, 0n, 2n, 7n]) {
+      const put = /** @type {string} */ (text).replace(/[λμκlk]/g, `(${t})`);
+      const at = readEquation(/** @type {string} */ (text), rational(t));
+      assert.ok(at.ok);
+      assert.equal(abc(put), [at.a, at.b, at.c].map(textOf).join(", "), `${text} at ${t}`);
+    }
+  }
+  // A parameter that cancels leaves an equation with numbers.
+  const cancelled = readEquation("λx − λx + x² = 1");
+  assert.ok(cancelled.ok && !cancelled.parameter);
+});
+
 test("what is refused: one sentence, pointing at the place", () => {
   // Each row: the text, the marked part, and words the sentence holds.
   const rows = [
@@ -129,6 +168,13 @@ test("what is refused: one sentence, pointing at the place", () => {
     ["x = 1 = 2", "=", "δεύτερο «=»"],
     // The sum and the product of two numbers are numbers.
     ["S = x, P = 2", "x", "χωρίς x"],
+    ["S = λ, P = 2", "λ", "χωρίς x ή παράμετρο"],
+    // One parameter, never in a denominator.
+    ["λx² + μx = 1", "μ", "ήδη την παράμετρο λ"],
+    ["lx² + kx = 1", "k", "ήδη την παράμετρο λ"],
+    ["x²/λ = 1", "λ", "πρέπει λ ≠ 0"],
+    ["x/(λ − 1) + 1 = 0", "(λ − 1)", "πρέπει λ − 1 ≠ 0"],
+    ["λx³ + x = 0", "λx³", "μεγαλύτερου του 2"],
     ["S = 5, P = 6 7", "7", "Δύο αριθμοί στη σειρά"],
     ["S = 5, P = 6 = 0", "=", "δεύτερο «=»"],
     ["S = 5 P = 6", "S = 5 P = 6", "χωρίζονται με κόμμα ή με «;»"],
