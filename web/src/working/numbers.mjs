@@ -12,7 +12,8 @@ import {
   sign,
   withoutTrailingZeros,
 } from "../exact/rational.mjs";
-import { frac, i, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
+import { superscriptOf } from "../equation/equation.mjs";
+import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
 
@@ -249,3 +250,7 @@ const isZeroText = (/** @type {string} */ text) =>
 /** The equation: the expression = 0. */
 export const equationFormula = (/** @type {{ a: string, b: string, c: string }} */ texts) =>
   row(expressionFormula(texts), o("="), n("0"));
+
+/** A formula in a sentence, its powers raised as on paper: −10⁵. */
+export const sentenceText = (/** @type {Formula} */ f) =>
+  linearText(f).replace(/\^\(?(−?[0-9]+)\)?/g, (_, power) => superscriptOf(power));

@@ -112,7 +112,7 @@ export const plusInfinity = row(o("+"), i("∞"));
  * @param {Signs} signs @param {Relation} relation @returns {Formula[]}
  */
 export function solutionOf(signs, relation) {
-  const { points, pairs } = signs;
+  const { points } = signs;
   const runs = solutionRuns(signs, relation);
   const whole = (/** @type {typeof runs[number]} */ r) => r.from === -1 && r.to === points.length;
   if (runs.length === 0) return [words("αδύνατη στο ℝ")];
@@ -131,6 +131,15 @@ export function solutionOf(signs, relation) {
   ) {
     return [words("αληθεύει για κάθε"), i("x"), o("≠"), points[0]];
   }
+  return [i("x"), o("∈"), ...unionOf(signs, runs)];
+}
+
+/**
+ * The runs of the line as a union of intervals and points, as the book
+ * writes a set: (−∞, 1) ∪ (1, 2] ∪ {3}.
+ * @param {Signs} signs @param {ReturnType<typeof solutionRuns>} runs @returns {Formula[]}
+ */
+export function unionOf({ points, pairs }, runs) {
   const end = (/** @type {number} */ at) =>
     at < 0 ? minusInfinity : at >= points.length ? plusInfinity : pairs[at];
   const intervals = runs.map((r) =>
@@ -147,11 +156,7 @@ export function solutionOf(signs, relation) {
           { intent: `${intervalKind(r.fromClosed, r.toClosed)}($from,$to)` },
         ),
   );
-  return [
-    i("x"),
-    o("∈"),
-    ...intervals.flatMap((interval, at) => (at ? [o("∪"), interval] : [interval])),
-  ];
+  return intervals.flatMap((interval, at) => (at ? [o("∪"), interval] : [interval]));
 }
 
 /**

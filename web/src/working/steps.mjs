@@ -34,21 +34,27 @@ import {
   numberOf,
   squared,
   rootName,
+  sentenceText,
   surdOf,
 } from "./numbers.mjs";
 
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /**
- * @typedef {{ text: string, formulas: Formula[], table?: SignTable, folded?: boolean }} Step
+ * @typedef {{ text: string, formulas: Formula[], table?: SignTable, cases?: CasesTable,
+ *   folded?: boolean }} Step
  * a sentence, and the formulas (or the table) it introduces; `folded`, a
  * step kept closed under its sentence until the reader opens it
- * @typedef {{ signs: import("./signs.mjs").Signs }} SignTable
+ * @typedef {{ signs: import("./signs.mjs").Signs, variable?: string, expression?: string }} SignTable
+ * the sign of an expression (f(x) unless named) along a variable's line (x unless named)
+ * @typedef {{ head: string[], rows: (Formula | string)[][] }} CasesTable
+ * a table of cases: its columns' headers, and rows of formulas and words
  */
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
  *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale, shown?: string,
  *   factors?: Rational[][], decimal?: boolean,
- *   sumProduct?: { s: Rational, p: Rational } }} Equation
+ *   sumProduct?: { s: Rational, p: Rational },
+ *   parameter?: import("../equation/equation.mjs").Parameter }} Equation
  * the coefficients as typed and as rationals, and the equation solved
  * exactly; where they were divided by a common factor first, `texts` and
  * the rationals are those divided, and `scale` tells by what; `shown`, the
@@ -56,7 +62,8 @@ import {
  * working out (parentheses, powers of numbers); `factors`, where the line
  * was a product of first-degree factors equal to 0, each as [c₀, c₁];
  * `decimal`, whether its values are written as decimals where they end
- * (the coefficients were decimals), else as fractions
+ * (the coefficients were decimals), else as fractions; `parameter`, where
+ * the line had one, and a, b and c are the equation at its value
  * @typedef {{ texts: { a: string, b: string, c: string }, power: number, factor: bigint }} Scale
  * the coefficients as typed, divided by factor·10^power
  * @typedef {Equation & { exact: import("./roots.mjs").Parabola }} ParabolaEquation
@@ -79,13 +86,18 @@ function typed(e) {
   const given = e.sumProduct
     ? `Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες της εξίσωσης x² − Sx + P = 0· εδώ S = ${linearText(numberOf(e.sumProduct.s, e.decimal))} και P = ${linearText(numberOf(e.sumProduct.p, e.decimal))}, οπότε λύνουμε την εξίσωση ${named}:`
     : null;
+  const value = e.parameter
+    ? `Για ${e.parameter.name} = ${linearText(numberOf(e.parameter.value, e.decimal))}, την τιμή που δίνεται στο πρόγραμμα, η εξίσωση γίνεται ${named}:`
+    : null;
   const text = given
     ? given
-    : e.factors && e.shown
-      ? `Και με τον γενικό τρόπο: κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
-      : e.shown
-        ? `Έχουμε την εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
-        : firstStep;
+    : value
+      ? value
+      : e.factors && e.shown
+        ? `Και με τον γενικό τρόπο: κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
+        : e.shown
+          ? `Έχουμε την εξίσωση ${e.shown}. Κάνουμε τις πράξεις και τη φέρνουμε στη μορφή αx² + βx + γ = 0 ${named}:`
+          : firstStep;
   const texts = typedTexts(e);
   return { text, formulas: [equationFormula(texts), coefficientsFormula(texts)] };
 }
@@ -107,10 +119,6 @@ export function scaleFormula(/** @type {{ power: number, factor: bigint }} */ { 
   if (power === 0) return n(String(factor));
   return factor === 1n ? ten : row(n(String(factor)), o("·"), ten);
 }
-
-/** A formula in a sentence, its powers raised as on paper: −10⁵. */
-const sentenceText = (/** @type {Formula} */ f) =>
-  linearText(f).replace(/\^\(?(−?[0-9]+)\)?/g, (_, power) => superscriptOf(power));
 
 /** factor·10^power in a sentence, its power raised as on paper: 25·10⁻³¹¹. */
 function scaleText(/** @type {Scale} */ { power, factor }) {

@@ -40,6 +40,7 @@ import { bookName, bookText, notesOf, plain } from "./notes.mjs";
 import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./numbers.mjs";
 import { exactRoots } from "./roots.mjs";
 import { firstStep, stepsOf } from "./steps.mjs";
+import { parameterSteps } from "./parameter.mjs";
 import { vietaOf } from "./sum-product.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
@@ -54,20 +55,24 @@ import { vietaOf } from "./sum-product.mjs";
  * @param {import("../values/values.mjs").Solution} solution what values.mjs's solutionOf gives
  * @param {(x: number) => string} format a real in the program's text form
  * @param {{ a: Rational, b: Rational, c: Rational, shown?: string, worked?: boolean,
- *   factors?: Rational[][], sumProduct?: { s: Rational, p: Rational } }} [written]
+ *   factors?: Rational[][], sumProduct?: { s: Rational, p: Rational },
+ *   parameter?: import("../equation/equation.mjs").Parameter }} [written]
  *   the coefficients as the equation's line wrote them, exactly, where the
  *   program was given them as lines (1/3 as 0.3333333333333333), and the
  *   equation as typed, where bringing it to a·x² + b·x + c = 0 took working out
  * @returns {{ steps: Step[], notes: Note[], exact: boolean, values: any }}
  */
 export function workingOf(solution, format, written) {
+  // An equation with a parameter is discussed first; what follows is its working at one value.
+  const discussion = written?.parameter ? parameterSteps(written.parameter) : [];
   const coefficients = coefficientsOf(solution, written);
   if (coefficients === "not finite" || coefficients === "too big") {
     // A fraction written on the line is given to the program as its double.
     const held = written
       ? heldNotes({ solution, ...written, texts: writtenTexts(written) }, format, false)
       : [];
-    return decimalWorking(solution, coefficients, held);
+    const own = decimalWorking(solution, coefficients, held);
+    return { ...own, steps: [...discussion, ...own.steps] };
   }
   const { texts, a, b, c, scale } = coefficients;
   // Decimals typed give decimals in the working, where they end; else fractions.
@@ -86,6 +91,7 @@ export function workingOf(solution, format, written) {
     ...(written?.worked && written.shown ? { shown: written.shown } : {}),
     ...(written?.factors && !scale ? { factors: written.factors } : {}),
     ...(written?.sumProduct ? { sumProduct: written.sumProduct } : {}),
+    ...(written?.parameter ? { parameter: written.parameter } : {}),
   };
   const values = {
     a,
@@ -106,7 +112,8 @@ export function workingOf(solution, format, written) {
   };
   const held = written ? heldNotes(worked, format) : [];
   const notes = notesOf(scale ? undivided(worked, scale) : worked);
-  return { steps: stepsOf(worked), notes: [...held.map(plain), ...notes], exact: true, values };
+  const steps = [...discussion, ...stepsOf(worked)];
+  return { steps, notes: [...held.map(plain), ...notes], exact: true, values };
 }
 
 /**
@@ -358,6 +365,9 @@ export function renderWorking(document, working, room = 0) {
       } else if (!fits(widthOf(formula))) box.classList.add("tight");
       holder.append(box);
     }
+    if (step.cases) {
+      item.append(scrollBox(document, label, casesTableOf(document, step.cases)));
+    }
     if (step.table) {
       const { table } = step;
       const line = signTableOf(document, table);
@@ -440,18 +450,23 @@ function mathOf(
  */
 function signTableOf(
   /** @type {Document} */ document,
-  /** @type {import("./steps.mjs").SignTable} */ { signs },
+  /** @type {import("./steps.mjs").SignTable} */ table,
   across = true,
 ) {
-  const table = document.createElement("table");
-  table.className = across ? "sign-table" : "sign-table down";
+  const { signs } = table;
+  const element = document.createElement("table");
+  element.className = across ? "sign-table" : "sign-table down";
   const variable = (/** @type {string} */ name) => {
     const v = document.createElement("var");
     v.textContent = name;
     return v;
   };
   // The headers are HTML text: a header that is only MathML reads as empty to some checkers.
-  const headers = [[variable("x")], [variable("f"), "(", variable("x"), ")"]];
+  const along = table.variable ?? "x";
+  const headers = [
+    [variable(along)],
+    table.expression ? [variable(table.expression)] : [variable("f"), "(", variable(along), ")"],
+  ];
   // Values and signs alternate: each sign stands between the values it holds for.
   const { points } = signs;
   const ends = [minusInfinity, ...points, plusInfinity];
@@ -473,19 +488,45 @@ function signTableOf(
   };
   if (across) {
     lines.forEach((cells, k) => {
-      const tr = table.insertRow();
+      const tr = element.insertRow();
       header(tr, headers[k]);
       cells.forEach((cell) => addCell(tr, cell));
     });
-    return table;
+    return element;
   }
-  const top = table.insertRow();
+  const top = element.insertRow();
   headers.forEach((text) => header(top, text, "col"));
   lines[0].forEach((_, k) => {
-    const tr = table.insertRow();
+    const tr = element.insertRow();
     lines.forEach((cells) => addCell(tr, cells[k]));
   });
-  return table;
+  return element;
+}
+
+/**
+ * A table of cases: a header per column, and in each row its formulas as
+ * MathML and its words as text, which wrap on a narrow screen.
+ */
+function casesTableOf(
+  /** @type {Document} */ document,
+  /** @type {import("./steps.mjs").CasesTable} */ { head, rows },
+) {
+  const element = document.createElement("table");
+  element.className = "cases-table";
+  const top = element.createTHead().insertRow();
+  for (const text of head) {
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = text;
+    top.append(th);
+  }
+  const body = element.createTBody();
+  for (const cells of rows) {
+    const tr = body.insertRow();
+    for (const cell of cells)
+      tr.insertCell().append(typeof cell === "string" ? cell : mathOf(document, cell));
+  }
+  return element;
 }
 
 // ---- Fitting the width ----

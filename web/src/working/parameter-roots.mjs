@@ -1,0 +1,166 @@
+// @ts-check
+// The real roots of a polynomial in the parameter λ with rational
+// coefficients, exactly, and its sign between them: what the discussion of
+// an equation with a parameter signs (α(λ) and Δ(λ)). A polynomial is taken
+// where it is of degree two at most, or where its rational roots, divided
+// out, leave a factor of degree two at most; past that, null.
+import { compareSurd } from "../exact/doubles.mjs";
+import { add, div, gcd, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { sqrtRational } from "../exact/square-roots.mjs";
+import { coefficient, degree, valueAt } from "../equation/polynomial.mjs";
+
+/** @typedef {import("../exact/rational.mjs").Rational} Rational */
+/** @typedef {import("../exact/rational.mjs").Surd} Surd */
+/** @typedef {import("../equation/polynomial.mjs").Polynomial} Polynomial */
+/**
+ * @typedef {{ value: Surd, multiplicity: number }} Root
+ * a real root p + q·√r (q = 0 for a rational one), as often as it is one
+ * @typedef {{ roots: Root[], signs: (1 | -1)[], lead: Rational }} RootsAndSigns
+ * the distinct real roots in increasing order and the sign on each open
+ * interval between them (one more than the roots)
+ */
+
+/** The degree past which the rational roots are not searched for. */
+export const mostDegree = 4;
+// The rational roots' candidates p/q are searched by trial division of the
+// first and last integer coefficients, so each is kept within a double's
+// integers.
+const mostTried = 2 ** 53;
+
+const zero = rational(0n);
+
+/** A rational root as a surd with no square root. @returns {Surd} */
+const rationalRoot = (/** @type {Rational} */ x) => ({ p: x, q: zero, r: 1n });
+
+/** p(x)/(x − root), by Horner's rule, for a root of p. @returns {Polynomial} */
+function dividedByRoot(/** @type {Polynomial} */ p, /** @type {Rational} */ root) {
+  const quotient = [];
+  let carry = zero;
+  for (let k = p.length - 1; k >= 1; k -= 1) {
+    carry = add(mul(carry, root), p[k]);
+    quotient.unshift(carry);
+  }
+  return quotient;
+}
+
+/** The divisors of a positive integer below `mostTried`, by trial. */
+function divisorsOf(/** @type {bigint} */ n) {
+  const m = Number(n);
+  const small = [];
+  const large = [];
+  for (let d = 1; d * d <= m; d += 1) {
+    if (m % d !== 0) continue;
+    small.push(BigInt(d));
+    if (d * d !== m) large.unshift(BigInt(m / d));
+  }
+  return [...small, ...large];
+}
+
+/** One rational root of p (of degree one at least, p(0) ≠ 0), or null. */
+function rationalRootOf(/** @type {Polynomial} */ p) {
+  // Over one common denominator, the coefficients are integers.
+  const common = p.reduce((l, c) => (l * c.d) / gcd(l, c.d), 1n);
+  const integers = p.map((c) => (c.n * common) / c.d);
+  const [last, first] = [integers[0], integers[integers.length - 1]].map((x) => (x < 0n ? -x : x));
+  if (last >= BigInt(mostTried) || first >= BigInt(mostTried)) return null;
+  for (const top of divisorsOf(last)) {
+    for (const bottom of divisorsOf(first)) {
+      for (const candidate of [rational(top, bottom), rational(-top, bottom)]) {
+        if (isZero(valueAt(p, candidate))) return candidate;
+      }
+    }
+  }
+  return null;
+}
+
+/**
+ * The real roots of a·λ² + b·λ + c (a ≠ 0), with how often each is one:
+ * −b/(2a) twice, p ∓ q√r, or none.
+ * @returns {Root[]}
+ */
+function quadraticRoots(
+  /** @type {Rational} */ a,
+  /** @type {Rational} */ b,
+  /** @type {Rational} */ c,
+) {
+  const d = sub(mul(b, b), mul(mul(rational(4n), a), c));
+  const p = div(neg(b), mul(rational(2n), a));
+  if (sign(d) < 0) return [];
+  if (isZero(d)) return [{ value: rationalRoot(p), multiplicity: 2 }];
+  const { q: rootQ, r } = sqrtRational(d);
+  const q = div(rootQ, mul(rational(2n), a));
+  // The smaller first: p − |q|√r.
+  const magnitude = sign(q) < 0 ? neg(q) : q;
+  if (r === 1n) {
+    return [sub(p, magnitude), add(p, magnitude)].map((x) => ({
+      value: rationalRoot(x),
+      multiplicity: 1,
+    }));
+  }
+  return [neg(magnitude), magnitude].map((x) => ({ value: { p, q: x, r }, multiplicity: 1 }));
+}
+
+/**
+ * The sign of x − y, for the roots found here: rationals, or a surd and a
+ * rational, or a surd and its conjugate.
+ */
+export function compare(/** @type {Surd} */ x, /** @type {Surd} */ y) {
+  if (isZero(y.q)) return compareSurd(x, y.p);
+  if (isZero(x.q)) return -compareSurd(y, x.p);
+  // Two conjugates p ± q√r, or the same surd.
+  return sign(sub(x.q, y.q));
+}
+
+/**
+ * The real roots of p and its sign between them; null where p is past what
+ * is taken here. The zero polynomial has no sign, and is null too.
+ * @returns {RootsAndSigns | null}
+ */
+export function rootsAndSigns(/** @type {Polynomial} */ p) {
+  if (degree(p) < 0) return null;
+  /** @type {Root[]} */
+  const found = [];
+  let rest = p;
+  // x = 0 as often as it divides p, then the other rational roots.
+  while (degree(rest) > 0 && isZero(rest[0])) {
+    found.push({ value: rationalRoot(zero), multiplicity: 1 });
+    rest = rest.slice(1);
+  }
+  while (degree(rest) > 2) {
+    if (degree(rest) > mostDegree) return null;
+    const root = rationalRootOf(rest);
+    if (root === null) return null;
+    found.push({ value: rationalRoot(root), multiplicity: 1 });
+    rest = dividedByRoot(rest, root);
+  }
+  if (degree(rest) === 1)
+    found.push({ value: rationalRoot(div(neg(rest[0]), rest[1])), multiplicity: 1 });
+  if (degree(rest) === 2) found.push(...quadraticRoots(rest[2], rest[1], rest[0]));
+  const roots = merged(found);
+  const lead = coefficient(p, degree(p));
+  // Right of every root, the sign of the leading coefficient; each root of
+  // odd multiplicity changes it.
+  /** @type {(1 | -1)[]} */
+  const signs = [sign(lead) > 0 ? 1 : -1];
+  for (let k = roots.length - 1; k >= 0; k -= 1) {
+    signs.unshift(roots[k].multiplicity % 2 === 1 ? /** @type {1 | -1} */ (-signs[0]) : signs[0]);
+  }
+  return { roots, signs, lead };
+}
+
+/** The roots in increasing order, each once with its multiplicity. @returns {Root[]} */
+function merged(/** @type {Root[]} */ found) {
+  const sorted = [...found].sort((x, y) => compare(x.value, y.value));
+  /** @type {Root[]} */
+  const roots = [];
+  for (const root of sorted) {
+    const last = roots[roots.length - 1];
+    if (last && compare(last.value, root.value) === 0) last.multiplicity += root.multiplicity;
+    else roots.push({ ...root });
+  }
+  return roots;
+}
+
+/** The sign of p at a rational λ. */
+export const signAt = (/** @type {Polynomial} */ p, /** @type {Rational} */ x) =>
+  sign(valueAt(p, x));

@@ -1,0 +1,222 @@
+// The discussion of an equation with a parameter, held to the test's own
+// arithmetic: every row of its table of cases is read as a student reads
+// it (a set of λ, and what the equation has there), and at rational λ
+// inside and at the ends of each set, the equation with that number put
+// for λ is solved here, with fractions of the test's own.
+//   node --test web/test/unit/parameter.test.mjs
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { readEquation } from "../../src/equation/equation.mjs";
+import { linearText } from "../../src/working/formula.mjs";
+import { parameterSteps } from "../../src/working/parameter.mjs";
+import { beyondDiscussion, parametric } from "../fixtures/parametric.mjs";
+
+/** @typedef {{ n: bigint, d: bigint }} Fraction */
+const gcd = (/** @type {bigint} */ a, /** @type {bigint} */ b) => {
+  let [x, y] = [a < 0n ? -a : a, b < 0n ? -b : b];
+  while (y) [x, y] = [y, x % y];
+  return x;
+};
+/** @returns {Fraction} */
+const fraction = (/** @type {bigint} */ n, d = 1n) => {
+  const g = gcd(n, d) || 1n;
+  return d < 0n ? { n: -n / g, d: -d / g } : { n: n / g, d: d / g };
+};
+const minus = (/** @type {Fraction} */ x, /** @type {Fraction} */ y) =>
+  fraction(x.n * y.d - y.n * x.d, x.d * y.d);
+const times = (/** @type {Fraction} */ x, /** @type {Fraction} */ y) =>
+  fraction(x.n * y.n, x.d * y.d);
+const over = (/** @type {Fraction} */ x, /** @type {Fraction} */ y) =>
+  fraction(x.n * y.d, x.d * y.n);
+const sign = (/** @type {Fraction} */ x) => (x.n > 0n ? 1 : x.n < 0n ? -1 : 0);
+const float = (/** @type {Fraction} */ x) => Number(x.n) / Number(x.d);
+
+/** A value as the table writes it: exact where rational, else approximately. */
+function valueOf(/** @type {string} */ text) {
+  const rational = /^(−?)(\d+)(?:\/(\d+))?$/.exec(text);
+  if (rational) {
+    const [, negative, top, bottom = "1"] = rational;
+    return { exact: fraction(BigInt(negative ? `-${top}` : top), BigInt(bottom)) };
+  }
+  const js = text
+    .replace(/−/g, "-")
+    .replace(/(\d)√/g, "$1*√")
+    .replace(/√(\d+)/g, "Math.sqrt($1)");
+  return { approximate: Number(new Function(`return ${js};`)()) };
+}
+
+/** x − value at a rational x: its sign, or null too near an irrational value to tell by floats. */
+function against(/** @type {Fraction} */ x, /** @type {string} */ text) {
+  const value = valueOf(text);
+  if (value.exact) return sign(minus(x, value.exact));
+  const gap = float(x) - value.approximate;
+  return Math.abs(gap) < 1e-9 ? null : Math.sign(gap);
+}
+
+/** Whether a set of λ as the table writes it holds x: true, false, or null (too near to tell). */
+function holds(/** @type {string} */ set, /** @type {Fraction} */ x) {
+  const [, relation, rest] = /** @type {RegExpExecArray} */ (/^. ([=≠∈]) (.*)$/u.exec(set));
+  const at = (/** @type {string} */ text) => against(x, text);
+  if (relation === "=") return at(rest) === null ? null : at(rest) === 0;
+  if (relation === "≠") return at(rest) === null ? null : at(rest) !== 0;
+  if (rest === "ℝ") return true;
+  const without = /^ℝ − \{(.*)\}$/.exec(rest);
+  if (without) {
+    const each = without[1].split(", ").map(at);
+    return each.includes(null) ? null : !each.includes(0);
+  }
+  const results = rest.split(" ∪ ").map((interval) => {
+    const [, open, from, to, close] = /** @type {RegExpExecArray} */ (
+      /^([([])(.*), (.*)([)\]])$/.exec(interval)
+    );
+    const left = from === "−∞" ? 1 : at(from);
+    const right = to === "+∞" ? -1 : at(to);
+    if (left === null || right === null) return null;
+    return (
+      (left > 0 || (left === 0 && open === "[")) && (right < 0 || (right === 0 && close === "]"))
+    );
+  });
+  return results.includes(null) ? null : results.includes(true);
+}
+
+/**
+ * The equation at λ = x, solved here: its a, b, c from the line with the
+ * number put for the parameter, then the case and the roots the table names.
+ */
+function solvedAt(/** @type {string} */ text, /** @type {Fraction} */ x) {
+  const put = text.replace(/[λμκlk]/g, `(${x.n}/${x.d})`);
+  const reading = readEquation(put);
+  assert.ok(reading.ok && !reading.parameter, put);
+  const [a, b, c] = [reading.a, reading.b, reading.c].map((r) => fraction(r.n, r.d));
+  if (sign(a) === 0) {
+    if (sign(b) === 0) return { kind: sign(c) === 0 ? "identity" : "impossible" };
+    return { kind: "linear", root: over(fraction(-c.n, c.d), b) };
+  }
+  const d = minus(times(b, b), times(times(fraction(4n), a), c));
+  const root = over(fraction(-b.n, b.d), times(fraction(2n), a));
+  return sign(d) > 0 ? { kind: "two" } : sign(d) < 0 ? { kind: "none" } : { kind: "double", root };
+}
+
+/**
+ * A root as the table writes it, at λ = x: a rational, or an expression in
+ * λ (x = λ where Δ = 0 for every λ), read by the line as x = it.
+ */
+function rootAt(/** @type {string} */ text, /** @type {Fraction} */ x) {
+  const reading = readEquation(`x = ${text.replace(/[λμκ]/g, `(${x.n}/${x.d})`)}`);
+  assert.ok(reading.ok, text);
+  return over(fraction(-reading.c.n, reading.c.d), fraction(reading.b.n, reading.b.d));
+}
+
+/** What a row says the equation has: its kind, and the root it names. */
+function claimOf(/** @type {string} */ words) {
+  const root = /x = (.*)$/.exec(words)?.[1];
+  if (words === "δύο ρίζες πραγματικές και άνισες") return { kind: "two" };
+  if (words === "αδύνατη στο ℝ") return { kind: "none" };
+  if (words.startsWith("διπλή ρίζα")) return { kind: "double", root };
+  if (words.startsWith("πρώτου βαθμού")) return { kind: "linear", root };
+  if (words.startsWith("ταυτότητα")) return { kind: "identity" };
+  if (words === "αδύνατη") return { kind: "impossible" };
+  throw new Error(`a row that says ${words}`);
+}
+
+/** The table of cases of the discussion, each row as its texts. */
+function casesOf(/** @type {string} */ text) {
+  const reading = readEquation(text);
+  assert.ok(reading.ok && reading.parameter, text);
+  const steps = parameterSteps(reading.parameter);
+  const cases = steps.find((step) => step.cases)?.cases;
+  assert.ok(cases, `${text}: a table of cases`);
+  return cases.rows.map((cells) =>
+    cells.map((cell) => (typeof cell === "string" ? cell : linearText(cell).trim())),
+  );
+}
+
+/** Rational λ to try: every rational end of a set, beside it, and a spread of others. */
+function samplesFor(/** @type {string[][]} */ rows) {
+  /** @type {Fraction[]} */
+  const samples = [];
+  for (const [set] of rows) {
+    for (const end of set.match(/−?\d+(?:\/\d+)?(?![\d√/])/g) ?? []) {
+      const value = valueOf(end).exact;
+      if (!value) continue;
+      samples.push(value, minus(value, fraction(1n, 1000n)), minus(value, fraction(-1n, 1000n)));
+    }
+  }
+  let seed = 12345n;
+  for (let k = 0; k < 60; k += 1) {
+    seed = (seed * 1103515245n + 12345n) % 2147483648n;
+    samples.push(fraction((seed % 241n) - 120n, (seed % 7n) + 1n));
+  }
+  return samples;
+}
+
+test("every case of every discussion holds at rational λ inside it and at its ends", () => {
+  for (const text of parametric) {
+    const rows = casesOf(text);
+    for (const x of samplesFor(rows)) {
+      const within = rows.filter(([set]) => holds(set, x));
+      if (rows.some(([set]) => holds(set, x) === null)) continue;
+      assert.equal(within.length, 1, `${text}: λ = ${x.n}/${x.d} is in one row: ${within}`);
+      const [[, , words]] = within;
+      const claim = claimOf(words);
+      const solved = solvedAt(text, x);
+      assert.equal(solved.kind, claim.kind, `${text} at λ = ${x.n}/${x.d}: ${words}`);
+      if (claim.root !== undefined && solved.root) {
+        const root = rootAt(claim.root, x);
+        assert.equal(sign(minus(solved.root, root)), 0, `${text} at λ = ${x.n}/${x.d}: ${words}`);
+      }
+    }
+  }
+});
+
+// At an irrational λ no number can be put in; the double root is held to the
+// equation's own at a rational a billionth away.
+test("a double root at an irrational λ is the root there", () => {
+  for (const text of ["x² − λx + 2 = 0", "x² + 2x + λ² − 2λ = 0"]) {
+    for (const [set, , words] of casesOf(text).filter(([, c]) => c === "Δ = 0")) {
+      const at = /** @type {number} */ (valueOf(set.slice(4)).approximate);
+      const near = fraction(BigInt(Math.round(at * 1e9)), 1000000000n);
+      const reading = readEquation(text.replace(/λ/g, `(${near.n}/${near.d})`));
+      assert.ok(reading.ok);
+      const root = -float(reading.b) / (2 * float(reading.a));
+      const stated = valueOf(/** @type {string} */ (claimOf(words).root));
+      const value = stated.exact ? float(stated.exact) : /** @type {number} */ (stated.approximate);
+      assert.ok(Math.abs(root - value) < 1e-6, `${text}: ${words}, and ${root} at λ ≈ ${at}`);
+    }
+  }
+});
+
+test("the discussion as the board shows it, for the book's first forms", () => {
+  assert.deepEqual(casesOf("(λ − 1)x² − 2λx + λ + 2 = 0"), [
+    ["λ = 1", "α = 0", "πρώτου βαθμού, με ρίζα x = 3/2"],
+    ["λ ∈ (−∞, 1) ∪ (1, 2)", "Δ > 0", "δύο ρίζες πραγματικές και άνισες"],
+    ["λ = 2", "Δ = 0", "διπλή ρίζα x = 2"],
+    ["λ ∈ (2, +∞)", "Δ < 0", "αδύνατη στο ℝ"],
+  ]);
+  assert.deepEqual(casesOf("(λ² − 1)x² + 2(λ + 1)x + 1 = 0"), [
+    ["λ = −1", "α = 0", "αδύνατη"],
+    ["λ = 1", "α = 0", "πρώτου βαθμού, με ρίζα x = −1/4"],
+    ["λ ∈ (−1, 1) ∪ (1, +∞)", "Δ > 0", "δύο ρίζες πραγματικές και άνισες"],
+    ["λ ∈ (−∞, −1)", "Δ < 0", "αδύνατη στο ℝ"],
+  ]);
+  const reading = readEquation("(λ − 1)x² − 2λx + λ + 2 = 0");
+  assert.ok(reading.ok && reading.parameter);
+  const chain = parameterSteps(reading.parameter)
+    .flatMap((step) => step.formulas)
+    .map((f) => linearText(f).trim())
+    .find((line) => line.startsWith("Δ ="));
+  assert.equal(chain, "Δ = β² − 4αγ = (−2λ)² − 4(λ − 1)(λ + 2) = 4λ² − 4(λ² + λ − 2) = −4λ + 8");
+});
+
+test("past what the discussion takes: one sentence, and nothing marked as solved", () => {
+  for (const [text, what] of beyondDiscussion) {
+    const reading = readEquation(text);
+    assert.ok(reading.ok && reading.parameter, text);
+    const steps = parameterSteps(reading.parameter);
+    const last = steps[steps.length - 1];
+    assert.match(last.text, /^Η διερεύνηση εδώ δεν γίνεται/, text);
+    assert.ok(last.text.includes(what), `${text}: ${last.text}`);
+    assert.ok(!steps.some((step) => step.cases || step.table), text);
+  }
+});
