@@ -8,11 +8,13 @@ import { exploreControls } from "../plot/explore.mjs";
 import { drawPicture, followWidth, showPicture } from "../plot/picture.mjs";
 import { formatterOf, solutionOf } from "../values/values.mjs";
 import { fitWorking, followWorkingWidth, renderWorking, workingOf } from "../working/working.mjs";
+import { parameterControl } from "./parameter-control.mjs";
 import { warmRedraw } from "./warm.mjs";
 
 const features = {
   equationForm,
   exploreControls,
+  parameterControl,
   drawPicture,
   followWidth,
   showPicture,

@@ -106,10 +106,11 @@ function tell(parts, message) {
  * After a run that reached the report: the picture, the sliders at its
  * coefficients, and the working.
  * @param {Parts} parts @param {State} state @param {Features} f the later script's features
- * @param {(given: string[], values: number[]) => void} slidersAt
+ * @param {{ slidersAt: (given: string[], values: number[]) => void,
+ *   parameterAt: ReturnType<Features["parameterControl"]> }} controls the sliders, set after the run
  * @param {import("../values/values.mjs").ProgramExports} exports @param {boolean} keep the window the reader chose
  */
-function drawRun(parts, state, f, slidersAt, exports, keep) {
+function drawRun(parts, state, f, { slidersAt, parameterAt }, exports, keep) {
   const given = state.console.given;
   const solution = f.solutionOf(exports, given.slice(0, 3));
   if (solution === null) return;
@@ -126,6 +127,7 @@ function drawRun(parts, state, f, slidersAt, exports, keep) {
   const exactKind = worked?.exact ? worked.values.kind : null;
   f.showPicture(parts.picture, state.picture, { solution, format, view, span: null, exactKind });
   slidersAt(given, [solution.a, solution.b, solution.c]);
+  parameterAt(state.fromEquation, worked?.exact ? worked.values.kind : null, solution.kind);
   if (worked !== null) {
     // Laid out ahead for the room it has, by estimate (the room read with
     // the working shown empty, a small layout), then measured once the frame
@@ -168,7 +170,7 @@ function endRun(parts, state, status, keep) {
   // Status 1: a coefficient is not a number (the page's input never ends).
   parts.actions.mend.hidden = status !== 1;
   const given = state.console.given.slice(0, 3);
-  const hash = hashOfRun(given, state.fromEquation?.text ?? null);
+  const hash = hashOfRun(given, state.fromEquation?.text ?? null, state.fromEquation?.at ?? null);
   history.replaceState(null, "", hash ?? location.pathname + location.search);
   parts.link.copy.hidden = hash === null;
   parts.actions.actions.hidden = false;
@@ -181,10 +183,12 @@ function endRun(parts, state, status, keep) {
  * and zoom under the picture, which run the program again for their lines.
  * @param {Parts} parts @param {State} state @param {Promise<Features>} later
  * @param {(lines: string[]) => void} runAgain
+ * @param {(at: string) => void} runAt the run's equation again, its parameter at a value
  */
-function afterRun(parts, state, later, runAgain) {
+function afterRun(parts, state, later, runAgain, runAt) {
   return later.then((f) => ({
     f,
+    parameterAt: f.parameterControl(document, runAt),
     slidersAt: f.exploreControls(document, {
       span: () => state.picture.drawn?.span ?? null,
       show: (span) => {
@@ -203,14 +207,26 @@ function afterRun(parts, state, later, runAgain) {
  * comes with the later script.
  * @param {Parts} parts @param {State} state
  * @param {{ later: Promise<Features>, need: () => void }} later
- * @param {{ follow: (lines: string[]) => void }} equationLine the «Εξίσωση»
- * line, which follows the lines of a run that did not come from it
+ * @param {{ follow: (lines: string[]) => void,
+ *   read: (text: string, at: string, take: (written: Written) => void) => void }} equationLine
+ * the «Εξίσωση» line, which follows the lines of a run that did not come
+ * from it, and reads its equation again at a parameter's value
  */
 function runs(parts, state, { later, need }, equationLine) {
-  const features = afterRun(parts, state, later, (lines) => {
-    solve(lines, null, true);
-    equationLine.follow(lines);
-  });
+  const features = afterRun(
+    parts,
+    state,
+    later,
+    (lines) => {
+      solve(lines, null, true);
+      equationLine.follow(lines);
+    },
+    (at) => {
+      const text = state.fromEquation?.text;
+      if (text !== undefined)
+        equationLine.read(text, at, (written) => solve(written.lines, written, true));
+    },
+  );
   // Its fault is told by the run that waits for it.
   features.catch(() => {});
 
@@ -235,8 +251,8 @@ function runs(parts, state, { later, need }, equationLine) {
       // Status 0: the report was written.
       if (status === 0) {
         need();
-        const { f, slidersAt } = await features;
-        drawRun(parts, state, f, slidersAt, exports(), keep);
+        const { f, slidersAt, parameterAt } = await features;
+        drawRun(parts, state, f, { slidersAt, parameterAt }, exports(), keep);
       }
       parts.console.view.dataset.exitStatus = String(status);
       setState(parts.console, "ended");
@@ -292,7 +308,7 @@ function runs(parts, state, { later, need }, equationLine) {
  * What a link opened with the page asks for: a run, or a sentence and no
  * run. An equation waits for the later script, which reads it.
  * @param {Parts} parts
- * @param {Promise<{ read: (text: string) => Written | null }>} equationLine
+ * @param {Promise<{ read: (text: string, at?: string) => Written | null }>} equationLine
  * @param {string} hash
  * @returns {Promise<Run>}
  */
@@ -313,7 +329,7 @@ async function linkedRequest(parts, equationLine, hash) {
     return { lines: linked.lines };
   }
   if (linked.kind !== "equation") return {};
-  const written = (await equationLine).read(linked.text);
+  const written = (await equationLine).read(linked.text, linked.at);
   return written === null ? {} : { lines: written.lines, line: written };
 }
 
@@ -424,6 +440,11 @@ function main() {
   );
   const { run, solve, startOver } = runs(parts, state, features, {
     follow: (lines) => withLine((line) => line.follow(lines)),
+    read: (text, at, take) =>
+      withLine((line) => {
+        const written = line.read(text, at);
+        if (written !== null) take(written);
+      }),
   });
   typing.startOver = startOver;
   // A new equation starts where the student writes one, over the last one

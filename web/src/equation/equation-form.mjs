@@ -4,10 +4,14 @@
 // copied and the place it points at marked, and the place selected in the
 // input; an equation submitted and read is handed to `solve`, which types
 // its coefficients into the program.
-import { equationTextOf, lineOf, readEquation } from "./equation.mjs";
+import { rationalOfText } from "../exact/rational.mjs";
+import { equationTextOf, lineOf, readEquation, textOf } from "./equation.mjs";
 
 /** @typedef {Extract<import("./equation.mjs").Reading, { ok: true }>} Equation */
-/** @typedef {{ text: string, equation: Equation, lines: string[] }} Written */
+/**
+ * @typedef {{ text: string, equation: Equation, lines: string[], at: string | null }} Written
+ * at: the parameter's value, as a link writes it, where the equation has one
+ */
 
 /**
  * @param {{ form: HTMLFormElement, input: HTMLInputElement, message: HTMLElement }} parts
@@ -39,9 +43,13 @@ export function equationForm({ form, input, message }, offered, solve) {
     input.setSelectionRange(reading.at, reading.end);
   };
 
-  /** Reads `text`: refuses it (null), or says what the program is given. */
-  const read = (/** @type {string} */ text) => {
-    const reading = readEquation(text);
+  /**
+   * Reads `text`, with its parameter at `at` (3/2, 0.5) where it has one:
+   * refuses it (null), or says what the program is given.
+   * @param {string} text @param {string} [at]
+   */
+  const read = (text, at) => {
+    const reading = readEquation(text, (at && rationalOfText(at)) || undefined);
     if (!reading.ok) {
       refuse(text, reading);
       return null;
@@ -50,8 +58,11 @@ export function equationForm({ form, input, message }, offered, solve) {
     input.removeAttribute("aria-invalid");
     const lines = [reading.a, reading.b, reading.c].map(lineOf);
     message.className = "equation-message";
-    message.textContent = [given(lines), ...reading.thousands].join(" ");
-    return { text, equation: reading, lines };
+    message.textContent = [given(lines, parameterOf(text, reading)), ...reading.thousands].join(
+      " ",
+    );
+    const value = reading.parameter ? textOf(reading.parameter.value) : null;
+    return { text, equation: reading, lines, at: value };
   };
 
   /**
@@ -101,6 +112,19 @@ export function equationForm({ form, input, message }, offered, solve) {
 /** The longest line offered: an equation as exercises print it, quoted whole. */
 const offeredLength = 200;
 
+/**
+ * The parameter an equation has, said back where it was typed as a Latin
+ * letter, and its value the program is given.
+ * @param {string} text @param {Equation} reading
+ */
+function parameterOf(text, { parameter }) {
+  if (!parameter) return "";
+  const { name, value } = parameter;
+  const latin = { λ: "l", κ: "k" }[name];
+  const typed = latin && text.includes(latin) ? ` (το ${latin} διαβάζεται ${name})` : "";
+  return `Η εξίσωση έχει την παράμετρο ${name}${typed}· για ${name} = ${textOf(value).replace(".", ",")}`;
+}
+
 /** What the program is given. */
-const given = (/** @type {string[]} */ lines) =>
-  `Στο πρόγραμμα δίνονται a = ${lines[0]}, b = ${lines[1]}, c = ${lines[2]}.`;
+const given = (/** @type {string[]} */ lines, before = "") =>
+  `${before ? `${before} σ` : "Σ"}το πρόγραμμα δίνονται a = ${lines[0]}, b = ${lines[1]}, c = ${lines[2]}.`;

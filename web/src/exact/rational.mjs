@@ -70,6 +70,20 @@ export function exactDecimal(/** @type {string} */ text) {
 }
 
 /**
+ * A rational as a link or a slider writes it: a decimal, or a fraction
+ * 3/2 or -1/3; null for anything else, a zero denominator and decimals past
+ * `mostDigits` included.
+ * @returns {Rational | null}
+ */
+export function rationalOfText(/** @type {string} */ text) {
+  const fraction = /^(-?[0-9]{1,40})\/([0-9]{1,40})$/.exec(text);
+  if (fraction)
+    return BigInt(fraction[2]) === 0n ? null : rational(BigInt(fraction[1]), BigInt(fraction[2]));
+  const decimal = /^[+-]?[0-9.]+$/.test(text) ? exactDecimal(text) : null;
+  return decimal === "too big" ? null : decimal;
+}
+
+/**
  * Digits without their zeros at the end, by a loop, not /0+$/, which tries
  * every run of zeros to the end: a coefficient may have millions of digits.
  */

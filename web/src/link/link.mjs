@@ -1,8 +1,9 @@
 // @ts-check
 // A link to an equation, in the address's hash: #a=1&b=-3&c=2, the three
 // lines as URLSearchParams writes them (each answers its prompt as if
-// typed), or #eq=2x^2-3x+1/2=0, the equation in one line. Pure: the page
-// reads the address and writes it.
+// typed), or #eq=2x^2-3x+1/2=0, the equation in one line, and where it has
+// a parameter, #eq=…&at=3/2, the parameter's value. Pure: the page reads the
+// address and writes it.
 import { coefficientNames as coefficients } from "../values/values.mjs";
 
 // A hash past this many characters is not taken, nor written.
@@ -10,7 +11,7 @@ export const linkLimit = 10000;
 
 /**
  * @typedef {{ kind: "none" } | { kind: "too long" } | { kind: "broken" }
- *   | { kind: "equation", text: string } | { kind: "lines", lines: string[] }} Linked
+ *   | { kind: "equation", text: string, at?: string } | { kind: "lines", lines: string[] }} Linked
  */
 
 /**
@@ -24,7 +25,10 @@ export function linkedRun(hash) {
   if (hash.length > linkLimit) return { kind: "too long" };
   const text = equationOfHash(hash);
   if (text === null) return { kind: "broken" };
-  if (text !== undefined) return { kind: "equation", text };
+  if (text !== undefined) {
+    const at = new URLSearchParams(hash.slice(1)).get("at");
+    return at === null ? { kind: "equation", text } : { kind: "equation", text, at };
+  }
   const values = new URLSearchParams(hash.slice(1));
   /** @type {string[]} */
   const lines = [];
@@ -58,13 +62,15 @@ export const hashOfEquation = (/** @type {string} */ text) =>
 
 /**
  * The hash of a run's three lines, or of the equation's line they came
- * from; null for a run without three lines, or one whose hash is too long.
- * @param {string[]} lines @param {string | null} equation
+ * from, with its parameter's value `at` where it has one; null for a run
+ * without three lines, or one whose hash is too long.
+ * @param {string[]} lines @param {string | null} equation @param {string | null} [at]
  */
-export function hashOfRun(lines, equation) {
+export function hashOfRun(lines, equation, at = null) {
+  const value = at === null ? "" : `&${new URLSearchParams({ at })}`;
   const hash =
     equation !== null
-      ? hashOfEquation(equation)
+      ? `${hashOfEquation(equation)}${value}`
       : `#${new URLSearchParams(lines.map((line, i) => [coefficients[i], line]))}`;
   return lines.length === 3 && hash.length <= linkLimit ? hash : null;
 }

@@ -436,13 +436,18 @@ function answer(e, found, excluded) {
   return steps;
 }
 
+/** Δ = β² − 4αγ, a polynomial in λ. */
+const discriminantOf = (
+  /** @type {{ a: Polynomial, b: Polynomial, c: Polynomial }} */ { a, b, c },
+) => plus(times(b, b), negated(times(times(constant(rational(4n)), a), c)));
+
 /**
  * The discussion, step by step; it stops with one sentence where a
  * polynomial it signs is past what it takes.
  * @param {Parameter} e @returns {Step[]}
  */
 export function parameterSteps(e) {
-  const { name, a, b, c } = e;
+  const { name, a } = e;
   /** @type {Step[]} */
   const steps = [
     {
@@ -472,7 +477,7 @@ export function parameterSteps(e) {
       formulas: [],
     });
   } else steps.push(alphaZero(e, excluded));
-  const d = plus(times(b, b), negated(times(times(constant(rational(4n)), a), c)));
+  const d = discriminantOf(e);
   const where = excluded.length
     ? `Για α ≠ 0, δηλαδή ${excluded.map((root) => `${name} ≠ ${sentenceText(rootFormula(root.value))}`).join(" και ")}, η εξίσωση είναι δευτεροβάθμια, με διακρίνουσα:`
     : "Η διακρίνουσα:";
@@ -523,9 +528,34 @@ const alphaRows = (/** @type {Parameter} */ e, /** @type {Root[]} */ excluded) =
     linearCase(e, root.value.p),
   ]);
 
-/** The table that gathers the cases. @returns {Step} */
+/**
+ * The table that gathers the cases: the values of λ, and beside them the
+ * condition and what the equation has, which wrap on a narrow screen.
+ * @returns {Step}
+ */
 const conclusion = (/** @type {string} */ name, /** @type {(Formula | string)[][]} */ rows) => ({
   text: `Συμπέρασμα: η εξίσωση, για τις τιμές του ${name}:`,
   formulas: [],
-  cases: { head: [`Τιμές του ${name}`, "Συνθήκη", "Η εξίσωση"], rows },
+  cases: {
+    head: [`Τιμές του ${name}`, "Η εξίσωση"],
+    rows: rows.map(([values, condition, words]) => [values, [condition, `: ${words}`]]),
+  },
 });
+
+/**
+ * The rational values of the parameter where the discussion's cases change:
+ * where α = 0 and where Δ = 0, in increasing order; none past what the
+ * discussion takes.
+ * @param {Parameter} e @returns {Rational[]}
+ */
+export function boundaryValues({ a, b, c }) {
+  const alpha = degree(a) > 0 ? rootsAndSigns(a) : null;
+  const d = discriminantOf({ a, b, c });
+  const delta = degree(d) > 0 ? rootsAndSigns(d) : null;
+  const roots = [...(alpha?.roots ?? []), ...(delta?.roots ?? [])]
+    .filter((root) => isZero(root.value.q))
+    .map((root) => root.value.p);
+  return roots
+    .sort((x, y) => sign(sub(x, y)))
+    .filter((x, at, all) => at === 0 || !isZero(sub(x, all[at - 1])));
+}

@@ -46,8 +46,9 @@ import {
  * step kept closed under its sentence until the reader opens it
  * @typedef {{ signs: import("./signs.mjs").Signs, variable?: string, expression?: string }} SignTable
  * the sign of an expression (f(x) unless named) along a variable's line (x unless named)
- * @typedef {{ head: string[], rows: (Formula | string)[][] }} CasesTable
- * a table of cases: its columns' headers, and rows of formulas and words
+ * @typedef {{ head: string[], rows: (Formula | string | (Formula | string)[])[][] }} CasesTable
+ * a table of cases: its columns' headers, and rows of cells, each formulas
+ * and words
  */
 /**
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,

@@ -366,7 +366,13 @@ export function renderWorking(document, working, room = 0) {
       holder.append(box);
     }
     if (step.cases) {
-      item.append(scrollBox(document, label, casesTableOf(document, step.cases)));
+      const { cases } = step;
+      const line = casesTableOf(document, cases);
+      const box = scrollBox(document, label, line);
+      const layout = { build: () => casesListOf(document, cases), line, other: null };
+      layouts.set(box, layout);
+      laidOut(box, layout, fits(casesWidthOf(cases), "--cases-words"), true);
+      item.append(box);
     }
     if (step.table) {
       const { table } = step;
@@ -523,19 +529,61 @@ function casesTableOf(
   const body = element.createTBody();
   for (const cells of rows) {
     const tr = body.insertRow();
-    for (const cell of cells)
-      tr.insertCell().append(typeof cell === "string" ? cell : mathOf(document, cell));
+    for (const cell of cells) {
+      const parts = Array.isArray(cell) ? cell : [cell];
+      tr.insertCell().append(
+        ...parts.map((part) => (typeof part === "string" ? part : mathOf(document, part))),
+      );
+    }
   }
   return element;
+}
+
+/**
+ * The cases as a list, for a screen too narrow for their table: each the
+ * values, and what the equation has there.
+ */
+function casesListOf(
+  /** @type {Document} */ document,
+  /** @type {import("./steps.mjs").CasesTable} */ { rows },
+) {
+  const list = document.createElement("ul");
+  list.className = "cases-list";
+  for (const cells of rows) {
+    const item = document.createElement("li");
+    cells.forEach((cell, at) => {
+      if (at) item.append(", ");
+      const parts = Array.isArray(cell) ? cell : [cell];
+      item.append(
+        ...parts.map((part) => (typeof part === "string" ? part : mathOf(document, part))),
+      );
+    });
+    list.append(item);
+  }
+  return list;
+}
+
+/**
+ * The table of cases, in em, but for the words beside its values, which
+ * wrap down to the stylesheet's --cases-words: its widest values and the
+ * cells' padding.
+ */
+function casesWidthOf(/** @type {import("./steps.mjs").CasesTable} */ { rows }) {
+  const values = Math.max(
+    ...rows.map(([cell]) => (typeof cell === "object" && !Array.isArray(cell) ? widthOf(cell) : 0)),
+  );
+  return values + 2.4;
 }
 
 // ---- Fitting the width ----
 
 /**
  * Whether a width in em, as widthOf estimates it, may fit a step of a
- * working `room` pixels wide at the formulas' size; everything fits where
- * the room is not known.
- * @param {Document} document @param {number} room @returns {(em: number) => boolean}
+ * working `room` pixels wide at the formulas' size, with the width of a
+ * custom property of the stylesheet beside it where one is named;
+ * everything fits where the room is not known.
+ * @param {Document} document @param {number} room
+ * @returns {(em: number, besides?: string) => boolean}
  */
 function fitsIn(document, room) {
   if (room <= 0) return () => true;
@@ -548,7 +596,7 @@ function fitsIn(document, room) {
   // The estimates run up to a fourteenth over the widths laid out: only a
   // formula surely too wide is laid out otherwise ahead, and the measuring
   // after the frame sends on those that are too wide after all.
-  return (width) => width * em * 0.93 <= inside;
+  return (width, besides) => (width * em + (besides ? rem(besides) : 0)) * 0.93 <= inside;
 }
 
 /**

@@ -56,6 +56,11 @@ test("a run's hash: its equation's line, or its three lines, read back to the sa
     );
   }
   assert.equal(equationOfHash(hashOfEquation("a&b#c d")), "a&b#c d");
+  // A parameter's value beside its equation, a fraction or a decimal.
+  for (const at of ["3/2", "-0.5"]) {
+    const hash = /** @type {string} */ (hashOfRun(["1", "-3", "2"], "x^2-λx+2=0", at));
+    assert.deepEqual(linkedRun(hash), { kind: "equation", text: "x^2-λx+2=0", at });
+  }
 });
 
 test("a run without three lines, or past the bound, has no hash", () => {

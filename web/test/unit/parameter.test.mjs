@@ -127,9 +127,14 @@ function casesOf(/** @type {string} */ text) {
   const steps = parameterSteps(reading.parameter);
   const cases = steps.find((step) => step.cases)?.cases;
   assert.ok(cases, `${text}: a table of cases`);
-  return cases.rows.map((cells) =>
-    cells.map((cell) => (typeof cell === "string" ? cell : linearText(cell).trim())),
-  );
+  // Each row as the student reads it: the values, then the condition and what the equation has.
+  const plain = (/** @type {any} */ part) =>
+    typeof part === "string" ? part : linearText(part).trim();
+  return cases.rows.map(([values, [condition, words]]) => [
+    plain(values),
+    plain(condition),
+    plain(words).replace(/^: /, ""),
+  ]);
 }
 
 /** Rational λ to try: every rational end of a set, beside it, and a spread of others. */

@@ -1,0 +1,113 @@
+// An equation with a parameter in chromium: the line reads it and gives the
+// program the equation at one value of λ, the working holds the
+// discussion, and the slider and the buttons under the picture run the
+// program again at other values, each run the terminal's own with the
+// lines the test works out, the address keeping the value; the case the
+// discussion gives is told beside the program's, and where they differ,
+// why. Axe clean at every width.
+import assert from "node:assert/strict";
+
+import {
+  audit,
+  check,
+  checkAtWidths,
+  ended,
+  expectRun,
+  finish,
+  native,
+  server,
+} from "../support/harness.mjs";
+
+const book = "(l − 1)x² − 2lx + l + 2 = 0";
+const link = (/** @type {string} */ text, at = "") =>
+  `${server.url}#eq=${encodeURIComponent(text)}${at ? `&at=${at}` : ""}`;
+const told = (/** @type {import("playwright-core").Page} */ page) =>
+  page.locator("#parameter-case").textContent();
+
+await checkAtWidths("the discussion, and the program at each value of λ", async (page) => {
+  await page.goto(link(book));
+  // At λ = 1 the equation is of the first degree: the program is given λ = 2,
+  // where α = 2 − 1, β = −4, γ = 4.
+  await expectRun(page, "at λ = 2", ["1", "-4", "4"], native(["1", "-4", "4"]));
+  assert.equal(
+    await page.locator("#equation-message").textContent(),
+    "Η εξίσωση έχει την παράμετρο λ (το l διαβάζεται λ)· για λ = 2 στο πρόγραμμα δίνονται a = 1, b = -4, c = 4.",
+  );
+  const steps = await page.locator("#working-body > ol > li").allTextContents();
+  assert.match(steps[0], /^Η εξίσωση έχει την παράμετρο λ/);
+  assert.ok(
+    steps.some((step) => step.startsWith("Συμπέρασμα")),
+    "the cases gathered",
+  );
+  assert.ok(steps.some((step) => step.startsWith("Για λ = 2, την τιμή που δίνεται στο πρόγραμμα")));
+  // The cases as a table where it fits, down the board as a list where not.
+  const width = page.viewportSize()?.width ?? 0;
+  assert.equal(
+    await page.locator("#working .cases-table").count(),
+    width > 400 ? 1 : 0,
+    "the table",
+  );
+  assert.equal(await page.locator("#working .cases-list").count(), width > 400 ? 0 : 1, "the list");
+  const boxes = await page
+    .locator("#working .formula")
+    .evaluateAll((all) => all.filter((box) => box.scrollWidth > box.clientWidth + 1).length);
+  assert.equal(boxes, 0, "every box fits");
+  assert.equal(
+    await told(page),
+    "Για λ = 2 η εξίσωση έχει διπλή ρίζα: το ίδιο βρίσκει και το πρόγραμμα.",
+  );
+  assert.deepEqual(await page.locator("#parameter-values button").allTextContents(), [
+    "λ = 1",
+    "λ = 2",
+  ]);
+  // One step up the slider: λ = 2,1, and Δ = −4λ + 8 < 0.
+  await page.locator("#slider-parameter").focus();
+  await page.keyboard.press("ArrowRight");
+  await page.waitForFunction(() => location.hash.endsWith("at=2.1"));
+  await expectRun(page, "at λ = 2.1", ["1.1", "-4.2", "4.1"], native(["1.1", "-4.2", "4.1"]));
+  assert.equal(await page.locator("#parameter-value").textContent(), "2,1");
+  assert.equal(
+    await told(page),
+    "Για λ = 2,1 η εξίσωση δεν έχει πραγματική ρίζα: το ίδιο βρίσκει και το πρόγραμμα.",
+  );
+  // λ = 1: the equation of the first degree, −2x + 3 = 0.
+  await page.getByRole("button", { name: "λ = 1" }).click();
+  await page.waitForFunction(() => location.hash.endsWith("at=1"));
+  await expectRun(page, "at λ = 1", ["0", "-2", "3"], native(["0", "-2", "3"]));
+  assert.equal(
+    await told(page),
+    "Για λ = 1 η εξίσωση είναι πρώτου βαθμού, με μία ρίζα: το ίδιο βρίσκει και το πρόγραμμα.",
+  );
+  await audit(page, "an equation with a parameter");
+});
+
+await check(
+  "a link keeps the value, and a new equation without λ hides the slider",
+  async (page) => {
+    await page.goto(link(book, "3/2"));
+    // At λ = 3/2: α = 1/2, β = −3, γ = 7/2.
+    await expectRun(page, "at λ = 3/2", ["0.5", "-3", "3.5"], native(["0.5", "-3", "3.5"]));
+    assert.equal(await page.locator("#parameter-value").textContent(), "1,5");
+    await page.getByRole("textbox", { name: "Εξίσωση" }).fill("x² − 5x + 6 = 0");
+    await page.getByRole("textbox", { name: "Εξίσωση" }).press("Enter");
+    await expectRun(page, "without λ", ["1", "-5", "6"], native(["1", "-5", "6"]));
+    assert.ok(await page.locator("#parameter").isHidden(), "no slider for an equation without λ");
+  },
+);
+
+// Δ = 4λ² − 4λ² = 0 for every λ; at λ = 0,1 the program's 0,2·0,2 is not
+// its 4·1·0,01, and it prints two roots.
+await check("where the program's case is not the discussion's, the page says why", async (page) => {
+  await page.goto(link("x² + 2λx + λ² = 0", "0.1"));
+  const lines = ["1", "0.2", "0.01"];
+  const expected = native(lines);
+  await expectRun(page, "at λ = 0.1", lines, expected);
+  assert.match(expected.output, /x1 =/, "the program prints two roots");
+  assert.equal(
+    await told(page),
+    "Για λ = 0,1 η εξίσωση έχει διπλή ρίζα κατά τη διερεύνηση, ενώ κατά το πρόγραμμα έχει δύο ρίζες πραγματικές και άνισες: κοντά στα όρια των διαστημάτων του λ, οι αριθμοί διπλής ακρίβειας του προγράμματος μπορεί να αλλάξουν την περίπτωση· οι σημειώσεις της λύσης λένε τι έγινε εδώ.",
+  );
+  await ended(page);
+});
+
+await finish();
