@@ -8,6 +8,12 @@
 import { moduleExports } from "../web/test/support/module.mjs";
 import { formatterOf, solutionOf } from "../web/src/values/values.mjs";
 import { workingOf } from "../web/src/working/working.mjs";
+import { readEquation } from "../web/src/equation/equation.mjs";
+import { parameterSteps } from "../web/src/working/parameter.mjs";
+import {
+  beyondDiscussion,
+  parametric,
+} from "../web/test/fixtures/parametric.mjs";
 
 const exports = await moduleExports();
 const format = formatterOf(exports);
@@ -88,9 +94,31 @@ if (workingOf(longSolution, format).exact)
 const longTime = performance.now() - longStart;
 if (longTime > worst.time)
   worst = { time: longTime, lines: ["0.10…01 (a million digits)", "1", "1"] };
+// The discussion of an equation with a parameter, as the page meets it:
+// the question bank's forms, and polynomials in λ at the edge of the
+// rational roots' search (coefficients near 10¹⁰ with 32 divisors each, so
+// that 1024 candidates are each tried and none is a root).
+const edge = "x² − (9999999003λ³ + 2λ + 9999999003)/4 = 0";
+for (const text of [
+  ...parametric,
+  edge,
+  ...beyondDiscussion.map(([text]) => text),
+]) {
+  const reading = readEquation(text);
+  if (!reading.ok || !reading.parameter)
+    throw new Error(`${text} has no parameter`);
+  const times = [];
+  for (let run = 0; run < 5; run += 1) {
+    const start = performance.now();
+    parameterSteps(reading.parameter);
+    times.push(performance.now() - start);
+  }
+  const time = Math.max(times[0], times.sort((x, y) => x - y)[2]);
+  if (time > worst.time) worst = { time, lines: [text] };
+}
 const met = worst.time <= frame;
 console.log(
-  `working: the slowest of ${equations.length} equations at the limits took ${worst.time.toFixed(1)} ms ` +
+  `working: the slowest of ${equations.length} equations at the limits and ${parametric.length + 3} discussions took ${worst.time.toFixed(1)} ms ` +
     `(${worst.lines.join(", ")}); target at most ${frame} ms ${met ? "met" : "NOT MET"}`,
 );
 process.exit(met ? 0 : 1);

@@ -7,7 +7,7 @@
 import { compareSurd } from "../exact/doubles.mjs";
 import { add, div, gcd, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { sqrtRational } from "../exact/square-roots.mjs";
-import { coefficient, degree, valueAt } from "../equation/polynomial.mjs";
+import { coefficient, degree } from "../equation/polynomial.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("../exact/rational.mjs").Surd} Surd */
@@ -22,10 +22,12 @@ import { coefficient, degree, valueAt } from "../equation/polynomial.mjs";
 
 /** The degree past which the rational roots are not searched for. */
 export const mostDegree = 4;
-// The rational roots' candidates p/q are searched by trial division of the
-// first and last integer coefficients, so each is kept within a double's
-// integers.
-const mostTried = 2 ** 53;
+// The rational roots' candidates p/q are the divisors of the last and the
+// first integer coefficients, found by trial division up to their square
+// roots; both are kept below `mostTried`, and the pairs tried below
+// `mostPairs`, within a frame (bench/working.mjs).
+const mostTried = 10 ** 10;
+const mostPairs = 1024;
 
 const zero = rational(0n);
 
@@ -56,18 +58,37 @@ function divisorsOf(/** @type {bigint} */ n) {
   return [...small, ...large];
 }
 
-/** One rational root of p (of degree one at least, p(0) ≠ 0), or null. */
+/**
+ * Whether the polynomial with these integer coefficients vanishes at t/u:
+ * Σ cₖ·tᵏ·uⁿ⁻ᵏ = 0, in integers, by Horner's rule.
+ */
+function vanishesAt(/** @type {bigint[]} */ c, /** @type {bigint} */ t, /** @type {bigint} */ u) {
+  let sum = c[c.length - 1];
+  let power = 1n;
+  for (let k = c.length - 2; k >= 0; k -= 1) {
+    power *= u;
+    sum = sum * t + c[k] * power;
+  }
+  return sum === 0n;
+}
+
+/**
+ * One rational root of p (of degree one at least, p(0) ≠ 0); null where it
+ * has none, or where its coefficients are past the search.
+ * @returns {Rational | null}
+ */
 function rationalRootOf(/** @type {Polynomial} */ p) {
   // Over one common denominator, the coefficients are integers.
   const common = p.reduce((l, c) => (l * c.d) / gcd(l, c.d), 1n);
   const integers = p.map((c) => (c.n * common) / c.d);
   const [last, first] = [integers[0], integers[integers.length - 1]].map((x) => (x < 0n ? -x : x));
   if (last >= BigInt(mostTried) || first >= BigInt(mostTried)) return null;
-  for (const top of divisorsOf(last)) {
-    for (const bottom of divisorsOf(first)) {
-      for (const candidate of [rational(top, bottom), rational(-top, bottom)]) {
-        if (isZero(valueAt(p, candidate))) return candidate;
-      }
+  const [tops, bottoms] = [divisorsOf(last), divisorsOf(first)];
+  if (tops.length * bottoms.length > mostPairs) return null;
+  for (const top of tops) {
+    for (const bottom of bottoms) {
+      if (gcd(top, bottom) !== 1n) continue;
+      for (const t of [top, -top]) if (vanishesAt(integers, t, bottom)) return rational(t, bottom);
     }
   }
   return null;
@@ -160,7 +181,3 @@ function merged(/** @type {Root[]} */ found) {
   }
   return roots;
 }
-
-/** The sign of p at a rational λ. */
-export const signAt = (/** @type {Polynomial} */ p, /** @type {Rational} */ x) =>
-  sign(valueAt(p, x));
