@@ -170,7 +170,13 @@ function endRun(parts, state, status, keep) {
   // Status 1: a coefficient is not a number (the page's input never ends).
   parts.actions.mend.hidden = status !== 1;
   const given = state.console.given.slice(0, 3);
-  const hash = hashOfRun(given, state.fromEquation?.text ?? null, state.fromEquation?.at ?? null);
+  const from = state.fromEquation;
+  const hash = hashOfRun(
+    given,
+    from?.text ?? null,
+    from?.at ?? null,
+    from?.equation.question ?? null,
+  );
   history.replaceState(null, "", hash ?? location.pathname + location.search);
   parts.link.copy.hidden = hash === null;
   parts.actions.actions.hidden = false;
@@ -183,7 +189,8 @@ function endRun(parts, state, status, keep) {
  * and zoom under the picture, which run the program again for their lines.
  * @param {Parts} parts @param {State} state @param {Promise<Features>} later
  * @param {(lines: string[]) => void} runAgain
- * @param {(at: string) => void} runAt the run's equation again, its parameter at a value
+ * @param {(at: string, question: string) => void} runAt the run's equation again, its
+ * parameter at a value, and the question asked of it
  */
 function afterRun(parts, state, later, runAgain, runAt) {
   return later.then((f) => ({
@@ -208,7 +215,8 @@ function afterRun(parts, state, later, runAgain, runAt) {
  * @param {Parts} parts @param {State} state
  * @param {{ later: Promise<Features>, need: () => void }} later
  * @param {{ follow: (lines: string[]) => void,
- *   read: (text: string, at: string, take: (written: Written) => void) => void }} equationLine
+ *   read: (text: string, at: string, question: string,
+ *     take: (written: Written) => void) => void }} equationLine
  * the «Εξίσωση» line, which follows the lines of a run that did not come
  * from it, and reads its equation again at a parameter's value
  */
@@ -221,10 +229,10 @@ function runs(parts, state, { later, need }, equationLine) {
       solve(lines, null, true);
       equationLine.follow(lines);
     },
-    (at) => {
+    (at, question) => {
       const text = state.fromEquation?.text;
       if (text !== undefined)
-        equationLine.read(text, at, (written) => solve(written.lines, written, true));
+        equationLine.read(text, at, question, (written) => solve(written.lines, written, true));
     },
   );
   // Its fault is told by the run that waits for it.
@@ -308,7 +316,7 @@ function runs(parts, state, { later, need }, equationLine) {
  * What a link opened with the page asks for: a run, or a sentence and no
  * run. An equation waits for the later script, which reads it.
  * @param {Parts} parts
- * @param {Promise<{ read: (text: string, at?: string) => Written | null }>} equationLine
+ * @param {Promise<{ read: (text: string, at?: string, q?: string) => Written | null }>} equationLine
  * @param {string} hash
  * @returns {Promise<Run>}
  */
@@ -329,7 +337,7 @@ async function linkedRequest(parts, equationLine, hash) {
     return { lines: linked.lines };
   }
   if (linked.kind !== "equation") return {};
-  const written = (await equationLine).read(linked.text, linked.at);
+  const written = (await equationLine).read(linked.text, linked.at, linked.q);
   return written === null ? {} : { lines: written.lines, line: written };
 }
 
@@ -440,9 +448,9 @@ function main() {
   );
   const { run, solve, startOver } = runs(parts, state, features, {
     follow: (lines) => withLine((line) => line.follow(lines)),
-    read: (text, at, take) =>
+    read: (text, at, question, take) =>
       withLine((line) => {
-        const written = line.read(text, at);
+        const written = line.read(text, at, question);
         if (written !== null) take(written);
       }),
   });

@@ -1,12 +1,14 @@
 // @ts-check
 // The parameter's slider under the picture, for an equation with one: the
 // equation at each value, run by the program, with the case the discussion
-// gives there beside the case the program prints; and a button for each
+// gives there beside the case the program prints; a button for each
 // rational value where the cases change, which a slider in tenths would
-// step over.
+// step over; and the question asked of the equation, chosen from the
+// book's.
 import { textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
 import { boundaryValues } from "../working/parameter.mjs";
+import { questions } from "../working/questions.mjs";
 
 /** What the equation is in each case, as the sentence under the slider says it. */
 const caseWords = {
@@ -30,7 +32,8 @@ const shown = (/** @type {string} */ text) => text.replace(".", ",").replace("-"
 
 /**
  * @param {Document} document
- * @param {(at: string) => void} choose the equation run again with its parameter at a value
+ * @param {(at: string, question: string) => void} choose the equation run again with
+ * its parameter at a value, and a question asked of it ("" for none)
  */
 export function parameterControl(document, choose) {
   const part = (/** @type {string} */ id) =>
@@ -40,12 +43,20 @@ export function parameterControl(document, choose) {
   const [name, output, values, told] = ["name", "value", "values", "case"].map((id) =>
     part(`parameter-${id}`),
   );
+  const question = /** @type {HTMLSelectElement} */ (part("question"));
+  question.replaceChildren(
+    new Option("Η διερεύνηση μόνο", ""),
+    ...questions.map((q) => new Option(`Να έχει ${q.asks}`, q.id)),
+  );
+  /** The value the last run was given, which a new question keeps. */
+  let current = "";
   input.addEventListener("input", () => {
     // The slider's tenths, as a decimal with no binary residue.
     const at = String(Math.round(Number(input.value) * 10) / 10);
     output.textContent = shown(at);
-    choose(at);
+    choose(at, question.value);
   });
+  question.addEventListener("change", () => choose(current, question.value));
   /** @type {string | null} */
   let shownFor = null;
   /**
@@ -68,12 +79,14 @@ export function parameterControl(document, choose) {
           const button = document.createElement("button");
           button.type = "button";
           button.textContent = `${parameter.name} = ${shown(textOf(x))}`;
-          button.addEventListener("click", () => choose(textOf(x)));
+          button.addEventListener("click", () => choose(textOf(x), question.value));
           return button;
         }),
       );
     }
     const value = parameter.value;
+    current = textOf(value);
+    question.value = written.equation.question ?? "";
     if (document.activeElement !== input) input.value = String(Number(value.n) / Number(value.d));
     output.textContent = shown(textOf(value));
     told.textContent = caseSentence(parameter.name, shown(textOf(value)), predicted, printed);

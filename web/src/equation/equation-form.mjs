@@ -9,8 +9,10 @@ import { equationTextOf, lineOf, readEquation, textOf } from "./equation.mjs";
 
 /** @typedef {Extract<import("./equation.mjs").Reading, { ok: true }>} Equation */
 /**
- * @typedef {{ text: string, equation: Equation, lines: string[], at: string | null }} Written
- * at: the parameter's value, as a link writes it, where the equation has one
+ * @typedef {{ text: string, equation: Equation & { question?: string }, lines: string[],
+ *   at: string | null }} Written
+ * at: the parameter's value, as a link writes it, where the equation has
+ * one; equation.question: the question asked of it, where one is
  */
 
 /**
@@ -44,11 +46,12 @@ export function equationForm({ form, input, message }, offered, solve) {
   };
 
   /**
-   * Reads `text`, with its parameter at `at` (3/2, 0.5) where it has one:
-   * refuses it (null), or says what the program is given.
-   * @param {string} text @param {string} [at]
+   * Reads `text`, with its parameter at `at` (3/2, 0.5) where it has one,
+   * and the question asked of it: refuses it (null), or says what the
+   * program is given.
+   * @param {string} text @param {string} [at] @param {string} [question]
    */
-  const read = (text, at) => {
+  const read = (text, at, question) => {
     const reading = readEquation(text, (at && rationalOfText(at)) || undefined);
     if (!reading.ok) {
       refuse(text, reading);
@@ -62,7 +65,8 @@ export function equationForm({ form, input, message }, offered, solve) {
       " ",
     );
     const value = reading.parameter ? textOf(reading.parameter.value) : null;
-    return { text, equation: reading, lines, at: value };
+    const asked = question && reading.parameter ? { question } : {};
+    return { text, equation: { ...reading, ...asked }, lines, at: value };
   };
 
   /**

@@ -2,8 +2,8 @@
 // A link to an equation, in the address's hash: #a=1&b=-3&c=2, the three
 // lines as URLSearchParams writes them (each answers its prompt as if
 // typed), or #eq=2x^2-3x+1/2=0, the equation in one line, and where it has
-// a parameter, #eq=…&at=3/2, the parameter's value. Pure: the page reads the
-// address and writes it.
+// a parameter, #eq=…&at=3/2&q=positive, the parameter's value and the
+// question asked. Pure: the page reads the address and writes it.
 import { coefficientNames as coefficients } from "../values/values.mjs";
 
 // A hash past this many characters is not taken, nor written.
@@ -11,7 +11,8 @@ export const linkLimit = 10000;
 
 /**
  * @typedef {{ kind: "none" } | { kind: "too long" } | { kind: "broken" }
- *   | { kind: "equation", text: string, at?: string } | { kind: "lines", lines: string[] }} Linked
+ *   | { kind: "equation", text: string, at?: string, q?: string }
+ *   | { kind: "lines", lines: string[] }} Linked
  */
 
 /**
@@ -26,8 +27,9 @@ export function linkedRun(hash) {
   const text = equationOfHash(hash);
   if (text === null) return { kind: "broken" };
   if (text !== undefined) {
-    const at = new URLSearchParams(hash.slice(1)).get("at");
-    return at === null ? { kind: "equation", text } : { kind: "equation", text, at };
+    const values = new URLSearchParams(hash.slice(1));
+    const [at, q] = [values.get("at"), values.get("q")];
+    return { kind: "equation", text, ...(at === null ? {} : { at }), ...(q === null ? {} : { q }) };
   }
   const values = new URLSearchParams(hash.slice(1));
   /** @type {string[]} */
@@ -62,12 +64,14 @@ export const hashOfEquation = (/** @type {string} */ text) =>
 
 /**
  * The hash of a run's three lines, or of the equation's line they came
- * from, with its parameter's value `at` where it has one; null for a run
- * without three lines, or one whose hash is too long.
- * @param {string[]} lines @param {string | null} equation @param {string | null} [at]
+ * from, with its parameter's value `at` and the question `q` where it has
+ * them; null for a run without three lines, or one whose hash is too long.
+ * @param {string[]} lines @param {string | null} equation
+ * @param {string | null} [at] @param {string | null} [q]
  */
-export function hashOfRun(lines, equation, at = null) {
-  const value = at === null ? "" : `&${new URLSearchParams({ at })}`;
+export function hashOfRun(lines, equation, at = null, q = null) {
+  const given = [...(at === null ? [] : [["at", at]]), ...(q === null ? [] : [["q", q]])];
+  const value = given.length ? `&${new URLSearchParams(given)}` : "";
   const hash =
     equation !== null
       ? `${hashOfEquation(equation)}${value}`

@@ -4,7 +4,7 @@
 // an equation with a parameter signs (α(λ) and Δ(λ)). A polynomial is taken
 // where it is of degree two at most, or where its rational roots, divided
 // out, leave a factor of degree two at most; past that, null.
-import { compareSurd } from "../exact/doubles.mjs";
+import { compareSurds as compare } from "../exact/surds.mjs";
 import { add, div, gcd, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { sqrtRational } from "../exact/square-roots.mjs";
 import { coefficient, degree } from "../equation/polynomial.mjs";
@@ -122,17 +122,6 @@ function quadraticRoots(
 }
 
 /**
- * The sign of x − y, for the roots found here: rationals, or a surd and a
- * rational, or a surd and its conjugate.
- */
-export function compare(/** @type {Surd} */ x, /** @type {Surd} */ y) {
-  if (isZero(y.q)) return compareSurd(x, y.p);
-  if (isZero(x.q)) return -compareSurd(y, x.p);
-  // Two conjugates p ± q√r, or the same surd.
-  return sign(sub(x.q, y.q));
-}
-
-/**
  * The real roots of p and its sign between them; null where p is past what
  * is taken here. The zero polynomial has no sign, and is null too.
  * @returns {RootsAndSigns | null}
@@ -180,4 +169,17 @@ function merged(/** @type {Root[]} */ found) {
     else roots.push({ ...root });
   }
   return roots;
+}
+
+/** p(x) for x = s + t√r, as s' + t'√r. @returns {{ p: Rational, q: Rational }} */
+export function valueAtSurd(/** @type {Polynomial} */ poly, /** @type {Surd} */ { p: s, q: t, r }) {
+  let value = { p: zero, q: zero };
+  for (let k = poly.length - 1; k >= 0; k -= 1) {
+    // value·x + c, with √r·√r = r.
+    value = {
+      p: add(add(mul(value.p, s), mul(mul(value.q, t), rational(r))), poly[k]),
+      q: add(mul(value.p, t), mul(value.q, s)),
+    };
+  }
+  return value;
 }

@@ -5,11 +5,12 @@
 // Δ(λ) worked out, simplified and factored, its sign table in λ, and the
 // answer by intervals of λ, gathered in a table. Every value is exact: the
 // polynomials' roots are parameter-roots.mjs's.
-import { add, div, gcd, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { div, gcd, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { constant, degree, negated, plus, times, valueAt } from "../equation/polynomial.mjs";
 import { frac, i, linearText, minus, n, o, row, sup, words } from "./formula.mjs";
 import { numberOf, sentenceText, surdOf } from "./numbers.mjs";
-import { compare, rootsAndSigns } from "./parameter-roots.mjs";
+import { compareSurds as compare } from "../exact/surds.mjs";
+import { rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
 import { solutionRuns, unionOf } from "./signs.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
@@ -201,7 +202,7 @@ function discriminantChain({ name, a, b, c }, d) {
  * −(λ + 2)(3λ − 2), (λ − 1)²; null where it does not factor so, or where
  * the product is the polynomial as written.
  */
-function factoredFormula(/** @type {Polynomial} */ p, /** @type {string} */ name) {
+export function factoredFormula(/** @type {Polynomial} */ p, /** @type {string} */ name) {
   const found = rootsAndSigns(p);
   // Of the first degree, its root is read off as it stands.
   if (found === null || degree(p) < 2) return null;
@@ -229,19 +230,6 @@ function factoredFormula(/** @type {Polynomial} */ p, /** @type {string} */ name
 }
 
 // ---- Values at a root, which may hold a square root ----
-
-/** p(x) for x = s + t√r, as s' + t'√r. @returns {{ p: Rational, q: Rational }} */
-function valueAtSurd(/** @type {Polynomial} */ poly, /** @type {Surd} */ { p: s, q: t, r }) {
-  let value = { p: zero, q: zero };
-  for (let k = poly.length - 1; k >= 0; k -= 1) {
-    // value·x + c, with √r·√r = r.
-    value = {
-      p: add(add(mul(value.p, s), mul(mul(value.q, t), rational(r))), poly[k]),
-      q: add(mul(value.p, t), mul(value.q, s)),
-    };
-  }
-  return value;
-}
 
 /** −β/(2α) at a root λ₀ of Δ, the double root there, as a surd in √r. @returns {Surd} */
 function doubleRootAt(/** @type {Parameter} */ { a, b }, /** @type {Surd} */ at) {
@@ -300,7 +288,15 @@ function answerLine(found, excluded) {
  * @returns {Formula | null}
  */
 function setOf(line, relation, name) {
-  const runs = solutionRuns(line, relation);
+  return setFormula(line, solutionRuns(line, relation), name);
+}
+
+/**
+ * Runs of the line as the book writes a set of λ; null where there are none.
+ * @param {Signs} line @param {ReturnType<typeof solutionRuns>} runs @param {string} name
+ * @returns {Formula | null}
+ */
+export function setFormula(line, runs, name) {
   const { points } = line;
   if (runs.length === 0) return null;
   if (runs.length === 1 && runs[0].from === -1 && runs[0].to === points.length)
@@ -318,7 +314,7 @@ function setOf(line, relation, name) {
 // ---- The steps ----
 
 /** The sentence past what the discussion takes: nothing is marked as solved. @returns {Step} */
-const beyond = (/** @type {string} */ what, /** @type {string} */ name) => ({
+export const beyond = (/** @type {string} */ what, /** @type {string} */ name) => ({
   text: `Η διερεύνηση εδώ δεν γίνεται: ${what} ως προς ${name} δεν είναι βαθμού 2 το πολύ, ούτε γράφεται ως γινόμενο τέτοιων παραγόντων με ρητές ρίζες.`,
   formulas: [],
 });
@@ -437,7 +433,7 @@ function answer(e, found, excluded) {
 }
 
 /** Δ = β² − 4αγ, a polynomial in λ. */
-const discriminantOf = (
+export const discriminantOf = (
   /** @type {{ a: Polynomial, b: Polynomial, c: Polynomial }} */ { a, b, c },
 ) => plus(times(b, b), negated(times(times(constant(rational(4n)), a), c)));
 

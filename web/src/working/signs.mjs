@@ -73,17 +73,26 @@ export const relations = /** @type {Relation[]} */ (Object.keys(holds));
  */
 export function solutionRuns({ points, signs }, relation) {
   const parts = signs.flatMap((s, at) => (at < points.length ? [s, "0"] : [s]));
+  return runsOf(parts.map((part) => holds[relation](/** @type {Sign} */ (part))));
+}
+
+/**
+ * The runs of a line where something holds, given for each of its places
+ * in order: interval, point, interval, …, interval.
+ * @param {boolean[]} held
+ * @returns {{ from: number, to: number, fromClosed: boolean, toClosed: boolean }[]}
+ */
+export function runsOf(held) {
   const runs = [];
-  for (let at = 0; at < parts.length;) {
-    if (!holds[relation](/** @type {Sign} */ (parts[at]))) {
+  for (let at = 0; at < held.length;) {
+    if (!held[at]) {
       at += 1;
       continue;
     }
     let end = at;
-    while (end + 1 < parts.length && holds[relation](/** @type {Sign} */ (parts[end + 1])))
-      end += 1;
-    // Even places are intervals, bounded by the roots either side; odd
-    // places are the roots themselves.
+    while (end + 1 < held.length && held[end + 1]) end += 1;
+    // Even places are intervals, bounded by the points either side; odd
+    // places are the points themselves.
     runs.push({
       from: at % 2 === 0 ? at / 2 - 1 : (at - 1) / 2,
       fromClosed: at % 2 === 1,
@@ -100,8 +109,12 @@ export function solutionRuns({ points, signs }, relation) {
  * − there is the sign of a value, not an operation.
  * @returns {Formula}
  */
-export const signCell = (/** @type {Sign} */ s) =>
-  s === "0" ? n("0") : annotated(o(s), { intent: s === "+" ? "_θετικό" : "_αρνητικό" });
+export const signCell = (/** @type {Sign | "‖"} */ s) =>
+  s === "0"
+    ? n("0")
+    : s === "‖"
+      ? annotated(o(s), { intent: "_δεν-ορίζεται" })
+      : annotated(o(s), { intent: s === "+" ? "_θετικό" : "_αρνητικό" });
 
 export const minusInfinity = row(o(minus), i("∞"));
 export const plusInfinity = row(o("+"), i("∞"));

@@ -44,8 +44,11 @@ import {
  *   folded?: boolean }} Step
  * a sentence, and the formulas (or the table) it introduces; `folded`, a
  * step kept closed under its sentence until the reader opens it
- * @typedef {{ signs: import("./signs.mjs").Signs, variable?: string, expression?: string }} SignTable
- * the sign of an expression (f(x) unless named) along a variable's line (x unless named)
+ * @typedef {{ signs: import("./signs.mjs").Signs, variable?: string, expression?: string,
+ *   rows?: { name: string, cells: (import("./signs.mjs").Sign | "‖" | "")[] }[] }} SignTable
+ * the sign of an expression (f(x) unless named) along a variable's line (x
+ * unless named); or of several, each a row with a cell for every interval
+ * and point (‖ where it is not defined, nothing at another's point)
  * @typedef {{ head: string[], rows: (Formula | string | (Formula | string)[])[][] }} CasesTable
  * a table of cases: its columns' headers, and rows of cells, each formulas
  * and words

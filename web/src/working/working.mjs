@@ -41,6 +41,7 @@ import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./nu
 import { exactRoots } from "./roots.mjs";
 import { firstStep, stepsOf } from "./steps.mjs";
 import { parameterSteps } from "./parameter.mjs";
+import { questionSteps } from "./questions.mjs";
 import { vietaOf } from "./sum-product.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
@@ -56,15 +57,19 @@ import { vietaOf } from "./sum-product.mjs";
  * @param {(x: number) => string} format a real in the program's text form
  * @param {{ a: Rational, b: Rational, c: Rational, shown?: string, worked?: boolean,
  *   factors?: Rational[][], sumProduct?: { s: Rational, p: Rational },
- *   parameter?: import("../equation/equation.mjs").Parameter }} [written]
+ *   parameter?: import("../equation/equation.mjs").Parameter, question?: string }} [written]
  *   the coefficients as the equation's line wrote them, exactly, where the
  *   program was given them as lines (1/3 as 0.3333333333333333), and the
  *   equation as typed, where bringing it to a·x² + b·x + c = 0 took working out
  * @returns {{ steps: Step[], notes: Note[], exact: boolean, values: any }}
  */
 export function workingOf(solution, format, written) {
-  // An equation with a parameter is discussed first; what follows is its working at one value.
-  const discussion = written?.parameter ? parameterSteps(written.parameter) : [];
+  // An equation with a parameter is discussed first, and the question asked
+  // of it answered; what follows is its working at one value.
+  const parameter = written?.parameter;
+  const discussion = parameter
+    ? [...parameterSteps(parameter), ...questionSteps(parameter, written?.question ?? "")]
+    : [];
   const coefficients = coefficientsOf(solution, written);
   if (coefficients === "not finite" || coefficients === "too big") {
     // A fraction written on the line is given to the program as its double.
@@ -469,17 +474,28 @@ function signTableOf(
   };
   // The headers are HTML text: a header that is only MathML reads as empty to some checkers.
   const along = table.variable ?? "x";
+  const named = table.rows?.map((r) => [variable(r.name)]);
   const headers = [
     [variable(along)],
-    table.expression ? [variable(table.expression)] : [variable("f"), "(", variable(along), ")"],
+    ...(named ??
+      (table.expression
+        ? [[variable(table.expression)]]
+        : [[variable("f"), "(", variable(along), ")"]])),
   ];
   // Values and signs alternate: each sign stands between the values it holds for.
   const { points } = signs;
   const ends = [minusInfinity, ...points, plusInfinity];
-  const between = signs.signs.flatMap((s, at) =>
-    at < points.length ? [signCell(s), signCell("0")] : [signCell(s)],
-  );
-  const lines = [ends.flatMap((end, at) => (at ? [null, end] : [end])), [null, ...between, null]];
+  const between = table.rows
+    ? table.rows.map((r) => r.cells.map((cell) => (cell === "" ? null : signCell(cell))))
+    : [
+        signs.signs.flatMap((s, at) =>
+          at < points.length ? [signCell(s), signCell("0")] : [signCell(s)],
+        ),
+      ];
+  const lines = [
+    ends.flatMap((end, at) => (at ? [null, end] : [end])),
+    ...between.map((cells) => [null, ...cells, null]),
+  ];
   /** @type {(tr: HTMLTableRowElement, cell: import("./formula.mjs").Formula | null) => void} */
   const addCell = (tr, cell) => tr.insertCell().append(...(cell ? [mathOf(document, cell)] : []));
   const header = (

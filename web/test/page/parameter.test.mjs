@@ -95,6 +95,36 @@ await check(
   },
 );
 
+await check("a question chosen from the book's, answered, and kept by the link", async (page) => {
+  await page.goto(link(book));
+  await ended(page);
+  await page
+    .getByRole("combobox", { name: "Ερώτηση" })
+    .selectOption({ label: "Να έχει δύο ρίζες ομόσημες" });
+  await page.waitForFunction(() => location.hash.includes("q=same-sign"));
+  await ended(page);
+  const steps = await page.locator("#working-body > ol > li").allTextContents();
+  const asked = steps.findIndex((step) =>
+    step.startsWith("Η εξίσωση έχει δύο ρίζες ομόσημες αν και μόνο αν"),
+  );
+  assert.ok(asked > 0, "the question's steps");
+  // Δ = −4λ + 8 ≥ 0 and P = (λ + 2)/(λ − 1) > 0, worked here: λ < −2 or 1 < λ ≤ 2.
+  const answer = await page
+    .locator("#working-body > ol > li")
+    .nth(asked + 2)
+    .locator("math")
+    .getAttribute("data-linear");
+  assert.equal(answer, "λ ∈ (−∞, −2) ∪ (1, 2]");
+  // The link opens the same question, and the slider keeps it.
+  await page.goto(link(book, "3") + "&q=same-sign");
+  await ended(page);
+  assert.equal(await page.getByRole("combobox", { name: "Ερώτηση" }).inputValue(), "same-sign");
+  await page.locator("#slider-parameter").focus();
+  await page.keyboard.press("ArrowLeft");
+  await page.waitForFunction(() => location.hash.includes("at=2.9&q=same-sign"));
+  await audit(page, "a question asked");
+});
+
 // Δ = 4λ² − 4λ² = 0 for every λ; at λ = 0,1 the program's 0,2·0,2 is not
 // its 4·1·0,01, and it prints two roots.
 await check("where the program's case is not the discussion's, the page says why", async (page) => {

@@ -14,6 +14,7 @@ import {
   scaledDecimals,
 } from "../../src/exact/rational.mjs";
 import { isPrime, isqrt, splitSquare } from "../../src/exact/square-roots.mjs";
+import { compareSurds } from "../../src/exact/surds.mjs";
 
 // n = k²·r, as each row states it; proven: whether r is proven free of squares.
 const rows = [
@@ -313,6 +314,64 @@ test("p + q·√r against a rational, exactly: by the signs, else by squares", (
   ]) {
     const x = { p: rational(p), q: rational(q), r };
     assert.equal(compareSurd(x, rational(m)), expected, `${p} + ${q}·√${r} − ${m}`);
+  }
+});
+
+// Each pair's sign worked here in integers: x − y for x = p₁ + q₁√r₁ and
+// y = p₂ + q₂√r₂ as ⌊10²⁰·x⌋ − ⌊10²⁰·y⌋, which no pair below comes within
+// a unit of, but for the equal ones.
+test("two numbers p + q·√r with different square roots, compared exactly", () => {
+  const scaled = (/** @type {bigint[]} */ [p, q, r]) => {
+    const root = isqrt(q * q * r * 10n ** 40n);
+    return p * 10n ** 20n + (q < 0n ? -root : root);
+  };
+  for (const [x, y] of [
+    [
+      [1n, 1n, 2n],
+      [3n, -1n, 3n],
+    ], // 2.414… against 1.267…
+    [
+      [0n, 1n, 2n],
+      [0n, 1n, 3n],
+    ],
+    [
+      [3n, 0n, 1n],
+      [0n, 2n, 2n],
+    ], // 3 against 2.828…
+    [
+      [-1n, 1n, 5n],
+      [0n, 1n, 2n],
+    ], // 1.236… against 1.414…
+    [
+      [5n, -1n, 3n],
+      [1n, 1n, 6n],
+    ], // 3.267… against 3.449…
+    [
+      [0n, 1n, 2n],
+      [-1n, 1n, 7n],
+    ], // 1.4142… against 1.6457…
+    [
+      [2n, 1n, 3n],
+      [0n, 1n, 14n],
+    ], // 3.7320… against 3.7416…
+    [
+      [0n, 3n, 2n],
+      [0n, 3n, 2n],
+    ], // equal
+    [
+      [1n, 0n, 1n],
+      [1n, 0n, 1n],
+    ],
+  ]) {
+    const surd = (/** @type {bigint[]} */ [p, q, r]) => ({ p: rational(p), q: rational(q), r });
+    const gap = scaled(x) - scaled(y);
+    const expected = gap > 1n ? 1 : gap < -1n ? -1 : 0;
+    assert.equal(compareSurds(surd(x), surd(y)), expected, `${x} against ${y}`);
+    assert.equal(
+      compareSurds(surd(y), surd(x)),
+      expected === 0 ? 0 : -expected,
+      `${y} against ${x}`,
+    );
   }
 });
 

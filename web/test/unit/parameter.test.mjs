@@ -10,6 +10,7 @@ import { test } from "node:test";
 import { readEquation } from "../../src/equation/equation.mjs";
 import { linearText } from "../../src/working/formula.mjs";
 import { parameterSteps } from "../../src/working/parameter.mjs";
+import { questionSteps, questions } from "../../src/working/questions.mjs";
 import { beyondDiscussion, parametric } from "../fixtures/parametric.mjs";
 
 /** @typedef {{ n: bigint, d: bigint }} Fraction */
@@ -54,8 +55,13 @@ function against(/** @type {Fraction} */ x, /** @type {string} */ text) {
   return Math.abs(gap) < 1e-9 ? null : Math.sign(gap);
 }
 
-/** Whether a set of λ as the table writes it holds x: true, false, or null (too near to tell). */
+/** Whether a set of λ as the page writes it holds x: true, false, or null (too near to tell). */
 function holds(/** @type {string} */ set, /** @type {Fraction} */ x) {
+  // λ = 1 ή λ = 2: one of them.
+  if (set.includes(" ή ")) {
+    const each = set.split(" ή ").map((one) => holds(one, x));
+    return each.includes(true) ? true : each.includes(null) ? null : false;
+  }
   const [, relation, rest] = /** @type {RegExpExecArray} */ (/^. ([=≠∈]) (.*)$/u.exec(set));
   const at = (/** @type {string} */ text) => against(x, text);
   if (relation === "=") return at(rest) === null ? null : at(rest) === 0;
@@ -212,6 +218,57 @@ test("the discussion as the board shows it, for the book's first forms", () => {
     .map((f) => linearText(f).trim())
     .find((line) => line.startsWith("Δ ="));
   assert.equal(chain, "Δ = β² − 4αγ = (−2λ)² − 4(λ − 1)(λ + 2) = 4λ² − 4(λ² + λ − 2) = −4λ + 8");
+});
+
+/**
+ * What the question asks of the equation at λ = x, by the book's criteria
+ * worked with the test's own fractions: α ≠ 0 and Δ, P = γ/α and S = −β/α
+ * as each question needs them.
+ * @type {Record<string, (e: { a: Fraction, b: Fraction, c: Fraction }) => boolean>}
+ */
+const asked = {
+  "same-sign": ({ a, b, c }) => discriminant(a, b, c) >= 0 && sign(over(c, a)) > 0,
+  "opposite-signs": ({ a, c }) => sign(over(c, a)) < 0,
+  positive: ({ a, b, c }) =>
+    discriminant(a, b, c) >= 0 && sign(over(c, a)) > 0 && sign(over(b, a)) < 0,
+  negative: ({ a, b, c }) =>
+    discriminant(a, b, c) >= 0 && sign(over(c, a)) > 0 && sign(over(b, a)) > 0,
+  opposite: ({ a, b, c }) => discriminant(a, b, c) > 0 && sign(b) === 0,
+  reciprocal: ({ a, b, c }) => discriminant(a, b, c) >= 0 && sign(minus(c, a)) === 0,
+};
+const discriminant = (/** @type {Fraction[]} */ ...[a, b, c]) =>
+  sign(minus(times(b, b), times(times(fraction(4n), a), c)));
+
+/** The equation's a, b, c at λ = x, from the line with the number put in. */
+function coefficientsAt(/** @type {string} */ text, /** @type {Fraction} */ x) {
+  const reading = readEquation(text.replace(/[λμκlk]/g, `(${x.n}/${x.d})`));
+  assert.ok(reading.ok && !reading.parameter);
+  const [a, b, c] = [reading.a, reading.b, reading.c].map((r) => fraction(r.n, r.d));
+  return { a, b, c };
+}
+
+test("every question's answer holds at rational λ inside it, and not outside", () => {
+  let tried = 0;
+  for (const text of parametric) {
+    const reading = readEquation(text);
+    assert.ok(reading.ok && reading.parameter);
+    for (const { id } of questions) {
+      const steps = questionSteps(reading.parameter, id);
+      const last = steps[steps.length - 1];
+      if (last.text.startsWith("Η διερεύνηση εδώ δεν γίνεται")) continue;
+      const none = last.text.startsWith("Άρα δεν υπάρχει");
+      const set = none ? null : linearText(last.formulas[0]).trim();
+      for (const x of samplesFor(set ? [[set]] : [])) {
+        const inside = set === null ? false : holds(set, x);
+        if (inside === null) continue;
+        const at = coefficientsAt(text, x);
+        const expected = sign(at.a) !== 0 && asked[id](at);
+        assert.equal(inside, expected, `${text}, ${id}, at λ = ${x.n}/${x.d}: ${set}`);
+        tried += 1;
+      }
+    }
+  }
+  assert.ok(tried > 5000, `${tried} values tried`);
 });
 
 test("past what the discussion takes: one sentence, and nothing marked as solved", () => {

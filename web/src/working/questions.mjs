@@ -1,0 +1,308 @@
+// @ts-check
+// The question bank's questions on the roots of an equation with a
+// parameter, each worked as the book works it: the conditions on Δ, the
+// product P = γ/α and the sum S = −β/α, as a system of inequalities solved
+// on one sign table of λ, or an equation in λ solved and each of its roots
+// checked against Δ. Every value is exact.
+import { compareSurd } from "../exact/doubles.mjs";
+import { degree, negated, plus, times } from "../equation/polynomial.mjs";
+import { commonLine } from "./conditions.mjs";
+import { frac, i, minus, n, o, row, words } from "./formula.mjs";
+import {
+  beyond,
+  discriminantOf,
+  factoredFormula,
+  polynomialFormula,
+  rootFormula,
+  setFormula,
+} from "./parameter.mjs";
+import { rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
+import { runsOf } from "./signs.mjs";
+
+/** @typedef {import("../equation/equation.mjs").Parameter} Parameter */
+/** @typedef {import("../equation/polynomial.mjs").Polynomial} Polynomial */
+/** @typedef {import("../exact/rational.mjs").Surd} Surd */
+/** @typedef {import("./formula.mjs").Formula} Formula */
+/** @typedef {import("./steps.mjs").Step} Step */
+/** @typedef {"Δ" | "P" | "S"} Quantity */
+/** @typedef {">" | "≥" | "<"} Relation */
+
+/**
+ * The questions, in the book's words, each by the name its link gives it
+ * (#eq=…&q=…): what it asks of the roots, as conditions on Δ, P and S, or
+ * as an equation in λ (S = 0, P = 1) with a condition on Δ.
+ * @type {{ id: string, asks: string, conditions: [Quantity, Relation][],
+ *   equation?: { says: string, quantity: "S" | "P", value: 0 | 1 } }[]}
+ */
+export const questions = [
+  {
+    id: "same-sign",
+    asks: "δύο ρίζες ομόσημες",
+    conditions: [
+      ["Δ", "≥"],
+      ["P", ">"],
+    ],
+  },
+  { id: "opposite-signs", asks: "δύο ρίζες ετερόσημες", conditions: [["P", "<"]] },
+  {
+    id: "positive",
+    asks: "δύο ρίζες θετικές",
+    conditions: [
+      ["Δ", "≥"],
+      ["P", ">"],
+      ["S", ">"],
+    ],
+  },
+  {
+    id: "negative",
+    asks: "δύο ρίζες αρνητικές",
+    conditions: [
+      ["Δ", "≥"],
+      ["P", ">"],
+      ["S", "<"],
+    ],
+  },
+  {
+    id: "opposite",
+    asks: "δύο ρίζες αντίθετες",
+    conditions: [["Δ", ">"]],
+    equation: { says: "S = 0", quantity: "S", value: 0 },
+  },
+  {
+    id: "reciprocal",
+    asks: "δύο ρίζες αντίστροφες",
+    conditions: [["Δ", "≥"]],
+    equation: { says: "P = 1", quantity: "P", value: 1 },
+  },
+];
+
+/** What the sentence past the discussion's reach names, for each polynomial signed. */
+const pastNames = {
+  α: "ο συντελεστής α",
+  Δ: "η διακρίνουσα Δ",
+  P: "το γινόμενο αγ, που δίνει το πρόσημο του P,",
+  S: "το γινόμενο αβ, που δίνει το πρόσημο του S,",
+};
+
+/** Whether a sign holds a relation to 0. */
+const holds = (/** @type {number} */ s, /** @type {Relation} */ relation) =>
+  relation === ">" ? s > 0 : relation === "≥" ? s >= 0 : s < 0;
+
+/**
+ * Δ, and the polynomials whose signs are P's and S's where α ≠ 0: γ/α has
+ * the sign of αγ, and −β/α that of −αβ.
+ * @param {Parameter} e @returns {Record<Quantity, Polynomial>}
+ */
+const signed = (e) => ({
+  Δ: discriminantOf(e),
+  P: times(e.a, e.c),
+  S: negated(times(e.a, e.b)),
+});
+
+/** P = γ/α or S = −β/α, as written with the polynomials. @returns {Formula} */
+function quotientFormula(/** @type {Parameter} */ { name, a, b, c }, /** @type {"P" | "S"} */ q) {
+  const top = q === "P" ? c : negated(b);
+  const letters = q === "P" ? i("γ") : row(o(minus), i("β"));
+  const written =
+    degree(a) === 0 && a[0].n === a[0].d
+      ? polynomialFormula(top, name)
+      : frac(polynomialFormula(top, name), polynomialFormula(a, name));
+  return row(i(q), o("="), frac(letters, i("α")), o("="), written);
+}
+
+/** The conditions in words: α ≠ 0, Δ ≥ 0 και P > 0. */
+const conditionsText = (/** @type {[Quantity, Relation][]} */ conditions, extra = "") =>
+  ["α ≠ 0", ...(extra ? [extra] : []), ...conditions.map(([q, r]) => `${q} ${r} 0`)]
+    .join(", ")
+    .replace(/, ([^,]*)$/, " και $1");
+
+/** Δ as the discussion leaves it, factored where it factors. @returns {Formula} */
+function discriminantFormula(/** @type {Parameter} */ e) {
+  const d = discriminantOf(e);
+  const factored = factoredFormula(d, e.name);
+  return row(i("Δ"), o("="), polynomialFormula(d, e.name), ...(factored ? [o("="), factored] : []));
+}
+
+/** A line's points as formulas, for a table and for a set's ends. */
+const lineSigns = (/** @type {Surd[]} */ points) => ({
+  points: points.map((p) => rootFormula(p)),
+  pairs: points.map((p) => rootFormula(p, true)),
+  signs: [],
+});
+
+/** A sign as a table's cell; at a point that is not its root, nothing. @returns {import("./signs.mjs").Sign | ""} */
+const cellOf = (/** @type {number} */ s, /** @type {boolean} */ atPoint) =>
+  s > 0 ? (atPoint ? "" : "+") : s < 0 ? (atPoint ? "" : minus) : "0";
+
+/**
+ * A question worked as a system of inequalities: its conditions, the sign
+ * table of Δ, P and S in λ, and the λ for which every one holds.
+ * @param {Parameter} e @param {(typeof questions)[number]} question @returns {Step[]}
+ */
+function systemSteps(e, question) {
+  const { name } = e;
+  const polynomials = signed(e);
+  const used = question.conditions.map(([q]) => q);
+  const line = commonLine([e.a, ...used.map((q) => polynomials[q])]);
+  if (line === null) {
+    // The first polynomial past the reach is named: α, then in the order used.
+    const past = used.find((q) => commonLine([polynomials[q]]) === null);
+    const named = commonLine([e.a]) === null || past === undefined ? "α" : past;
+    return [beyond(pastNames[named], name)];
+  }
+  const [alpha, ...rows] = line.signs;
+  const held = alpha.map(
+    (s, k) => s !== 0 && question.conditions.every(([, r], j) => holds(rows[j][k], r)),
+  );
+  const quotients = used.filter((q) => q !== "Δ");
+  const table = {
+    signs: lineSigns(line.points),
+    variable: name,
+    rows: used.map((q, j) => ({
+      name: q,
+      cells: rows[j].map((s, k) =>
+        q !== "Δ" && alpha[k] === 0 ? "‖" : cellOf(s, k % 2 === 1 && s !== 0),
+      ),
+    })),
+  };
+  const set = setFormula(lineSigns(line.points), runsOf(held), name);
+  const rules = quotients.map((q) =>
+    q === "P" ? "το P = γ/α έχει το πρόσημο του γινομένου αγ" : "το S = −β/α του −αβ",
+  );
+  const undefinedAt = alpha.some((s) => s === 0)
+    ? " (στις στήλες με ‖ είναι α = 0 και δεν ορίζονται)"
+    : "";
+  const why = rules.length ? `: ${rules.join(" και ")}, αφού α ≠ 0${undefinedAt}` : "";
+  return [
+    {
+      text: `Η εξίσωση έχει ${question.asks} αν και μόνο αν ${conditionsText(question.conditions)}:`,
+      formulas: [
+        ...(used.includes("Δ") ? [discriminantFormula(e)] : []),
+        ...quotients.map((q) => quotientFormula(e, /** @type {"P" | "S"} */ (q))),
+      ],
+    },
+    {
+      text: `Τα πρόσημα ως προς ${name}${why}:`,
+      formulas: [],
+      table: /** @type {any} */ (table),
+    },
+    answerStep(question, name, set),
+  ];
+}
+
+/** The answer: the λ found, or that there is none. @returns {Step} */
+function answerStep(
+  /** @type {(typeof questions)[number]} */ question,
+  /** @type {string} */ name,
+  /** @type {Formula | null} */ set,
+) {
+  if (set === null)
+    return {
+      text: `Άρα δεν υπάρχει τιμή του ${name} για την οποία η εξίσωση έχει ${question.asks}.`,
+      formulas: [],
+    };
+  return { text: `Άρα η εξίσωση έχει ${question.asks} για:`, formulas: [set] };
+}
+
+/**
+ * A question worked as an equation in λ (S = 0 ⇔ β = 0, P = 1 ⇔ γ = α),
+ * each of its roots then checked: α ≠ 0 and the condition on Δ.
+ * @param {Parameter} e @param {(typeof questions)[number]} question @returns {Step[]}
+ */
+function equationSteps(e, question) {
+  const { name, a, b, c } = e;
+  const { says, quantity } = /** @type {NonNullable<(typeof questions)[number]["equation"]>} */ (
+    question.equation
+  );
+  const [relation] = question.conditions.map(([, r]) => r);
+  const equal = quantity === "S" ? b : plus(c, negated(a));
+  const letters = quantity === "S" ? "β = 0" : "γ = α";
+  // β = 0 as it is; γ = α with both sides, then gathered.
+  const sides =
+    quantity === "S"
+      ? [polynomialFormula(b, name), o("="), n("0")]
+      : [
+          polynomialFormula(c, name),
+          o("="),
+          polynomialFormula(a, name),
+          o("⇔"),
+          polynomialFormula(equal, name),
+          o("="),
+          n("0"),
+        ];
+  const first = {
+    text: `Η εξίσωση έχει ${question.asks} αν και μόνο αν ${conditionsText(question.conditions, says)}. Για α ≠ 0, ${says} ⇔ ${letters}:`,
+    formulas: [row(...sides)],
+  };
+  if (degree(equal) < 0) {
+    // S = 0 (or P = 1) for every λ: the conditions on Δ and α alone.
+    first.formulas[0] = row(...sides, o(","), words("ταυτότητα"));
+    const [conditions, ...rest] = systemSteps(e, { ...question, equation: undefined });
+    const left = `Αφού ${says} για κάθε ${name} με α ≠ 0, μένει ${conditionsText(question.conditions)}:`;
+    return [first, { ...conditions, text: left }, ...rest];
+  }
+  if (degree(equal) === 0) {
+    first.formulas[0] = row(...sides, o(","), words("αδύνατη"));
+    return [first, answerStep(question, name, null)];
+  }
+  const found = rootsAndSigns(equal);
+  if (found === null) return [first, beyond(letters, name)];
+  first.formulas[0] = row(
+    ...sides,
+    o("⇔"),
+    ...valuesOf(
+      found.roots.map((root) => root.value),
+      name,
+    ),
+  );
+  const checked = found.roots.map(({ value }) => checkedAt(e, value, relation));
+  first.formulas.push(...checked.map((check) => check.formula));
+  const accepted = found.roots.filter((_, k) => checked[k].accepted).map((root) => root.value);
+  const set = accepted.length ? row(...valuesOf(accepted, name)) : null;
+  return [first, answerStep(question, name, set)];
+}
+
+/**
+ * At a root λ₀ of the equation in λ: α and Δ there, and whether λ₀ is
+ * accepted («δεκτή») or rejected («απορρίπτεται»).
+ * @param {Parameter} e @param {Surd} at @param {Relation} relation
+ */
+function checkedAt(e, at, relation) {
+  const value = (/** @type {Polynomial} */ p) => ({ ...valueAtSurd(p, at), r: at.r });
+  const alpha = value(e.a);
+  const delta = value(discriminantOf(e));
+  const given = [words("για"), i(e.name), o("="), rootFormula(at), o(":")];
+  if (compareSurd(alpha, rationalZero) === 0) {
+    return {
+      accepted: false,
+      formula: row(...given, i("α"), o("="), n("0"), o(","), words("απορρίπτεται")),
+    };
+  }
+  const s = compareSurd(delta, rationalZero);
+  const shown = s > 0 ? ">" : s < 0 ? "<" : "=";
+  const accepted = holds(s, relation);
+  const verdict = accepted ? "δεκτή" : "απορρίπτεται";
+  const deltaValue = s === 0 ? [] : [o("="), rootFormula(delta)];
+  return {
+    accepted,
+    formula: row(...given, i("Δ"), ...deltaValue, o(shown), n("0"), o(","), words(verdict)),
+  };
+}
+
+const rationalZero = { n: 0n, d: 1n };
+
+/** λ = 1 ή λ = 2. @returns {Formula[]} */
+const valuesOf = (/** @type {Surd[]} */ values, /** @type {string} */ name) =>
+  values.flatMap((value, k) => [...(k ? [words("ή")] : []), i(name), o("="), rootFormula(value)]);
+
+/**
+ * The steps of a question asked of the equation, after its discussion;
+ * none for a question this page does not know.
+ * @param {Parameter} e @param {string} id @returns {Step[]}
+ */
+export function questionSteps(e, id) {
+  const question = questions.find((q) => q.id === id);
+  if (!question) return [];
+  if (degree(e.a) < 0) return [];
+  return question.equation ? equationSteps(e, question) : systemSteps(e, question);
+}
