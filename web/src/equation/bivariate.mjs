@@ -55,10 +55,6 @@ export function times(/** @type {Bivariate} */ p, /** @type {Bivariate} */ q) {
   return trimmed(product);
 }
 
-/** p to the natural power n. @returns {Bivariate} */
-export const power = (/** @type {Bivariate} */ p, /** @type {number} */ n) =>
-  poly.powerBy(times, constant(rational(1n)), p, n);
-
 /** The coefficient of xᵏ, a polynomial in λ. */
 export const coefficient = (/** @type {Bivariate} */ p, /** @type {number} */ k) => p[k] ?? [];
 

@@ -126,7 +126,8 @@ function parameterOf(text, { parameter }) {
   const { name, value } = parameter;
   const latin = { λ: "l", κ: "k" }[name];
   const typed = latin && text.includes(latin) ? ` (το ${latin} διαβάζεται ${name})` : "";
-  return `Η εξίσωση έχει την παράμετρο ${name}${typed}· για ${name} = ${textOf(value).replace(".", ",")}`;
+  const at = textOf(value).replace(".", ",").replace("-", "−");
+  return `Η εξίσωση έχει την παράμετρο ${name}${typed}· για ${name} = ${at}`;
 }
 
 /** What the program is given. */

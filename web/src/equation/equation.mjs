@@ -24,11 +24,10 @@ import {
   parameter,
   parameterDegree,
   plus,
-  power,
   times,
   unknown,
 } from "./bivariate.mjs";
-import { valueAt } from "./polynomial.mjs";
+import { powerBy, valueAt } from "./polynomial.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("./polynomial.mjs").Polynomial} Polynomial */
@@ -76,7 +75,8 @@ const unknowns = ["x", "X", "χ", "Χ", "𝑥"];
 // A parameter, and the name it is said back with: l and k typed on a
 // Latin keyboard are λ and κ.
 /** @type {Record<string, string>} */
-const parameters = { λ: "λ", μ: "μ", κ: "κ", l: "λ", k: "κ" };
+// The micro sign and the mathematical λ, pasted from documents, too.
+const parameters = { λ: "λ", μ: "μ", κ: "κ", l: "λ", k: "κ", µ: "μ", "𝜆": "λ" };
 const timesSigns = "*·⋅×∙\u0387";
 const overSigns = "/÷∕";
 const superscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹";
@@ -90,6 +90,8 @@ const largestPower = 1000;
 const mostBits = 40_000;
 /** A term's degree past this is not worked out (a sum's terms may cancel below it). */
 const largestDegree = 64;
+/** The parameter's degree in the equation past this is not read: no discussion takes it. */
+export const largestParameterDegree = 8;
 
 /** Why a reading stops: the sentence, and the place it points at. */
 class Refusal extends Error {
@@ -168,6 +170,10 @@ export const refusals = {
   parameterDenominator: {
     sentence: (denominator) =>
       `Η παράμετρος σε παρονομαστή δεν διαβάζεται εδώ: πρέπει ${denominator} ≠ 0· πολλαπλασιάστε τα δύο μέλη με ${denominator} και γράψτε την εξίσωση που προκύπτει.`,
+  },
+  parameterDegree: {
+    sentence: (name) =>
+      `Η εξίσωση είναι βαθμού μεγαλύτερου του ${largestParameterDegree} ως προς ${name}: γράψτε μια εξίσωση μικρότερου βαθμού ως προς την παράμετρο.`,
   },
   twoParameters: {
     sentence: (first) => `Η εξίσωση έχει ήδη την παράμετρο ${first}: γράψτε μία παράμετρο τη φορά.`,
@@ -262,12 +268,14 @@ function tokensOf(/** @type {string} */ text) {
 }
 
 /**
- * A word is a run of letters with two or more that are not the unknown:
- * «και», «χωρίς»; «ax» is a letter and x.
+ * A word is a run of letters with two or more that are neither the unknown
+ * nor a parameter: «και», «χωρίς»; «ax» is a letter and x, «λxλ» a product.
  */
 function isWordAt(/** @type {string} */ text, /** @type {number} */ at) {
   const run = /^\p{L}+/u.exec(text.slice(at, at + 40))?.[0] ?? "";
-  return [...run].filter((letter) => !unknowns.includes(letter)).length >= 2;
+  return (
+    [...run].filter((letter) => !unknowns.includes(letter) && !(letter in parameters)).length >= 2
+  );
 }
 
 /** A word (και, or): one sentence about it, not about its first letter. */
@@ -355,6 +363,8 @@ export function readEquation(text, at) {
     }
     const equation = plus(left, negated(right ?? []));
     refuseDegree(equation, reader.terms, text);
+    if (parameterDegree(equation) > largestParameterDegree)
+      throw refusal("parameterDegree", 0, text.length, reader.parameter ?? "");
     const [c, b, a] = [0, 1, 2].map((k) => coefficient(equation, k));
     const name = reader.parameter;
     const parametric = parameterDegree(equation) > 0 && name !== null;
@@ -652,11 +662,23 @@ function raised(
   /** @type {Token} */ exponent,
 ) {
   if (value.length === 0 && n === 0) throw refusal("zeroToZero", token.at, exponent.end);
-  // Estimated before the work: a power's numbers are n times as long.
+  // Estimated before the work: a power's numbers are n times as long; and
+  // with x and λ both, it has about as many terms as its degrees' product.
   const most = Math.max(degree(value), parameterDegree(value));
   const tooLarge = most > 0 ? most * n > largestDegree : n > largestPower;
-  if (tooLarge || sizeOf(value) * n > mostBits) throw refusal("bigPower", token.at, exponent.end);
-  return n === 0 ? constant(rational(1n)) : power(value, n);
+  const terms =
+    parameterDegree(value) > 0 ? (degree(value) * n + 1) * (parameterDegree(value) * n + 1) : 1;
+  const each = sizeOf(value) / Math.max(1, numbersOf(value).length);
+  if (tooLarge || sizeOf(value) * n > mostBits || each * n * terms > mostBits)
+    throw refusal("bigPower", token.at, exponent.end);
+  if (n === 0) return constant(rational(1n));
+  // Each product measured as it is made: a sum's power grows past the estimate.
+  return powerBy(
+    (p, q) => bounded(times(p, q), token.at, exponent.end),
+    constant(rational(1n)),
+    value,
+    n,
+  );
 }
 
 /** The bits of all of a polynomial's numbers together, roughly (hex digits). */

@@ -2,7 +2,7 @@
 // Polynomials in x with exact rational coefficients, as the equation's line
 // builds them: [c₀, c₁, c₂, …], the coefficient of xᵏ at k, with no zero
 // at the top (the zero polynomial is []).
-import { add, isZero, mul, neg, rational } from "../exact/rational.mjs";
+import { add, div, isZero, mul, neg, rational } from "../exact/rational.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {Rational[]} Polynomial */
@@ -58,10 +58,6 @@ export function powerBy(product, one, p, n) {
   return result;
 }
 
-/** p to the natural power n. @returns {Polynomial} */
-export const power = (/** @type {Polynomial} */ p, /** @type {number} */ n) =>
-  powerBy(times, constant(rational(1n)), p, n);
-
 /** The coefficient of xᵏ. */
 export const coefficient = (/** @type {Polynomial} */ p, /** @type {number} */ k) =>
   p[k] ?? rational(0n);
@@ -69,3 +65,28 @@ export const coefficient = (/** @type {Polynomial} */ p, /** @type {number} */ k
 /** p(x), by Horner's rule. */
 export const valueAt = (/** @type {Polynomial} */ p, /** @type {Rational} */ x) =>
   p.reduceRight((sum, c) => add(mul(sum, x), c), rational(0n));
+
+/** p = quotient·q + remainder, the remainder of a lower degree than q (q ≠ 0). */
+export function divided(/** @type {Polynomial} */ p, /** @type {Polynomial} */ q) {
+  let remainder = p;
+  const quotient = Array.from({ length: Math.max(0, p.length - q.length + 1) }, () => rational(0n));
+  const lead = q[q.length - 1];
+  while (degree(remainder) >= degree(q)) {
+    const shift = degree(remainder) - degree(q);
+    const factor = div(remainder[remainder.length - 1], lead);
+    quotient[shift] = factor;
+    const step = [
+      ...Array.from({ length: shift }, () => rational(0n)),
+      ...q.map((x) => mul(x, factor)),
+    ];
+    remainder = plus(remainder, negated(step));
+  }
+  return { quotient: trimmed(quotient), remainder };
+}
+
+/** The greatest common divisor of p and q, monic; [] where both are 0. @returns {Polynomial} */
+export function greatestCommon(/** @type {Polynomial} */ p, /** @type {Polynomial} */ q) {
+  let [x, y] = [p, q];
+  while (y.length) [x, y] = [y, divided(x, y).remainder];
+  return x.length ? x.map((c) => div(c, x[x.length - 1])) : x;
+}
