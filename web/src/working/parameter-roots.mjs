@@ -15,9 +15,11 @@ import { coefficient, degree } from "../equation/polynomial.mjs";
 /**
  * @typedef {{ value: Surd, multiplicity: number }} Root
  * a real root p + q·√r (q = 0 for a rational one), as often as it is one
- * @typedef {{ roots: Root[], signs: (1 | -1)[], lead: Rational }} RootsAndSigns
+ * @typedef {{ roots: Root[], signs: (1 | -1)[], lead: Rational, quadratic: Polynomial | null }} RootsAndSigns
  * the distinct real roots in increasing order and the sign on each open
- * interval between them (one more than the roots)
+ * interval between them (one more than the roots); the leading coefficient;
+ * and the factor of the second degree left whole, without rational roots,
+ * where there is one
  */
 
 /** The degree past which the rational roots are not searched for. */
@@ -145,7 +147,10 @@ export function rootsAndSigns(/** @type {Polynomial} */ p) {
   }
   if (degree(rest) === 1)
     found.push({ value: rationalRoot(div(neg(rest[0]), rest[1])), multiplicity: 1 });
-  if (degree(rest) === 2) found.push(...quadraticRoots(rest[2], rest[1], rest[0]));
+  const second = degree(rest) === 2 ? quadraticRoots(rest[2], rest[1], rest[0]) : [];
+  found.push(...second);
+  // A factor of the second degree without rational roots stays whole.
+  const irrational = degree(rest) === 2 && second.every((root) => !isZero(root.value.q));
   const roots = merged(found);
   const lead = coefficient(p, degree(p));
   // Right of every root, the sign of the leading coefficient; each root of
@@ -155,7 +160,7 @@ export function rootsAndSigns(/** @type {Polynomial} */ p) {
   for (let k = roots.length - 1; k >= 0; k -= 1) {
     signs.unshift(roots[k].multiplicity % 2 === 1 ? /** @type {1 | -1} */ (-signs[0]) : signs[0]);
   }
-  return { roots, signs, lead };
+  return { roots, signs, lead, quadratic: irrational ? rest : null };
 }
 
 /** The roots in increasing order, each once with its multiplicity. @returns {Root[]} */

@@ -1,15 +1,31 @@
 // @ts-check
 // The discussion («διερεύνηση») of an equation with a parameter λ, as the
-// book writes it: the coefficients as polynomials in λ; first α(λ) = 0,
-// where the equation is of the first degree, solved for each such λ; then
-// Δ(λ) worked out, simplified and factored, its sign table in λ, and the
-// answer by intervals of λ, gathered in a table. Every value is exact: the
-// polynomials' roots are parameter-roots.mjs's.
-import { div, gcd, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
-import { constant, degree, negated, plus, times, valueAt } from "../equation/polynomial.mjs";
-import { frac, i, linearText, minus, n, o, row, sup, words } from "./formula.mjs";
-import { numberOf, sentenceText, surdOf } from "./numbers.mjs";
+// book writes it: first α(λ) = 0, where the equation is of the first
+// degree, solved for each such λ; then Δ(λ) worked out and factored
+// (parameter-formulas.mjs), its sign in λ in the book's words and as a
+// table, the double roots, and the cases by intervals of λ, gathered in a
+// table. Every value is exact: the polynomials' roots are
+// parameter-roots.mjs's.
+import { div, isZero, mostDigits, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { compareSurds as compare } from "../exact/surds.mjs";
+import { degree, divided, greatestCommon, negated, valueAt } from "../equation/polynomial.mjs";
+import { commonLine } from "./conditions.mjs";
+import { frac, i, minus, n, o, row, words } from "./formula.mjs";
+import { numberOf, sentenceText } from "./numbers.mjs";
+import { superscriptOf } from "../equation/equation.mjs";
+import { Case } from "../values/values.mjs";
+import {
+  coefficientsFormula,
+  discriminantChain,
+  discriminantOf,
+  factoredFormula,
+  factorsOf,
+  grouped,
+  parameterEquation,
+  polynomialFormula,
+  rootFormula,
+  valuesFormula,
+} from "./parameter-formulas.mjs";
 import { rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
 import { solutionRuns, unionOf } from "./signs.mjs";
 
@@ -20,214 +36,9 @@ import { solutionRuns, unionOf } from "./signs.mjs";
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /** @typedef {import("./steps.mjs").Step} Step */
 /** @typedef {import("./parameter-roots.mjs").Root} Root */
+/** @typedef {import("./parameter-roots.mjs").RootsAndSigns} RootsAndSigns */
 
-const zero = rational(0n);
-
-/** The signed terms of a polynomial in λ, highest power first. */
-function termsOf(/** @type {Polynomial} */ p, /** @type {string} */ name) {
-  /** @type {{ negative: boolean, body: Formula }[]} */
-  const terms = [];
-  for (let k = p.length - 1; k >= 0; k -= 1) {
-    if (isZero(p[k])) continue;
-    const magnitude = sign(p[k]) < 0 ? neg(p[k]) : p[k];
-    const power = k === 1 ? i(name) : sup(i(name), n(String(k)));
-    const unit = magnitude.n === 1n && magnitude.d === 1n;
-    const body = k === 0 ? numberOf(magnitude) : unit ? power : row(numberOf(magnitude), power);
-    terms.push({ negative: sign(p[k]) < 0, body });
-  }
-  return terms;
-}
-
-/** Signed terms in a row: the first with its minus alone. @returns {Formula[]} */
-const signed = (/** @type {{ negative: boolean, body: Formula }[]} */ terms, first = true) =>
-  terms.flatMap(({ negative, body }, at) =>
-    at === 0 && first ? (negative ? [o(minus), body] : [body]) : [o(negative ? minus : "+"), body],
-  );
-
-/** A polynomial in λ as the book writes it: λ² + λ − 1, −2λ, 0. @returns {Formula} */
-export function polynomialFormula(/** @type {Polynomial} */ p, /** @type {string} */ name) {
-  const terms = termsOf(p, name);
-  return terms.length ? row(...signed(terms)) : n("0");
-}
-
-/** In parentheses where it is a sum: (λ − 1), and 2λ as it is. */
-function grouped(/** @type {Polynomial} */ p, /** @type {string} */ name) {
-  const terms = termsOf(p, name);
-  if (terms.length === 1 && !terms[0].negative) return terms[0].body;
-  return row(o("("), polynomialFormula(p, name), o(")"));
-}
-
-/**
- * The equation with its coefficients in λ: (λ − 1)x² − 2λx + λ + 2 = 0.
- * A sum before a power of x is in parentheses, a single term merges its
- * sign, and the constant term is written out.
- */
-export function parameterEquation(/** @type {Parameter} */ { name, a, b, c }) {
-  /** @type {Formula[]} */
-  const parts = [];
-  for (const [p, power] of /** @type {[Polynomial, Formula | null][]} */ ([
-    [a, sup(i("x"), n("2"))],
-    [b, i("x")],
-    [c, null],
-  ])) {
-    const terms = termsOf(p, name);
-    if (terms.length === 0) continue;
-    const first = parts.length === 0;
-    if (power === null) parts.push(...signed(terms, first));
-    else if (terms.length > 1) {
-      // −(λ + 1)x where every term is negative, and 2(λ − 1)x with the
-      // integers' common factor before the parenthesis, as the book writes it.
-      const negative = terms.every((term) => term.negative);
-      const common = commonFactor(p);
-      const inside = polynomialFormula(
-        p.map((x) => div(negative ? neg(x) : x, rational(common))),
-        name,
-      );
-      const sign = negative ? [o(minus)] : first ? [] : [o("+")];
-      const factor = common > 1n ? [n(String(common))] : [];
-      parts.push(...sign, row(...factor, o("("), inside, o(")"), power));
-    } else {
-      const [{ negative, body }] = terms;
-      const unit = body.t === "n" && body.v === "1";
-      const term = unit ? power : row(body, power);
-      parts.push(...(first ? (negative ? [o(minus)] : []) : [o(negative ? minus : "+")]), term);
-    }
-  }
-  return row(...(parts.length ? parts : [n("0")]), o("="), n("0"));
-}
-
-/** The greatest common divisor of a polynomial's integer coefficients; 1 where one is a fraction. */
-function commonFactor(/** @type {Polynomial} */ p) {
-  if (p.some((x) => x.d !== 1n)) return 1n;
-  return p.reduce((g, x) => gcd(g, x.n < 0n ? -x.n : x.n), 0n);
-}
-
-/** α = λ − 1, β = −2λ, γ = λ + 2. */
-const coefficientsFormula = (/** @type {Parameter} */ { name, a, b, c }) =>
-  row(
-    ...[
-      ["α", a],
-      ["β", b],
-      ["γ", c],
-    ].flatMap(([letter, p], at) => [
-      ...(at ? [o(",")] : []),
-      i(/** @type {string} */ (letter)),
-      o("="),
-      polynomialFormula(/** @type {Polynomial} */ (p), name),
-    ]),
-  );
-
-/** A root as a value: 1, −2/3, (1 + √5)/2; `inPair` as an interval's end writes it. */
-export const rootFormula = (/** @type {Surd} */ { p, q, r }, inPair = false) =>
-  surdOf(p, q, r, false, false, inPair);
-
-/** λ = 1, or λ = 1 ή λ = 2. @returns {Formula[]} */
-const valuesFormula = (/** @type {Root[]} */ roots, /** @type {string} */ name) =>
-  roots.flatMap((root, at) => [
-    ...(at ? [words("ή")] : []),
-    i(name),
-    o("="),
-    rootFormula(root.value),
-  ]);
-
-/** p², as substituted into β²: λ², (2λ)², (−2λ)², (λ + 1)², 5², (−5)². */
-function squaredFormula(/** @type {Polynomial} */ p, /** @type {string} */ name) {
-  const terms = termsOf(p, name);
-  const bare = terms.length === 1 && !terms[0].negative;
-  const plain = bare && (terms[0].body.t === "n" || terms[0].body.t === "i");
-  return sup(plain ? terms[0].body : row(o("("), polynomialFormula(p, name), o(")")), n("2"));
-}
-
-/** 4αγ, as substituted: 4(λ − 1)(λ + 2), 4λ·10, 4·(−2)λ. @returns {Formula[]} */
-function fourAlphaGamma(
-  /** @type {Polynomial} */ a,
-  /** @type {Polynomial} */ c,
-  /** @type {string} */ name,
-) {
-  /** @type {Formula[]} */
-  const parts = [n("4")];
-  for (const p of [a, c]) {
-    const terms = termsOf(p, name);
-    const single = terms.length === 1 && !terms[0].negative;
-    // A number after a number needs the dot; λ and a parenthesis stand beside it.
-    const afterFour = parts.length === 1;
-    if (single && terms[0].body.t === "i" && afterFour) parts.push(terms[0].body);
-    else if (single) parts.push(o("·"), terms[0].body);
-    else if (terms.length === 0) parts.push(o("·"), n("0"));
-    else {
-      // After a number of α's, the dot: 4·2·(λ + 1).
-      const afterNumber = !afterFour && parts[parts.length - 1].t === "n";
-      parts.push(...(afterNumber ? [o("·")] : []), row(o("("), polynomialFormula(p, name), o(")")));
-    }
-  }
-  return parts;
-}
-
-/**
- * Δ worked out: substituted, the products expanded, gathered, and factored
- * where its roots are rational: Δ = (−2λ)² − 4(λ − 1)(λ + 2) = 4λ² −
- * 4(λ² + λ − 2) = −4λ + 8 = −4(λ − 2).
- * @param {Parameter} e @param {Polynomial} d @returns {Formula}
- */
-function discriminantChain({ name, a, b, c }, d) {
-  const product = times(a, c);
-  /** @type {Formula[][]} */
-  const sides = [
-    [sup(i("β"), n("2")), o(minus), n("4"), i("α"), i("γ")],
-    [squaredFormula(b, name), o(minus), ...fourAlphaGamma(a, c, name)],
-  ];
-  // β² expanded, less 4 times αγ expanded, where αγ is a sum.
-  if (termsOf(product, name).length > 1) {
-    const square = termsOf(times(b, b), name);
-    const less = row(o("("), polynomialFormula(product, name), o(")"));
-    sides.push([...(square.length ? signed(square) : []), o(minus), n("4"), less]);
-  }
-  sides.push([polynomialFormula(d, name)]);
-  const factored = factoredFormula(d, name);
-  if (factored !== null) sides.push([factored]);
-  // Each side once: a step that changes nothing is not written.
-  const texts = new Set();
-  const kept = sides.filter((side) => {
-    const text = linearText(row(...side));
-    if (texts.has(text)) return false;
-    texts.add(text);
-    return true;
-  });
-  return row(i("Δ"), ...kept.flatMap((side) => [o("="), ...side]));
-}
-
-/**
- * A polynomial of degree two at least whose real roots are all rational,
- * as a product of factors with integer coefficients: −4(λ − 2),
- * −(λ + 2)(3λ − 2), (λ − 1)²; null where it does not factor so, or where
- * the product is the polynomial as written.
- */
-export function factoredFormula(/** @type {Polynomial} */ p, /** @type {string} */ name) {
-  const found = rootsAndSigns(p);
-  // Of the first degree, its root is read off as it stands.
-  if (found === null || degree(p) < 2) return null;
-  const count = found.roots.reduce((sum, root) => sum + root.multiplicity, 0);
-  if (count !== degree(p) || found.roots.some((root) => !isZero(root.value.q))) return null;
-  // The root p/q as the factor qλ − p; what is left of the leading coefficient before them.
-  let lead = found.lead;
-  const factors = found.roots.map(({ value, multiplicity }) => {
-    const { n: top, d: bottom } = value.p;
-    lead = div(lead, rational(bottom ** BigInt(multiplicity)));
-    return { factor: polynomialFormula([rational(-top), rational(bottom)], name), multiplicity };
-  });
-  /** @type {Formula[]} */
-  const parts = [];
-  if (lead.n === -1n && lead.d === 1n) parts.push(o(minus));
-  else if (lead.n !== 1n || lead.d !== 1n) parts.push(numberOf(lead));
-  const lone = factors.length === 1 && factors[0].multiplicity === 1 && parts.length === 0;
-  for (const { factor, multiplicity } of factors) {
-    const bare = factor.t === "row" && factor.c.length === 1;
-    const bracketed = lone || bare ? factor : row(o("("), factor, o(")"));
-    parts.push(multiplicity > 1 ? sup(bracketed, n(String(multiplicity))) : bracketed);
-  }
-  const formula = row(...parts);
-  return linearText(formula) === linearText(polynomialFormula(p, name)) ? null : formula;
-}
+export { discriminantOf, rootFormula };
 
 // ---- Values at a root, which may hold a square root ----
 
@@ -250,7 +61,7 @@ function doubleRootAt(/** @type {Parameter} */ { a, b }, /** @type {Surd} */ at)
 /** @typedef {import("./signs.mjs").Signs} Signs */
 
 /** The sign table's line: the roots and the signs between them. @returns {Signs} */
-function tableSigns(/** @type {import("./parameter-roots.mjs").RootsAndSigns} */ found) {
+function tableSigns(/** @type {{ roots: Root[], signs: (1 | -1)[] }} */ found) {
   return {
     points: found.roots.map((root) => rootFormula(root.value)),
     pairs: found.roots.map((root) => rootFormula(root.value, true)),
@@ -278,7 +89,7 @@ function answerLine(found, excluded) {
     roots.splice(at, 0, root);
     signs.splice(at, 0, signs[at]);
   }
-  return tableSigns({ roots, signs, lead: found.lead });
+  return tableSigns({ roots, signs });
 }
 
 /**
@@ -313,129 +124,312 @@ export function setFormula(line, runs, name) {
 
 // ---- The steps ----
 
-/** The sentence past what the discussion takes: nothing is marked as solved. @returns {Step} */
-export const beyond = (/** @type {string} */ what, /** @type {string} */ name) => ({
-  text: `Η διερεύνηση εδώ δεν γίνεται: ${what} ως προς ${name} δεν είναι βαθμού 2 το πολύ, ούτε γράφεται ως γινόμενο τέτοιων παραγόντων με ρητές ρίζες.`,
+/**
+ * Whether the coefficients' numbers are within what the discussion works
+ * exactly in a frame: as the working's, of `mostDigits` digits at most.
+ */
+export const withinReach = (/** @type {Parameter} */ { a, b, c }) =>
+  [...a, ...b, ...c].every(
+    (x) => (x.n < 0n ? -x.n : x.n) < 10n ** BigInt(mostDigits) && x.d < 10n ** BigInt(mostDigits),
+  );
+
+/** @type {Step} */
+export const tooLong = {
+  text: `Η διερεύνηση δεν γίνεται εδώ: ένας συντελεστής έχει αριθμό με περισσότερα από ${mostDigits} ψηφία.`,
   formulas: [],
-});
+};
+
+/** A degree in words: πρώτου, δευτέρου, τρίτου, τετάρτου βαθμού; βαθμού 5. */
+const degreeWords = (/** @type {number} */ k) =>
+  ["", "πρώτου βαθμού", "δευτέρου βαθμού", "τρίτου βαθμού", "τετάρτου βαθμού"][k] ?? `βαθμού ${k}`;
+
+/**
+ * The sentence past what the discussion takes: which polynomial, and why;
+ * nothing is marked as solved. @returns {Step}
+ */
+export function beyond(
+  /** @type {string} */ what,
+  /** @type {Polynomial} */ p,
+  /** @type {string} */ name,
+) {
+  const irrational = degree(p) <= 2;
+  const why = irrational
+    ? `μηδενίζεται για άρρητες τιμές του ${name}, όπου η εξίσωση πρώτου βαθμού δεν λύνεται εδώ`
+    : `είναι ${degreeWords(degree(p))} ως προς ${name} και δεν αναλύεται εδώ σε παράγοντες βαθμού 2 το πολύ με ρητές ρίζες`;
+  return {
+    text: `Η διερεύνηση δεν γίνεται εδώ: ${what} = ${sentenceText(polynomialFormula(p, name))} ${why}.`,
+    formulas: [],
+  };
+}
 
 /** The equation at a root λ₀ of α, of the first degree: solved. @returns {Formula} */
 function linearAt(/** @type {Parameter} */ { name, b, c }, /** @type {Rational} */ at) {
   const [b0, c0] = [valueAt(b, at), valueAt(c, at)];
   const given = row(words("για"), i(name), o("="), numberOf(at), o(":"));
   if (!isZero(b0)) {
-    const equation = polynomialFormula(c0.n === 0n ? [zero, b0] : [c0, b0], "x");
-    return row(given, equation, o("="), n("0"), o("⇔"), i("x"), o("="), numberOf(div(neg(c0), b0)));
+    const root = row(i("x"), o("="), numberOf(div(neg(c0), b0)));
+    // x = 0 is its own solution.
+    if (isZero(c0) && b0.n === b0.d) return row(given, root);
+    return row(given, polynomialFormula([c0, b0], "x"), o("="), n("0"), o("⇔"), root);
   }
-  const told = isZero(c0) ? "ταυτότητα" : "αδύνατη";
+  const told = isZero(c0) ? "που αληθεύει για κάθε x ∈ ℝ (ταυτότητα)" : "που είναι αδύνατη";
   return row(given, n("0"), i("x"), o("="), numberOf(neg(c0)), o(","), words(told));
 }
 
 /** What the equation is at a root of α, in the cases table's words. */
 function linearCase(/** @type {Parameter} */ { b, c }, /** @type {Rational} */ at) {
   const [b0, c0] = [valueAt(b, at), valueAt(c, at)];
-  if (isZero(b0)) return isZero(c0) ? "ταυτότητα: αληθεύει για κάθε x" : "αδύνατη";
-  return `πρώτου βαθμού, με ρίζα x = ${sentenceText(numberOf(div(neg(c0), b0)))}`;
+  if (isZero(b0)) return isZero(c0) ? "ταυτότητα (αληθεύει για κάθε x ∈ ℝ)" : "αδύνατη";
+  return `πρώτου βαθμού, με μοναδική λύση x = ${sentenceText(numberOf(div(neg(c0), b0)))}`;
 }
 
+/** λ ≠ 1, λ ≠ ±1, or λ ≠ 1 και λ ≠ 2: the λ where α ≠ 0. */
+function notRoots(/** @type {Root[]} */ roots, /** @type {string} */ name) {
+  const values = roots.map((root) => root.value.p);
+  const opposite = values.length === 2 && isZero(add2(values[0], values[1]));
+  if (opposite) return `${name} ≠ ±${sentenceText(numberOf(values[1]))}`;
+  return values.map((x) => `${name} ≠ ${sentenceText(numberOf(x))}`).join(" και ");
+}
+const add2 = (/** @type {Rational} */ x, /** @type {Rational} */ y) => sub(x, neg(y));
+
 /**
- * α(λ) = 0: where the equation is of the first degree, each such λ solved;
- * null where α has no root. α's roots are rational, or the discussion stops.
- * @param {Parameter} e @param {Root[]} roots @returns {Step}
+ * α(λ) = 0: for each such λ the equation of the first degree, solved.
+ * @param {Parameter} e @param {Root[]} roots α's roots, rational @returns {Step}
  */
 function alphaZero(e, roots) {
   const { name, a } = e;
   const bare = degree(a) === 1 && a[1].n === a[1].d && isZero(a[0]);
-  const solving = row(
-    i("α"),
-    o("="),
-    n("0"),
-    o("⇔"),
-    ...(bare ? [] : [polynomialFormula(a, name), o("="), n("0"), o("⇔")]),
-    ...valuesFormula(roots, name),
-  );
+  const solving = bare
+    ? sentenceText(
+        row(
+          ...valuesFormula(
+            roots.map((root) => root.value),
+            name,
+          ),
+        ),
+      )
+    : `${sentenceText(polynomialFormula(a, name))} = 0 ⇔ ${sentenceText(
+        row(
+          ...valuesFormula(
+            roots.map((root) => root.value),
+            name,
+          ),
+        ),
+      )}`;
   return {
-    text: `Αν α = 0, η εξίσωση δεν είναι δευτεροβάθμια· λύνουμε την α = 0 και την εξίσωση που προκύπτει για κάθε τέτοιο ${name}:`,
-    formulas: [solving, ...roots.map((root) => linearAt(e, root.value.p))],
+    text: `Αν α = 0, δηλαδή ${solving}, η εξίσωση γίνεται πρώτου βαθμού:`,
+    formulas: roots.map((root) => linearAt(e, root.value.p)),
   };
 }
 
 /**
- * The sign of Δ(λ) as a table, with the rule it follows in the book's words.
- * @param {Polynomial} d @param {import("./parameter-roots.mjs").RootsAndSigns} found @param {string} name
+ * The sign of Δ(λ) in the book's words, and as a table: a trinomial by the
+ * sign rule, a square by its sign, a product by its factors' rows.
+ * @param {Polynomial} d @param {RootsAndSigns} found @param {Root[]} excluded @param {string} name
  * @returns {Step}
  */
-function discriminantSigns(d, found, name) {
+function discriminantSigns(d, found, excluded, name) {
   const roots = found.roots.map((root) => sentenceText(rootFormula(root.value)));
   const lead = sentenceText(numberOf(found.lead));
+  const written = sentenceText(factoredFormula(d, name) ?? polynomialFormula(d, name));
+  const table = { signs: tableSigns(found), variable: name, expression: "Δ" };
   if (degree(d) === 0) {
-    const told = found.signs[0] > 0 ? "θετική" : "αρνητική";
-    return { text: `Η Δ = ${lead} είναι ${told} για κάθε ${name}.`, formulas: [] };
+    const where = excluded.length ? notRoots(excluded, name) : `${name} ∈ ℝ`;
+    return {
+      text: `Δ = ${lead} ${found.signs[0] > 0 ? ">" : "<"} 0 για κάθε ${where}.`,
+      formulas: [],
+    };
   }
-  const rule =
-    degree(d) === 1
-      ? `Η Δ είναι πρώτου βαθμού ως προς ${name} και μηδενίζεται για ${name} = ${roots[0]}:`
-      : found.roots.length === 0
-        ? `Η Δ είναι τριώνυμο ως προς ${name} με αρνητική διακρίνουσα: είναι ομόσημη του ${lead}, του συντελεστή του ${name}², για κάθε ${name} ∈ ℝ:`
-        : found.roots.length === 1 && degree(d) === 2
-          ? `Η Δ είναι τριώνυμο ως προς ${name} με διπλή ρίζα ${name} = ${roots[0]}: είναι ομόσημη του ${lead}, του συντελεστή του ${name}², για κάθε ${name} ≠ ${roots[0]}:`
-          : degree(d) === 2
-            ? `Η Δ είναι τριώνυμο ως προς ${name} με ρίζες ${roots.join(" και ")}: είναι ομόσημη του ${lead}, του συντελεστή του ${name}², εκτός των ριζών και ετερόσημη μεταξύ τους:`
-            : `Το πρόσημο της Δ ως προς ${name}, από τους παράγοντές της:`;
+  if (degree(d) === 1) {
+    return {
+      text: `Η Δ = ${written} είναι πρώτου βαθμού ως προς ${name}:`,
+      formulas: [],
+      table,
+    };
+  }
+  if (degree(d) === 2) return trinomialSigns(d, found, name, table);
+  if (found.roots.length === 1 && found.signs[0] === found.signs[1]) {
+    const told = found.signs[0] > 0 ? "≥" : "≤";
+    return {
+      text: `Δ = ${written} ${told} 0 για κάθε ${name}, και Δ = 0 μόνο για ${name} = ${roots[0]}:`,
+      formulas: [],
+      table,
+    };
+  }
   return {
-    text: rule,
+    text: `Το πρόσημο της Δ = ${written}, από τα πρόσημα των παραγόντων της:`,
     formulas: [],
-    table: { signs: tableSigns(found), variable: name, expression: "Δ" },
+    table: factorRows(d, found, name),
   };
 }
+
+/** Δ a trinomial in λ: by the sign rule, its roots found from its own discriminant. @returns {Step} */
+function trinomialSigns(
+  /** @type {Polynomial} */ d,
+  /** @type {RootsAndSigns} */ found,
+  /** @type {string} */ name,
+  /** @type {import("./steps.mjs").SignTable} */ table,
+) {
+  const [C, B, A] = d;
+  const own = sub(mul(B, B), mul(mul(rational(4n), A), C));
+  const lead = sentenceText(numberOf(A));
+  const roots = found.roots.map((root) => sentenceText(rootFormula(root.value)));
+  const ownText = `Δ₁ = ${sentenceText(numberOf(own))}`;
+  if (found.roots.length === 0) {
+    return {
+      text: `Η Δ = ${sentenceText(polynomialFormula(d, name))}, τριώνυμο ως προς ${name} με διακρίνουσα ${ownText} < 0, είναι ομόσημη του συντελεστή του ${name}², ${lead}, για κάθε ${name} ∈ ℝ:`,
+      formulas: [],
+      table,
+    };
+  }
+  if (found.roots.length === 1) {
+    const written = sentenceText(factoredFormula(d, name) ?? polynomialFormula(d, name));
+    const told = sign(A) > 0 ? "θετική" : "αρνητική";
+    return {
+      text: `Η Δ = ${written} είναι ${told} για κάθε ${name} ≠ ${roots[0]}, και Δ = 0 για ${name} = ${roots[0]}:`,
+      formulas: [],
+      table,
+    };
+  }
+  // Roots that the factoring does not show come from the trinomial's own discriminant.
+  const found_ = factoredFormula(d, name) === null ? ` (${ownText} > 0)` : "";
+  return {
+    text: `Η Δ, τριώνυμο ως προς ${name} με ρίζες ${roots.join(" και ")}${found_}, είναι ομόσημη του συντελεστή του ${name}², ${lead}, για ${name} εκτός των ριζών και ετερόσημη για ${name} μεταξύ των ριζών:`,
+    formulas: [],
+    table,
+  };
+}
+
+/**
+ * The sign table of Δ with a row for each of its factors (and the number
+ * before them where it is negative), and Δ's own last.
+ */
+function factorRows(
+  /** @type {Polynomial} */ d,
+  /** @type {RootsAndSigns} */ found,
+  /** @type {string} */ name,
+) {
+  const { lead, factors } = /** @type {NonNullable<ReturnType<typeof factorsOf>>} */ (factorsOf(d));
+  const line = /** @type {import("./conditions.mjs").Line} */ (
+    commonLine([...factors.map((f) => f.p), d])
+  );
+  const cell = (/** @type {number} */ s, /** @type {number} */ k) =>
+    s === 0 ? "0" : k % 2 === 1 ? "" : s > 0 ? "+" : minus;
+  const named = (/** @type {{ p: Polynomial, multiplicity: number }} */ f) => {
+    const text = sentenceText(polynomialFormula(f.p, name));
+    return f.multiplicity > 1 ? `(${text})${superscriptOf(String(f.multiplicity))}` : text;
+  };
+  const constant =
+    sign(lead) < 0
+      ? [{ name: sentenceText(numberOf(lead)), cells: line.signs[0].map((_, k) => cell(-1, k)) }]
+      : [];
+  return {
+    signs: tableSigns(found),
+    variable: name,
+    rows: [
+      ...constant,
+      ...factors.map((f, j) => ({
+        name: named(f),
+        // An even power is not negative.
+        cells: line.signs[j].map((s, k) => cell(f.multiplicity % 2 === 0 ? Math.abs(s) : s, k)),
+      })),
+      { name: "Δ", cells: line.signs[factors.length].map(cell) },
+    ],
+  };
+}
+
+/**
+ * Where Δ = 0: each root of Δ, the double root there, x = −β/(2α) with the
+ * numbers put in; a root where α = 0 too is rejected.
+ * @param {Parameter} e @param {RootsAndSigns} found @param {Root[]} excluded
+ * @returns {{ step: Step | null, doubles: { at: Surd, x: Surd }[] }}
+ */
+function doubleRoots(e, found, excluded) {
+  const { name } = e;
+  if (found.roots.length === 0) return { step: null, doubles: [] };
+  const isExcluded = (/** @type {Root} */ root) =>
+    excluded.some((x) => compare(x.value, root.value) === 0);
+  const kept = found.roots.filter((root) => !isExcluded(root));
+  const rejected = found.roots.filter(isExcluded);
+  const doubles = kept.map((root) => ({ at: root.value, x: doubleRootAt(e, root.value) }));
+  const all = sentenceText(
+    row(
+      ...valuesFormula(
+        found.roots.map((root) => root.value),
+        name,
+      ),
+    ),
+  );
+  const refused = rejected.length
+    ? `· ${rejected.length > 1 ? "οι" : "η"} ${rejected.map((root) => `${name} = ${sentenceText(rootFormula(root.value))}`).join(" και ")} ${rejected.length > 1 ? "απορρίπτονται" : "απορρίπτεται"}, αφού τότε α = 0`
+    : "";
+  const none =
+    kept.length === 0 ? `, και η εξίσωση δεν έχει διπλή ρίζα για καμία τιμή του ${name}` : "";
+  return {
+    doubles,
+    step: {
+      text: `Δ = 0 ⇔ ${all}${refused}${none}${kept.length ? ". Τότε η εξίσωση έχει διπλή ρίζα:" : "."}`,
+      formulas: doubles.map(({ at, x }) => doubleRootFormula(e, at, x)),
+    },
+  };
+}
+
+/** για λ = 2: x = −β/(2α) = 4/(2·1) = 2, the numbers β and α at λ put in. */
+function doubleRootFormula(
+  /** @type {Parameter} */ e,
+  /** @type {Surd} */ at,
+  /** @type {Surd} */ x,
+) {
+  const value = (/** @type {Polynomial} */ p) => ({ ...valueAtSurd(p, at), r: at.r });
+  const [minusB, alpha] = [value(negated(e.b)), value(e.a)];
+  const put = frac(rootFormula(minusB), row(n("2"), o("·"), groupedValue(alpha)));
+  return row(
+    words("για"),
+    i(e.name),
+    o("="),
+    rootFormula(at),
+    o(":"),
+    i("x"),
+    o("="),
+    frac(row(o(minus), i("β")), row(n("2"), i("α"))),
+    o("="),
+    put,
+    o("="),
+    rootFormula(x),
+  );
+}
+
+/** A value as a factor: in parentheses where it is negative or a sum. */
+const groupedValue = (/** @type {Surd} */ x) => {
+  const f = rootFormula(x);
+  return isZero(x.q) && sign(x.p) >= 0 ? f : row(o("("), f, o(")"));
+};
 
 /**
  * The cases gathered: the λ where α = 0, then Δ > 0, Δ = 0 and Δ < 0, each
- * with what the equation has there; and the double roots, worked out.
- * @param {Parameter} e
- * @param {import("./parameter-roots.mjs").RootsAndSigns} found Δ's roots and signs
- * @param {Root[]} excluded α's roots
- * @returns {Step[]}
+ * with what the equation has there.
+ * @param {Parameter} e @param {RootsAndSigns} found Δ's roots and signs
+ * @param {Root[]} excluded α's roots @param {{ at: Surd, x: Surd }[]} doubles
+ * @returns {Step}
  */
-function answer(e, found, excluded) {
+function conclusionOf(e, found, excluded, doubles) {
   const { name } = e;
   const line = answerLine(found, excluded);
-  /** @type {(Formula | string)[][]} */
   const rows = alphaRows(e, excluded);
   const more = setOf(line, ">", name);
   if (more) rows.push([more, row(i("Δ"), o(">"), n("0")), "δύο ρίζες πραγματικές και άνισες"]);
-  const doubles = found.roots.filter(
-    (root) => !excluded.some((x) => compare(x.value, root.value) === 0),
-  );
-  const doubleRoots = doubles.map((root) => ({ at: root.value, x: doubleRootAt(e, root.value) }));
-  for (const { at, x } of doubleRoots) {
+  for (const { at, x } of doubles) {
     rows.push([
       row(i(name), o("="), rootFormula(at)),
       row(i("Δ"), o("="), n("0")),
-      `διπλή ρίζα x = ${sentenceText(rootFormula(x))}`,
+      `μία διπλή ρίζα, την x = ${sentenceText(rootFormula(x))}`,
     ]);
   }
   const less = setOf(line, "<", name);
-  if (less) rows.push([less, row(i("Δ"), o("<"), n("0")), "αδύνατη στο ℝ"]);
-  /** @type {Step[]} */
-  const steps = [];
-  if (doubleRoots.length) {
-    const where = doubleRoots.map(({ at }) => `${name} = ${sentenceText(rootFormula(at))}`);
-    steps.push({
-      text: `Για Δ = 0, δηλαδή για ${where.join(" ή ")}, η εξίσωση έχει διπλή ρίζα, την x = −β/(2α):`,
-      formulas: doubleRoots.map(({ at, x }) =>
-        row(words("για"), i(name), o("="), rootFormula(at), o(":"), i("x"), o("="), rootFormula(x)),
-      ),
-    });
-  }
-  steps.push(conclusion(name, rows));
-  return steps;
+  if (less)
+    rows.push([less, row(i("Δ"), o("<"), n("0")), "δεν έχει πραγματικές ρίζες (αδύνατη στο ℝ)"]);
+  return conclusion(name, rows);
 }
-
-/** Δ = β² − 4αγ, a polynomial in λ. */
-export const discriminantOf = (
-  /** @type {{ a: Polynomial, b: Polynomial, c: Polynomial }} */ { a, b, c },
-) => plus(times(b, b), negated(times(times(constant(rational(4n)), a), c)));
 
 /**
  * The discussion, step by step; it stops with one sentence where a
@@ -447,70 +441,97 @@ export function parameterSteps(e) {
   /** @type {Step[]} */
   const steps = [
     {
-      text: `Η εξίσωση έχει την παράμετρο ${name}: οι συντελεστές της, στη μορφή αx² + βx + γ = 0, εξαρτώνται από το ${name}:`,
+      text: `Η εξίσωση είναι της μορφής αx² + βx + γ = 0, με παράμετρο ${name} ∈ ℝ:`,
       formulas: [parameterEquation(e), coefficientsFormula(e)],
     },
   ];
   if (degree(a) < 0) {
     steps.push({
-      text: `Αφού α = 0 για κάθε ${name}, η εξίσωση δεν είναι δευτεροβάθμια για καμία τιμή του ${name}.`,
+      text: `Αφού α = 0 για κάθε ${name}, η εξίσωση δεν είναι δευτέρου βαθμού για καμία τιμή του ${name}.`,
       formulas: [],
     });
     return steps;
   }
+  if (!withinReach(e)) return [...steps, tooLong];
   const alpha = rootsAndSigns(a);
   if (alpha === null || alpha.roots.some((root) => !isZero(root.value.q)))
-    return [...steps, beyond("ο συντελεστής α", name)];
+    return [...steps, beyond("ο συντελεστής α", a, name)];
   const excluded = alpha.roots;
   if (degree(a) === 0) {
     steps.push({
-      text: `Αφού α = ${sentenceText(numberOf(a[0]))} ≠ 0, η εξίσωση είναι δευτεροβάθμια για κάθε ${name} ∈ ℝ.`,
+      text: `Αφού α = ${sentenceText(numberOf(a[0]))} ≠ 0, η εξίσωση είναι δευτέρου βαθμού για κάθε ${name} ∈ ℝ.`,
       formulas: [],
     });
   } else if (excluded.length === 0) {
     steps.push({
-      text: `Αφού α = ${sentenceText(polynomialFormula(a, name))} ≠ 0 για κάθε ${name} ∈ ℝ, η εξίσωση είναι δευτεροβάθμια για κάθε ${name}.`,
+      text: `Αφού α = ${sentenceText(polynomialFormula(a, name))} ≠ 0 για κάθε ${name} ∈ ℝ, η εξίσωση είναι δευτέρου βαθμού για κάθε ${name}.`,
       formulas: [],
     });
   } else steps.push(alphaZero(e, excluded));
   const d = discriminantOf(e);
   const where = excluded.length
-    ? `Για α ≠ 0, δηλαδή ${excluded.map((root) => `${name} ≠ ${sentenceText(rootFormula(root.value))}`).join(" και ")}, η εξίσωση είναι δευτεροβάθμια, με διακρίνουσα:`
+    ? `Αν α ≠ 0, δηλαδή ${notRoots(excluded, name)}, η εξίσωση είναι δευτέρου βαθμού με διακρίνουσα:`
     : "Η διακρίνουσα:";
   steps.push({ text: where, formulas: [discriminantChain(e, d)] });
   if (degree(d) < 0) return [...steps, ...alwaysDouble(e, excluded)];
   const found = rootsAndSigns(d);
-  if (found === null) return [...steps, beyond("η διακρίνουσα Δ", name)];
-  return [...steps, discriminantSigns(d, found, name), ...answer(e, found, excluded)];
+  if (found === null) return [...steps, beyond("η διακρίνουσα Δ", d, name)];
+  const { step, doubles } = doubleRoots(e, found, excluded);
+  return [
+    ...steps,
+    discriminantSigns(d, found, excluded, name),
+    ...(step ? [step] : []),
+    conclusionOf(e, found, excluded, doubles),
+  ];
 }
 
 /**
- * Δ = 0 for every λ: a double root wherever α ≠ 0, −β/(2α) as a function
- * of λ. @param {Parameter} e @param {Root[]} excluded @returns {Step[]}
+ * Δ = 0 for every λ: a double root wherever α ≠ 0, x = −β/(2α) simplified
+ * as a function of λ. @param {Parameter} e @param {Root[]} excluded @returns {Step[]}
  */
 function alwaysDouble(e, excluded) {
   const { name, a, b } = e;
-  const half = (/** @type {Rational} */ x) => div(x, mul(rational(2n), a[0]));
+  // −β/(2α), both divided by their greatest common divisor.
+  const top = negated(b);
+  const bottom = a.map((x) => mul(rational(2n), x));
+  const common = greatestCommon(top, bottom);
+  const [p, q] = [top, bottom]
+    .map((x) => (common.length ? divided(x, common).quotient : x))
+    .map((x, _, [, under]) => x.map((c) => div(c, under[under.length - 1])));
   const root =
-    degree(a) === 0
-      ? polynomialFormula(negated(b).map(half), name)
-      : frac(polynomialFormula(negated(b), name), row(n("2"), grouped(a, name)));
-  const set = excluded.length
-    ? excluded.map((r) => `${name} ≠ ${sentenceText(rootFormula(r.value))}`).join(" και ")
-    : `κάθε ${name} ∈ ℝ`;
-  const ends = excluded.flatMap((r, at) => [...(at ? [o(",")] : []), rootFormula(r.value, true)]);
-  const every = excluded.length
-    ? row(i(name), o("∈"), i("ℝ"), o(minus), o("{"), ...ends, o("}"))
-    : row(i(name), o("∈"), i("ℝ"));
+    degree(q) === 0
+      ? polynomialFormula(
+          p.map((x) => div(x, q[0])),
+          name,
+        )
+      : frac(polynomialFormula(p, name), polynomialFormula(q, name));
+  const set = excluded.length ? notRoots(excluded, name) : `${name} ∈ ℝ`;
+  const values = excluded.flatMap((r, at) => [...(at ? [o(",")] : []), rootFormula(r.value, true)]);
+  const every =
+    excluded.length === 0
+      ? row(i(name), o("∈"), i("ℝ"))
+      : excluded.length === 1
+        ? row(i(name), o("≠"), rootFormula(excluded[0].value))
+        : row(i(name), o("∈"), i("ℝ"), o(minus), o("{"), ...values, o("}"));
   const rows = [
     ...alphaRows(e, excluded),
-    [every, row(i("Δ"), o("="), n("0")), `διπλή ρίζα x = ${sentenceText(root)}`],
+    [every, row(i("Δ"), o("="), n("0")), `μία διπλή ρίζα, την x = ${sentenceText(root)}`],
   ];
-  const formula = frac(row(o(minus), i("β")), row(n("2"), i("α")));
+  const substituted = frac(polynomialFormula(top, name), row(n("2"), grouped(a, name)));
   return [
     {
-      text: `Αφού Δ = 0 για κάθε ${name}, η εξίσωση έχει για ${set} διπλή ρίζα:`,
-      formulas: [row(i("x"), o("="), formula, o("="), root)],
+      text: `Αφού Δ = 0 για κάθε ${set}, η εξίσωση έχει για κάθε ${set} μία διπλή ρίζα, την:`,
+      formulas: [
+        row(
+          i("x"),
+          o("="),
+          frac(row(o(minus), i("β")), row(n("2"), i("α"))),
+          o("="),
+          substituted,
+          o("="),
+          root,
+        ),
+      ],
     },
     conclusion(name, rows),
   ];
@@ -524,34 +545,41 @@ const alphaRows = (/** @type {Parameter} */ e, /** @type {Root[]} */ excluded) =
     linearCase(e, root.value.p),
   ]);
 
-/**
- * The table that gathers the cases: the values of λ, and beside them the
- * condition and what the equation has, which wrap on a narrow screen.
- * @returns {Step}
- */
+/** The table that gathers the cases: the values of λ, α or Δ there, and what the equation has. @returns {Step} */
 const conclusion = (/** @type {string} */ name, /** @type {(Formula | string)[][]} */ rows) => ({
-  text: `Συμπέρασμα: η εξίσωση, για τις τιμές του ${name}:`,
+  text: "Συμπέρασμα:",
   formulas: [],
-  cases: {
-    head: [`Τιμές του ${name}`, "Η εξίσωση"],
-    rows: rows.map(([values, condition, words]) => [values, [condition, `: ${words}`]]),
-  },
+  cases: { head: [`Τιμές του ${name}`, "α ή Δ", "Η εξίσωση"], rows },
 });
 
 /**
- * The rational values of the parameter where the discussion's cases change:
- * where α = 0 and where Δ = 0, in increasing order; none past what the
- * discussion takes.
- * @param {Parameter} e @returns {Rational[]}
+ * What the discussion tells at each value of the parameter: the values
+ * where its cases change, rational and not, in increasing order, and its
+ * case at a rational value, from the signs of α and Δ there; null where
+ * the discussion is not done.
+ * @param {Parameter} e
+ * @returns {{ rational: Rational[], irrational: Surd[], caseAt: (x: Rational) => string } | null}
  */
-export function boundaryValues({ a, b, c }) {
-  const alpha = degree(a) > 0 ? rootsAndSigns(a) : null;
-  const d = discriminantOf({ a, b, c });
-  const delta = degree(d) > 0 ? rootsAndSigns(d) : null;
-  const roots = [...(alpha?.roots ?? []), ...(delta?.roots ?? [])]
-    .filter((root) => isZero(root.value.q))
-    .map((root) => root.value.p);
-  return roots
-    .sort((x, y) => sign(sub(x, y)))
-    .filter((x, at, all) => at === 0 || !isZero(sub(x, all[at - 1])));
+export function parameterCases(e) {
+  const { a, b, c } = e;
+  if (degree(a) < 0 || !withinReach(e)) return null;
+  const d = discriminantOf(e);
+  const [alpha, delta] = [a, d].map((p) => (degree(p) > 0 ? rootsAndSigns(p) : { roots: [] }));
+  if (alpha === null || delta === null || alpha.roots.some((root) => !isZero(root.value.q)))
+    return null;
+  const line = commonLine([a, d]);
+  const points = line?.points ?? [];
+  const caseAt = (/** @type {Rational} */ x) => {
+    if (isZero(valueAt(a, x))) {
+      const [b0, c0] = [valueAt(b, x), valueAt(c, x)];
+      return !isZero(b0) ? Case.linear : isZero(c0) ? Case.indeterminate : Case.impossible;
+    }
+    const s = sign(valueAt(d, x));
+    return s > 0 ? Case.two : s === 0 ? Case.double : Case.complex;
+  };
+  return {
+    rational: points.filter((x) => isZero(x.q)).map((x) => x.p),
+    irrational: points.filter((x) => !isZero(x.q)),
+    caseAt,
+  };
 }

@@ -11,11 +11,12 @@ import { frac, i, minus, n, o, row, words } from "./formula.mjs";
 import {
   beyond,
   discriminantOf,
-  factoredFormula,
-  polynomialFormula,
   rootFormula,
   setFormula,
+  tooLong,
+  withinReach,
 } from "./parameter.mjs";
+import { factoredFormula, polynomialFormula } from "./parameter-formulas.mjs";
 import { rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
 import { runsOf } from "./signs.mjs";
 
@@ -80,8 +81,8 @@ export const questions = [
 const pastNames = {
   α: "ο συντελεστής α",
   Δ: "η διακρίνουσα Δ",
-  P: "το γινόμενο αγ, που δίνει το πρόσημο του P,",
-  S: "το γινόμενο αβ, που δίνει το πρόσημο του S,",
+  P: "το γινόμενο αγ",
+  S: "το γινόμενο αβ",
 };
 
 /** Whether a sign holds a relation to 0. */
@@ -148,7 +149,7 @@ function systemSteps(e, question) {
     // The first polynomial past the reach is named: α, then in the order used.
     const past = used.find((q) => commonLine([polynomials[q]]) === null);
     const named = commonLine([e.a]) === null || past === undefined ? "α" : past;
-    return [beyond(pastNames[named], name)];
+    return [beyond(pastNames[named], named === "α" ? e.a : polynomials[named], name)];
   }
   const [alpha, ...rows] = line.signs;
   const held = alpha.map(
@@ -246,7 +247,8 @@ function equationSteps(e, question) {
     return [first, answerStep(question, name, null)];
   }
   const found = rootsAndSigns(equal);
-  if (found === null) return [first, beyond(letters, name)];
+  const what = quantity === "S" ? "ο συντελεστής β" : "η διαφορά γ − α";
+  if (found === null) return [first, beyond(what, equal, name)];
   first.formulas[0] = row(
     ...sides,
     o("⇔"),
@@ -302,7 +304,7 @@ const valuesOf = (/** @type {Surd[]} */ values, /** @type {string} */ name) =>
  */
 export function questionSteps(e, id) {
   const question = questions.find((q) => q.id === id);
-  if (!question) return [];
-  if (degree(e.a) < 0) return [];
+  if (!question || degree(e.a) < 0) return [];
+  if (!withinReach(e)) return [tooLong];
   return question.equation ? equationSteps(e, question) : systemSteps(e, question);
 }

@@ -568,7 +568,8 @@ function casesListOf(
   for (const cells of rows) {
     const item = document.createElement("li");
     cells.forEach((cell, at) => {
-      if (at) item.append(", ");
+      // The values, the condition, and what the equation has there.
+      if (at) item.append(at === cells.length - 1 ? ": " : ", ");
       const parts = Array.isArray(cell) ? cell : [cell];
       item.append(
         ...parts.map((part) => (typeof part === "string" ? part : mathOf(document, part))),

@@ -9,7 +9,7 @@ import { test } from "node:test";
 
 import { readEquation } from "../../src/equation/equation.mjs";
 import { linearText } from "../../src/working/formula.mjs";
-import { parameterSteps } from "../../src/working/parameter.mjs";
+import { parameterCases, parameterSteps } from "../../src/working/parameter.mjs";
 import { questionSteps, questions } from "../../src/working/questions.mjs";
 import { beyondDiscussion, parametric } from "../fixtures/parametric.mjs";
 
@@ -118,8 +118,8 @@ function rootAt(/** @type {string} */ text, /** @type {Fraction} */ x) {
 function claimOf(/** @type {string} */ words) {
   const root = /x = (.*)$/.exec(words)?.[1];
   if (words === "δύο ρίζες πραγματικές και άνισες") return { kind: "two" };
-  if (words === "αδύνατη στο ℝ") return { kind: "none" };
-  if (words.startsWith("διπλή ρίζα")) return { kind: "double", root };
+  if (words === "δεν έχει πραγματικές ρίζες (αδύνατη στο ℝ)") return { kind: "none" };
+  if (words.startsWith("μία διπλή ρίζα")) return { kind: "double", root };
   if (words.startsWith("πρώτου βαθμού")) return { kind: "linear", root };
   if (words.startsWith("ταυτότητα")) return { kind: "identity" };
   if (words === "αδύνατη") return { kind: "impossible" };
@@ -136,11 +136,21 @@ function casesOf(/** @type {string} */ text) {
   // Each row as the student reads it: the values, then the condition and what the equation has.
   const plain = (/** @type {any} */ part) =>
     typeof part === "string" ? part : linearText(part).trim();
-  return cases.rows.map(([values, [condition, words]]) => [
-    plain(values),
-    plain(condition),
-    plain(words).replace(/^: /, ""),
-  ]);
+  return cases.rows.map((cells) => cells.map(plain));
+}
+
+/** The values a set of λ names, as written: its points and its intervals' finite ends. */
+function endsOf(/** @type {string} */ set) {
+  if (set.includes(" ή ")) return set.split(" ή ").flatMap(endsOf);
+  const [, relation, rest] = /** @type {RegExpExecArray} */ (/^. ([=≠∈]) (.*)$/u.exec(set));
+  if (relation !== "∈") return [rest];
+  const without = /^ℝ − \{(.*)\}$/.exec(rest);
+  if (without) return without[1].split(", ");
+  if (rest === "ℝ") return [];
+  return rest
+    .split(" ∪ ")
+    .flatMap((interval) => interval.slice(1, -1).split(", "))
+    .filter((end) => !end.endsWith("∞"));
 }
 
 /** Rational λ to try: every rational end of a set, beside it, and a spread of others. */
@@ -148,7 +158,7 @@ function samplesFor(/** @type {string[][]} */ rows) {
   /** @type {Fraction[]} */
   const samples = [];
   for (const [set] of rows) {
-    for (const end of set.match(/−?\d+(?:\/\d+)?(?![\d√/])/g) ?? []) {
+    for (const end of endsOf(set)) {
       const value = valueOf(end).exact;
       if (!value) continue;
       samples.push(value, minus(value, fraction(1n, 1000n)), minus(value, fraction(-1n, 1000n)));
@@ -200,16 +210,16 @@ test("a double root at an irrational λ is the root there", () => {
 
 test("the discussion as the board shows it, for the book's first forms", () => {
   assert.deepEqual(casesOf("(λ − 1)x² − 2λx + λ + 2 = 0"), [
-    ["λ = 1", "α = 0", "πρώτου βαθμού, με ρίζα x = 3/2"],
+    ["λ = 1", "α = 0", "πρώτου βαθμού, με μοναδική λύση x = 3/2"],
     ["λ ∈ (−∞, 1) ∪ (1, 2)", "Δ > 0", "δύο ρίζες πραγματικές και άνισες"],
-    ["λ = 2", "Δ = 0", "διπλή ρίζα x = 2"],
-    ["λ ∈ (2, +∞)", "Δ < 0", "αδύνατη στο ℝ"],
+    ["λ = 2", "Δ = 0", "μία διπλή ρίζα, την x = 2"],
+    ["λ ∈ (2, +∞)", "Δ < 0", "δεν έχει πραγματικές ρίζες (αδύνατη στο ℝ)"],
   ]);
   assert.deepEqual(casesOf("(λ² − 1)x² + 2(λ + 1)x + 1 = 0"), [
     ["λ = −1", "α = 0", "αδύνατη"],
-    ["λ = 1", "α = 0", "πρώτου βαθμού, με ρίζα x = −1/4"],
+    ["λ = 1", "α = 0", "πρώτου βαθμού, με μοναδική λύση x = −1/4"],
     ["λ ∈ (−1, 1) ∪ (1, +∞)", "Δ > 0", "δύο ρίζες πραγματικές και άνισες"],
-    ["λ ∈ (−∞, −1)", "Δ < 0", "αδύνατη στο ℝ"],
+    ["λ ∈ (−∞, −1)", "Δ < 0", "δεν έχει πραγματικές ρίζες (αδύνατη στο ℝ)"],
   ]);
   const reading = readEquation("(λ − 1)x² − 2λx + λ + 2 = 0");
   assert.ok(reading.ok && reading.parameter);
@@ -255,7 +265,7 @@ test("every question's answer holds at rational λ inside it, and not outside", 
     for (const { id } of questions) {
       const steps = questionSteps(reading.parameter, id);
       const last = steps[steps.length - 1];
-      if (last.text.startsWith("Η διερεύνηση εδώ δεν γίνεται")) continue;
+      if (last.text.startsWith("Η διερεύνηση δεν γίνεται εδώ")) continue;
       const none = last.text.startsWith("Άρα δεν υπάρχει");
       const set = none ? null : linearText(last.formulas[0]).trim();
       for (const x of samplesFor(set ? [[set]] : [])) {
@@ -271,13 +281,123 @@ test("every question's answer holds at rational λ inside it, and not outside", 
   assert.ok(tried > 5000, `${tried} values tried`);
 });
 
+/** A formula's linear text as a JavaScript expression in λ (or μ, κ), for the floats' check. */
+function jsOf(/** @type {string} */ text) {
+  const powers = { "²": 2, "³": 3, "⁴": 4 };
+  return text
+    .replace(/−/g, "-")
+    .replace(/[[\]]/g, (b) => (b === "[" ? "(" : ")"))
+    .replace(/[²³⁴]/g, (p) => `**${powers[/** @type {"²"} */ (p)]}`)
+    .replace(/\^/g, "**")
+    .replace(/·/g, "*")
+    .replace(/√(\d+)/g, "Math.sqrt($1)")
+    .replace(/(\d|\)|[λμκ])\s*(?=[λμκ(M])/g, "$1*")
+    .replace(/[λμκ]/g, "t");
+}
+/** The value of such an expression at t, a leading minus before a power taken as the book means it. */
+const valueAtFloat = (/** @type {string} */ text, /** @type {number} */ t) =>
+  Number(new Function("t", `return 0 + ${jsOf(text).replace(/^-/, "0 -")};`)(t));
+
+// Every side of the chain Δ = β² − 4αγ = … is the test's own b² − 4ac at
+// that λ; every row of a sign table of Δ, factors' rows too, has the sign
+// the test finds at a rational inside each interval.
+test("Δ worked out and signed: every side of the chain and every sign in the table", () => {
+  for (const text of parametric) {
+    const reading = readEquation(text);
+    assert.ok(reading.ok && reading.parameter);
+    const steps = parameterSteps(reading.parameter);
+    const chain = steps
+      .flatMap((s) => s.formulas)
+      .map((f) => linearText(f).trim())
+      .find((l) => l.startsWith("Δ = β"));
+    assert.ok(chain, text);
+    const sides = chain.split(" = ").slice(2);
+    for (const t of [-2.5, -1, 0, 0.5, 1.5, 3]) {
+      const { a, b, c } = coefficientsAt(text, fraction(BigInt(t * 2), 2n));
+      const own = float(minus(times(b, b), times(times(fraction(4n), a), c)));
+      for (const side of sides) {
+        const value = valueAtFloat(side, t);
+        assert.ok(
+          Math.abs(value - own) <= 1e-9 * Math.max(1, Math.abs(own)),
+          `${text}: ${side} at ${t} is ${value}, Δ is ${own}`,
+        );
+      }
+    }
+    const table = steps.find((s) => s.table)?.table;
+    if (!table) continue;
+    const points = table.signs.points.map((p) => valueAtFloat(linearText(p).trim(), 0));
+    const inside = [
+      points[0] - 1,
+      ...points.slice(1).map((p, k) => (p + points[k]) / 2),
+      points[points.length - 1] + 1,
+    ];
+    const rows = table.rows ?? [
+      {
+        name: "Δ",
+        cells: table.signs.signs.flatMap((s, k) => (k < points.length ? [s, "0"] : [s])),
+      },
+    ];
+    inside.forEach((t, k) => {
+      if (!Number.isFinite(t)) return;
+      const x = fraction(BigInt(Math.round(t * 1e6)), 1000000n);
+      const { a, b, c } = coefficientsAt(text, x);
+      for (const { name, cells } of rows) {
+        const own = name === "Δ" ? discriminant(a, b, c) : Math.sign(valueAtFloat(name, float(x)));
+        assert.equal(cells[2 * k], own > 0 ? "+" : "−", `${text}: ${name} at λ ≈ ${t}`);
+      }
+    });
+  }
+});
+
+// The discussion's own case at a value of λ, which the page tells beside the
+// program's, is the case the test finds there.
+test("the discussion's case at each value, and the values where it changes", () => {
+  const kinds = {
+    two: "two",
+    none: "complex",
+    double: "double",
+    linear: "linear",
+    identity: "indeterminate",
+    impossible: "impossible",
+  };
+  for (const text of parametric) {
+    const reading = readEquation(text);
+    assert.ok(reading.ok && reading.parameter);
+    const cases = parameterCases(reading.parameter);
+    assert.ok(cases, text);
+    const ends = casesOf(text)
+      .flatMap(([set]) => endsOf(set))
+      .filter((end) => valueOf(end).exact);
+    const expected = [...new Set(ends)].map((end) => /** @type {Fraction} */ (valueOf(end).exact));
+    assert.deepEqual(
+      cases.rational.map((x) => `${x.n}/${x.d}`),
+      expected.sort((x, y) => sign(minus(x, y))).map((x) => `${x.n}/${x.d}`),
+      `${text}: the values where the cases change`,
+    );
+    for (const x of samplesFor(casesOf(text))) {
+      assert.equal(
+        cases.caseAt(x),
+        kinds[/** @type {"two"} */ (solvedAt(text, x).kind)],
+        `${text} at ${x.n}/${x.d}`,
+      );
+    }
+  }
+  const none = readEquation("λx + 1 = 0");
+  assert.ok(none.ok && none.parameter);
+  assert.equal(parameterCases(none.parameter), null, "α = 0 for every λ: no discussion");
+  assert.match(
+    parameterSteps(none.parameter).at(-1)?.text ?? "",
+    /δεν είναι δευτέρου βαθμού για καμία τιμή/,
+  );
+});
+
 test("past what the discussion takes: one sentence, and nothing marked as solved", () => {
   for (const [text, what] of beyondDiscussion) {
     const reading = readEquation(text);
     assert.ok(reading.ok && reading.parameter, text);
     const steps = parameterSteps(reading.parameter);
     const last = steps[steps.length - 1];
-    assert.match(last.text, /^Η διερεύνηση εδώ δεν γίνεται/, text);
+    assert.match(last.text, /^Η διερεύνηση δεν γίνεται εδώ/, text);
     assert.ok(last.text.includes(what), `${text}: ${last.text}`);
     assert.ok(!steps.some((step) => step.cases || step.table), text);
   }
