@@ -7,27 +7,32 @@
 // book's.
 import { textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
-import { boundaryValues } from "../working/parameter.mjs";
+import { numberOf, sentenceText } from "../working/numbers.mjs";
+import { parameterCases, rootFormula } from "../working/parameter.mjs";
 import { questions } from "../working/questions.mjs";
 
-/** What the equation is in each case, as the sentence under the slider says it. */
+/**
+ * What each case says, as the sentence under the slider says it.
+ * @type {Record<import("../values/values.mjs").CaseName, string>}
+ */
 const caseWords = {
-  [Case.two]: "έχει δύο ρίζες πραγματικές και άνισες",
-  [Case.double]: "έχει διπλή ρίζα",
-  [Case.complex]: "δεν έχει πραγματική ρίζα",
-  [Case.linear]: "είναι πρώτου βαθμού, με μία ρίζα",
-  [Case.impossible]: "είναι αδύνατη",
-  [Case.indeterminate]: "είναι ταυτότητα",
+  [Case.two]: "η εξίσωση έχει δύο ρίζες πραγματικές και άνισες",
+  [Case.double]: "η εξίσωση έχει μία διπλή ρίζα",
+  [Case.complex]: "η εξίσωση δεν έχει πραγματικές ρίζες",
+  [Case.linear]: "η εξίσωση είναι πρώτου βαθμού, με μοναδική λύση",
+  [Case.impossible]: "η εξίσωση είναι αδύνατη",
+  [Case.indeterminate]: "η εξίσωση είναι ταυτότητα",
+  [Case.discriminant]: "η διακρίνουσα δεν είναι αριθμός",
 };
 
-/** The slider's reach: from −5 to 5 at least, and two past the values where the cases change. */
+/** The slider's reach: from −5 to 5 at least, two past the values where the cases change, 100 at most. */
 function reachOf(/** @type {number[]} */ values) {
-  const low = Math.min(-5, Math.floor(Math.min(...values, 0)) - 2);
-  const high = Math.max(5, Math.ceil(Math.max(...values, 0)) + 2);
+  const low = Math.max(-100, Math.min(-5, Math.floor(Math.min(...values, 0)) - 2));
+  const high = Math.min(100, Math.max(5, Math.ceil(Math.max(...values, 0)) + 2));
   return { min: String(low), max: String(high), step: "0.1" };
 }
 
-/** A value as the page writes it: the decimal comma. */
+/** A value as the page writes it: the decimal comma, the typeset minus. */
 const shown = (/** @type {string} */ text) => text.replace(".", ",").replace("-", "−");
 
 /**
@@ -57,53 +62,79 @@ export function parameterControl(document, choose) {
     choose(at, question.value);
   });
   question.addEventListener("change", () => choose(current, question.value));
-  /** @type {string | null} */
+  /** @type {{ text: string, cases: ReturnType<typeof parameterCases> } | null} */
   let shownFor = null;
   /**
    * After a run: the controls for its equation, or none where it has no parameter.
    * @param {import("../equation/equation-form.mjs").Written | null} written
-   * @param {string | null} predicted the case the discussion gives at the value (the exact one)
-   * @param {string} printed the case the program printed
+   * @param {string | null} exact the exact case at the value, where the working found it
+   * @param {import("../values/values.mjs").CaseName} printed the case the program printed
    */
-  return (written, predicted, printed) => {
+  return (written, exact, printed) => {
     const parameter = written?.equation.parameter;
     box.hidden = !parameter;
     if (!written || !parameter) return;
-    const boundaries = boundaryValues(parameter);
-    if (shownFor !== written.text) {
-      shownFor = written.text;
+    if (shownFor?.text !== written.text) {
+      shownFor = { text: written.text, cases: parameterCases(parameter) };
       name.textContent = parameter.name;
-      Object.assign(input, reachOf(boundaries.map((x) => Number(x.n) / Number(x.d))));
+      const cases = shownFor.cases;
+      Object.assign(input, reachOf((cases?.rational ?? []).map((x) => Number(x.n) / Number(x.d))));
       values.replaceChildren(
-        ...boundaries.map((x) => {
-          const button = document.createElement("button");
-          button.type = "button";
-          button.textContent = `${parameter.name} = ${shown(textOf(x))}`;
-          button.addEventListener("click", () => choose(textOf(x), question.value));
-          return button;
-        }),
+        ...boundaryButtons(document, parameter.name, cases, (at) => choose(at, question.value)),
       );
     }
     const value = parameter.value;
     current = textOf(value);
     question.value = written.equation.question ?? "";
     if (document.activeElement !== input) input.value = String(Number(value.n) / Number(value.d));
-    output.textContent = shown(textOf(value));
-    told.textContent = caseSentence(parameter.name, shown(textOf(value)), predicted, printed);
+    output.textContent = shown(current);
+    const predicted = shownFor.cases?.caseAt(value) ?? null;
+    const at = `${parameter.name} = ${shown(current)}`;
+    told.textContent = caseSentence(
+      at,
+      predicted ? "τη διερεύνηση" : "την ακριβή λύση",
+      predicted ?? exact,
+      printed,
+    );
   };
 }
 
-/** The discussion's case at the value beside the program's, and why they may differ. */
+/**
+ * A button for each rational value where the discussion's cases change,
+ * and a sentence on those that are not rational, which no button or
+ * slider reaches.
+ * @param {Document} document @param {string} name
+ * @param {ReturnType<typeof parameterCases>} cases @param {(at: string) => void} choose
+ */
+function boundaryButtons(document, name, cases, choose) {
+  if (cases === null) return [];
+  /** @type {(HTMLElement | string)[]} */
+  const parts = cases.rational.map((x) => {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = `${name} = ${sentenceText(numberOf(x))}`;
+    button.addEventListener("click", () => choose(textOf(x)));
+    return button;
+  });
+  if (cases.irrational.length) {
+    const note = document.createElement("span");
+    const listed = cases.irrational.map((x) => `${name} = ${sentenceText(rootFormula(x))}`);
+    note.textContent = `Ο${listed.length > 1 ? "ι τιμές" : "η τιμή"} ${listed.join(" και ")}, όπου αλλάζει η περίπτωση, ${listed.length > 1 ? "είναι άρρητες" : "είναι άρρητη"}: ο ολισθητής δεν ${listed.length > 1 ? "τις" : "την"} πετυχαίνει.`;
+    parts.push(note);
+  }
+  return parts;
+}
+
+/** The case the discussion (or the exact solution) gives beside the program's, and why they may differ. */
 function caseSentence(
-  /** @type {string} */ name,
-  /** @type {string} */ value,
-  /** @type {string | null} */ predicted,
-  /** @type {string} */ printed,
+  /** @type {string} */ at,
+  /** @type {string} */ by,
+  /** @type {string | null} */ expected,
+  /** @type {import("../values/values.mjs").CaseName} */ printed,
 ) {
   const words = /** @type {Record<string, string>} */ (caseWords);
-  if (predicted === null)
-    return `Για ${name} = ${value}, κατά το πρόγραμμα η εξίσωση ${words[printed]}.`;
-  const discussion = `Για ${name} = ${value} η εξίσωση ${words[predicted]}`;
-  if (predicted === printed) return `${discussion}: το ίδιο βρίσκει και το πρόγραμμα.`;
-  return `${discussion} κατά τη διερεύνηση, ενώ κατά το πρόγραμμα ${words[printed]}: κοντά στα όρια των διαστημάτων του ${name}, οι αριθμοί διπλής ακρίβειας του προγράμματος μπορεί να αλλάξουν την περίπτωση· οι σημειώσεις της λύσης λένε τι έγινε εδώ.`;
+  if (expected === null) return `Για ${at}, κατά το πρόγραμμα ${words[printed]}.`;
+  if (expected === printed)
+    return `Για ${at}, ${words[expected]}· το ίδιο βρίσκει και το πρόγραμμα.`;
+  return `Για ${at}, κατά ${by} ${words[expected]}, ενώ κατά το πρόγραμμα ${words[printed]}: οι αριθμοί διπλής ακρίβειας του προγράμματος αλλάζουν εδώ την περίπτωση· οι σημειώσεις της λύσης λένε πώς.`;
 }

@@ -34,7 +34,7 @@ await checkAtWidths("the discussion, and the program at each value of λ", async
     "Η εξίσωση έχει την παράμετρο λ (το l διαβάζεται λ)· για λ = 2 στο πρόγραμμα δίνονται a = 1, b = -4, c = 4.",
   );
   const steps = await page.locator("#working-body > ol > li").allTextContents();
-  assert.match(steps[0], /^Η εξίσωση έχει την παράμετρο λ/);
+  assert.match(steps[0], /^Η εξίσωση είναι της μορφής αx² \+ βx \+ γ = 0, με παράμετρο λ ∈ ℝ/);
   assert.ok(
     steps.some((step) => step.startsWith("Συμπέρασμα")),
     "the cases gathered",
@@ -54,7 +54,7 @@ await checkAtWidths("the discussion, and the program at each value of λ", async
   assert.equal(boxes, 0, "every box fits");
   assert.equal(
     await told(page),
-    "Για λ = 2 η εξίσωση έχει διπλή ρίζα: το ίδιο βρίσκει και το πρόγραμμα.",
+    "Για λ = 2, η εξίσωση έχει μία διπλή ρίζα· το ίδιο βρίσκει και το πρόγραμμα.",
   );
   assert.deepEqual(await page.locator("#parameter-values button").allTextContents(), [
     "λ = 1",
@@ -68,7 +68,7 @@ await checkAtWidths("the discussion, and the program at each value of λ", async
   assert.equal(await page.locator("#parameter-value").textContent(), "2,1");
   assert.equal(
     await told(page),
-    "Για λ = 2,1 η εξίσωση δεν έχει πραγματική ρίζα: το ίδιο βρίσκει και το πρόγραμμα.",
+    "Για λ = 2,1, η εξίσωση δεν έχει πραγματικές ρίζες· το ίδιο βρίσκει και το πρόγραμμα.",
   );
   // λ = 1: the equation of the first degree, −2x + 3 = 0.
   await page.getByRole("button", { name: "λ = 1" }).click();
@@ -76,7 +76,7 @@ await checkAtWidths("the discussion, and the program at each value of λ", async
   await expectRun(page, "at λ = 1", ["0", "-2", "3"], native(["0", "-2", "3"]));
   assert.equal(
     await told(page),
-    "Για λ = 1 η εξίσωση είναι πρώτου βαθμού, με μία ρίζα: το ίδιο βρίσκει και το πρόγραμμα.",
+    "Για λ = 1, η εξίσωση είναι πρώτου βαθμού, με μοναδική λύση· το ίδιο βρίσκει και το πρόγραμμα.",
   );
   await audit(page, "an equation with a parameter");
 });
@@ -135,7 +135,7 @@ await check("where the program's case is not the discussion's, the page says why
   assert.match(expected.output, /x1 =/, "the program prints two roots");
   assert.equal(
     await told(page),
-    "Για λ = 0,1 η εξίσωση έχει διπλή ρίζα κατά τη διερεύνηση, ενώ κατά το πρόγραμμα έχει δύο ρίζες πραγματικές και άνισες: κοντά στα όρια των διαστημάτων του λ, οι αριθμοί διπλής ακρίβειας του προγράμματος μπορεί να αλλάξουν την περίπτωση· οι σημειώσεις της λύσης λένε τι έγινε εδώ.",
+    "Για λ = 0,1, κατά τη διερεύνηση η εξίσωση έχει μία διπλή ρίζα, ενώ κατά το πρόγραμμα η εξίσωση έχει δύο ρίζες πραγματικές και άνισες: οι αριθμοί διπλής ακρίβειας του προγράμματος αλλάζουν εδώ την περίπτωση· οι σημειώσεις της λύσης λένε πώς.",
   );
   await ended(page);
 });
