@@ -10,6 +10,7 @@ import { Case } from "../values/values.mjs";
 import { numberOf, sentenceText } from "../working/numbers.mjs";
 import { parameterCases, rootFormula } from "../working/parameter.mjs";
 import { questions } from "../working/questions.mjs";
+import { valuedQuestions } from "../working/valued-questions.mjs";
 
 /**
  * What each case says, as the sentence under the slider says it.
@@ -49,19 +50,36 @@ export function parameterControl(document, choose) {
     part(`parameter-${id}`),
   );
   const question = /** @type {HTMLSelectElement} */ (part("question"));
+  const number = /** @type {HTMLInputElement} */ (part("question-value"));
   question.replaceChildren(
     new Option("Η διερεύνηση μόνο", ""),
     ...questions.map((q) => new Option(`Να έχει ${q.asks}`, q.id)),
+    ...valuedQuestions.map((q) => new Option(`${q.lead}…`, q.id)),
   );
+  /** The question asked: its name, and for one with a number, the number typed (2, −1, 1/2, 0,5). */
+  const asked = () => {
+    const valued = valuedQuestions.some((q) => q.id === question.value);
+    number.hidden = !valued;
+    /** @type {HTMLElement} */ (number.previousElementSibling).hidden = !valued;
+    if (!valued) return question.value;
+    const typed = number.value.trim().replace(",", ".").replace("−", "-");
+    return typed ? `${question.value}:${typed}` : "";
+  };
   /** The value the last run was given, which a new question keeps. */
   let current = "";
   input.addEventListener("input", () => {
     // The slider's tenths, as a decimal with no binary residue.
     const at = String(Math.round(Number(input.value) * 10) / 10);
     output.textContent = shown(at);
-    choose(at, question.value);
+    choose(at, asked());
   });
-  question.addEventListener("change", () => choose(current, question.value));
+  question.addEventListener("change", () => {
+    const q = asked();
+    // A question with a number waits for the number.
+    if (q !== "" || question.value === "") choose(current, q);
+    if (!number.hidden) number.focus();
+  });
+  number.addEventListener("change", () => choose(current, asked()));
   /** @type {{ text: string, cases: ReturnType<typeof parameterCases> } | null} */
   let shownFor = null;
   /**
@@ -80,12 +98,15 @@ export function parameterControl(document, choose) {
       const cases = shownFor.cases;
       Object.assign(input, reachOf((cases?.rational ?? []).map((x) => Number(x.n) / Number(x.d))));
       values.replaceChildren(
-        ...boundaryButtons(document, parameter.name, cases, (at) => choose(at, question.value)),
+        ...boundaryButtons(document, parameter.name, cases, (at) => choose(at, asked())),
       );
     }
     const value = parameter.value;
     current = textOf(value);
-    question.value = written.equation.question ?? "";
+    const [id, given = ""] = (written.equation.question ?? "").split(":");
+    question.value = id;
+    number.value = given.replace(".", ",").replace("-", "−");
+    asked();
     if (document.activeElement !== input) input.value = String(Number(value.n) / Number(value.d));
     output.textContent = shown(current);
     const predicted = shownFor.cases?.caseAt(value) ?? null;

@@ -188,3 +188,21 @@ export function valueAtSurd(/** @type {Polynomial} */ poly, /** @type {Surd} */ 
   }
   return value;
 }
+
+/**
+ * p(x)/q(x) for x = s + t√r (q(x) ≠ 0), as a surd in √r: times the
+ * conjugate over and under. @returns {Surd}
+ */
+export function quotientAt(
+  /** @type {Polynomial} */ p,
+  /** @type {Polynomial} */ q,
+  /** @type {Surd} */ at,
+) {
+  const top = valueAtSurd(p, at);
+  const bottom = valueAtSurd(q, at);
+  const r = rational(at.r);
+  const norm = sub(mul(bottom.p, bottom.p), mul(mul(bottom.q, bottom.q), r));
+  const real = div(sub(mul(top.p, bottom.p), mul(mul(top.q, bottom.q), r)), norm);
+  const root = div(sub(mul(top.q, bottom.p), mul(top.p, bottom.q)), norm);
+  return { p: real, q: root, r: isZero(root) ? 1n : at.r };
+}

@@ -26,7 +26,7 @@ import {
   rootFormula,
   valuesFormula,
 } from "./parameter-formulas.mjs";
-import { rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
+import { quotientAt, rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
 import { solutionRuns, unionOf } from "./signs.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
@@ -43,18 +43,12 @@ export { discriminantOf, rootFormula };
 // ---- Values at a root, which may hold a square root ----
 
 /** −β/(2α) at a root λ₀ of Δ, the double root there, as a surd in √r. @returns {Surd} */
-function doubleRootAt(/** @type {Parameter} */ { a, b }, /** @type {Surd} */ at) {
-  const top = valueAtSurd(b, at);
-  const bottom = valueAtSurd(a, at);
-  // −(P + Q√r)/(2(S + T√r)), times the conjugate S − T√r over and under.
-  const norm = mul(
-    rational(2n),
-    sub(mul(bottom.p, bottom.p), mul(mul(bottom.q, bottom.q), rational(at.r))),
+const doubleRootAt = (/** @type {Parameter} */ { a, b }, /** @type {Surd} */ at) =>
+  quotientAt(
+    negated(b),
+    a.map((x) => mul(rational(2n), x)),
+    at,
   );
-  const p = div(neg(sub(mul(top.p, bottom.p), mul(mul(top.q, bottom.q), rational(at.r)))), norm);
-  const q = div(neg(sub(mul(top.q, bottom.p), mul(top.p, bottom.q))), norm);
-  return { p, q, r: isZero(q) ? 1n : at.r };
-}
 
 // ---- Signs and sets of λ ----
 

@@ -192,8 +192,8 @@ function systemSteps(e, question) {
 }
 
 /** The answer: the λ found, or that there is none. @returns {Step} */
-function answerStep(
-  /** @type {(typeof questions)[number]} */ question,
+export function answerStep(
+  /** @type {{ asks: string }} */ question,
   /** @type {string} */ name,
   /** @type {Formula | null} */ set,
 ) {
@@ -269,7 +269,7 @@ function equationSteps(e, question) {
  * accepted («δεκτή») or rejected («απορρίπτεται»).
  * @param {Parameter} e @param {Surd} at @param {Relation} relation
  */
-function checkedAt(e, at, relation) {
+export function checkedAt(e, at, relation) {
   const value = (/** @type {Polynomial} */ p) => ({ ...valueAtSurd(p, at), r: at.r });
   const alpha = value(e.a);
   const delta = value(discriminantOf(e));
@@ -294,7 +294,7 @@ function checkedAt(e, at, relation) {
 const rationalZero = { n: 0n, d: 1n };
 
 /** λ = 1 ή λ = 2. @returns {Formula[]} */
-const valuesOf = (/** @type {Surd[]} */ values, /** @type {string} */ name) =>
+export const valuesOf = (/** @type {Surd[]} */ values, /** @type {string} */ name) =>
   values.flatMap((value, k) => [...(k ? [words("ή")] : []), i(name), o("="), rootFormula(value)]);
 
 /**

@@ -16,6 +16,7 @@ import {
   mostDigits,
   mul,
   rational,
+  rationalOfText,
   scaledDecimals,
   sign,
   sub,
@@ -41,7 +42,7 @@ import { asTyped, discriminant, equationFormula, numberOf, rootName } from "./nu
 import { exactRoots } from "./roots.mjs";
 import { firstStep, stepsOf } from "./steps.mjs";
 import { parameterSteps } from "./parameter.mjs";
-import { questionSteps } from "./questions.mjs";
+import { askedSteps } from "./valued-questions.mjs";
 import { vietaOf } from "./sum-product.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
@@ -68,7 +69,10 @@ export function workingOf(solution, format, written) {
   // of it answered; what follows is its working at one value.
   const parameter = written?.parameter;
   const discussion = parameter
-    ? [...parameterSteps(parameter), ...questionSteps(parameter, written?.question ?? "")]
+    ? [
+        ...parameterSteps(parameter),
+        ...askedSteps(parameter, written?.question ?? "", rationalOfText),
+      ]
     : [];
   const coefficients = coefficientsOf(solution, written);
   if (coefficients === "not finite" || coefficients === "too big") {

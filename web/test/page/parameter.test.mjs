@@ -115,6 +115,17 @@ await check("a question chosen from the book's, answered, and kept by the link",
     .locator("math")
     .getAttribute("data-linear");
   assert.equal(answer, "λ ∈ (−∞, −2) ∪ (1, 2]");
+  // A number as a root: ρ = −1 is one where 4λ + 1 = 0, worked here from (λ − 1) + 2λ + λ + 2.
+  await page.getByRole("combobox", { name: "Ερώτηση" }).selectOption("root");
+  await page.getByRole("textbox", { name: "Αριθμός" }).fill("−1");
+  await page.getByRole("textbox", { name: "Αριθμός" }).press("Enter");
+  await page.waitForFunction(() => location.hash.includes("q=root%3A-1"));
+  await ended(page);
+  const rootSteps = await page.locator("#working-body > ol > li").allTextContents();
+  const answered = rootSteps.find((step) =>
+    step.startsWith("Άρα η εξίσωση έχει ρίζα τον αριθμό −1"),
+  );
+  assert.ok(answered, "the root question answered");
   // The link opens the same question, and the slider keeps it.
   await page.goto(link(book, "3") + "&q=same-sign");
   await ended(page);

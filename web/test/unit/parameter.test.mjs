@@ -11,6 +11,8 @@ import { readEquation } from "../../src/equation/equation.mjs";
 import { linearText } from "../../src/working/formula.mjs";
 import { parameterCases, parameterSteps } from "../../src/working/parameter.mjs";
 import { questionSteps, questions } from "../../src/working/questions.mjs";
+import { askedSteps } from "../../src/working/valued-questions.mjs";
+import { rationalOfText } from "../../src/exact/rational.mjs";
 import { beyondDiscussion, parametric } from "../fixtures/parametric.mjs";
 
 /** @typedef {{ n: bigint, d: bigint }} Fraction */
@@ -389,6 +391,79 @@ test("the discussion's case at each value, and the values where it changes", () 
     parameterSteps(none.parameter).at(-1)?.text ?? "",
     /δεν είναι δευτέρου βαθμού για καμία τιμή/,
   );
+});
+
+/**
+ * What a question with a number asks at λ = x, worked here: ρ a root
+ * (αρ² + βρ + γ = 0), x₁² + x₂² = k (S² − 2P = k) or x₁ = m·x₂ (the roots
+ * themselves, from Δ as a square of a rational, or m·S² = (m + 1)²·P),
+ * each with α ≠ 0 and Δ ≥ 0 where the roots are two.
+ * @type {Record<string, (e: { a: Fraction, b: Fraction, c: Fraction }, k: Fraction) => boolean>}
+ */
+const askedWith = {
+  root: ({ a, b, c }, k) =>
+    sign(
+      minus(minus(times(times(a, k), k), times(fraction(-1n), times(b, k))), fraction(-c.n, c.d)),
+    ) === 0,
+  squares: ({ a, b, c }, k) => {
+    if (sign(a) === 0 || discriminant(a, b, c) < 0) return false;
+    const [s, p] = [over(fraction(-b.n, b.d), a), over(c, a)];
+    return sign(minus(minus(times(s, s), times(fraction(2n), p)), k)) === 0;
+  },
+  ratio: ({ a, b, c }, m) => {
+    if (sign(a) === 0 || discriminant(a, b, c) < 0) return false;
+    const [s, p] = [over(fraction(-b.n, b.d), a), over(c, a)];
+    const m1 = minus(m, fraction(-1n));
+    return sign(minus(times(m, times(s, s)), times(times(m1, m1), p))) === 0;
+  },
+};
+
+test("questions with a number: the λ given hold, others do not, and the other root is S − ρ", () => {
+  let tried = 0;
+  for (const text of parametric) {
+    const reading = readEquation(text);
+    assert.ok(reading.ok && reading.parameter);
+    for (const [id, values] of [
+      ["root", ["0", "1", "2", "-1", "1/2"]],
+      ["squares", ["1", "10"]],
+      ["ratio", ["2", "-1", "1/3"]],
+    ]) {
+      for (const given of values) {
+        const k = /** @type {Fraction} */ (valueOf(given.replace("-", "−")).exact);
+        const steps = askedSteps(reading.parameter, `${id}:${given}`, rationalOfText);
+        const last = steps[steps.length - 1];
+        if (last.text.startsWith("Η διερεύνηση δεν γίνεται εδώ")) continue;
+        const every = last.text.includes("για κάθε");
+        const set = last.formulas.length ? linearText(last.formulas[0]).trim() : null;
+        for (const x of samplesFor(set ? [[set]] : [])) {
+          const inside = every ? true : set === null ? false : holds(set, x);
+          if (inside === null) continue;
+          const at = coefficientsAt(text, x);
+          assert.equal(
+            inside,
+            askedWith[id](at, k),
+            `${text}, ${id}:${given}, at λ = ${x.n}/${x.d}: ${set}`,
+          );
+          tried += 1;
+        }
+        // The other root, where ρ is one at a rational λ: S − ρ, the equation's own.
+        for (const line of id === "root"
+          ? steps[0].formulas.slice(1).map((f) => linearText(f).trim())
+          : []) {
+          const found = /^για λ = (−?\d+(?:\/\d+)?): S = .*= (−?\d+(?:\/\d+)?)$/.exec(line);
+          if (!found) continue;
+          const { a, b } = coefficientsAt(text, /** @type {Fraction} */ (valueOf(found[1]).exact));
+          const other = minus(over(fraction(-b.n, b.d), a), k);
+          assert.equal(
+            sign(minus(other, /** @type {Fraction} */ (valueOf(found[2]).exact))),
+            0,
+            `${text}: ${line}`,
+          );
+        }
+      }
+    }
+  }
+  assert.ok(tried > 3000, `${tried} values tried`);
 });
 
 test("past what the discussion takes: one sentence, and nothing marked as solved", () => {
