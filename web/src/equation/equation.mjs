@@ -13,7 +13,7 @@
 // Greek keyboard and the mathematical 𝑥 all read as a student means them.
 // Reading is one pass over the text.
 import { nearestDouble } from "../exact/doubles.mjs";
-import { decimalText, div, exactDecimal, neg, rational } from "../exact/rational.mjs";
+import { add, decimalText, div, exactDecimal, mul, neg, rational } from "../exact/rational.mjs";
 import {
   coefficient,
   constant,
@@ -34,7 +34,8 @@ import { powerBy, valueAt } from "./polynomial.mjs";
 /** @typedef {import("./bivariate.mjs").Bivariate} Bivariate */
 /**
  * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational, shown: string, worked: boolean,
- *   thousands: string[], factors?: Polynomial[], sumProduct?: { s: Rational, p: Rational },
+ *   thousands: string[], factors?: Polynomial[],
+ *   sumProduct?: { s: Rational, p: Rational, roots?: Rational[] },
  *   parameter?: Parameter } |
  *   { ok: false, message: string, at: number, end: number }} Reading
  * at, end: the place the message points at, as indices into the text;
@@ -44,7 +45,8 @@ import { powerBy, valueAt } from "./polynomial.mjs";
  * thousands: each number with exactly three digits after its point or
  * comma (1.000), which Greek also writes for a thousand, said back as read;
  * sumProduct: where the line gave the sum and the product of two numbers
- * (S = 5, P = 6), which are the roots of x² − Sx + P = 0; factors: where
+ * (S = 5, P = 6), which are the roots of x² − Sx + P = 0, or the two roots
+ * of the equation asked for (x₁ = 2, x₂ = 3), with their sum and product; factors: where
  * the equation is a product of first-degree factors equal to
  * 0, (x − 1)(x + 2) = 0, those factors; parameter: where the equation has
  * one, its name and the coefficients as polynomials in it, and the value
@@ -148,8 +150,11 @@ export const refusals = {
   sumProductForm: {
     sentence: () => "Το S και το P χωρίζονται με κόμμα ή με «;»: S = 5, P = 6.",
   },
+  rootsForm: {
+    sentence: () => "Οι δύο ρίζες χωρίζονται με κόμμα ή με «;»: x₁ = 2, x₂ = 3.",
+  },
   sumProductX: {
-    sentence: () => "Το άθροισμα S και το γινόμενο P δίνονται με αριθμούς, χωρίς x ή παράμετρο.",
+    sentence: () => "Εδώ δίνονται αριθμοί, χωρίς x ή παράμετρο.",
   },
   degree: {
     told: "a degree above two",
@@ -449,11 +454,13 @@ const readerOf = (/** @type {string} */ text, /** @type {Token[]} */ tokens) => 
 function sumAndProduct(/** @type {string} */ text) {
   // The two apart by «;», or by a comma before «P =»: 2,5 is a number.
   const found = /^(\s*S\s*=\s*)(.*?)(\s*(?:;|,(?=\s*P\s*=))\s*P\s*=\s*)(.*?)\s*$/i.exec(text);
-  if (!found) {
+  const roots = rootsForm.exec(text);
+  if (!found && !roots) {
     if (/^\s*S\s*=/i.test(text)) throw refusal("sumProductForm", 0, text.length);
+    if (/^\s*x\s*(?:₁|_?1)\s*=/i.test(text)) throw refusal("rootsForm", 0, text.length);
     return null;
   }
-  const [, before, sumText, between, productText] = found;
+  const [, before, sumText, between, productText] = /** @type {RegExpExecArray} */ (found ?? roots);
   // Each value read as a side of its own; a refusal points into the line.
   const valueOf = (/** @type {string} */ part, /** @type {number} */ at) => {
     try {
@@ -471,8 +478,10 @@ function sumAndProduct(/** @type {string} */ text) {
       throw error;
     }
   };
-  const s = valueOf(sumText, before.length);
-  const p = valueOf(productText, before.length + sumText.length + between.length);
+  const first = valueOf(sumText, before.length);
+  const second = valueOf(productText, before.length + sumText.length + between.length);
+  // Two roots give their sum and product.
+  const [s, p] = roots ? [add(first, second), mul(first, second)] : [first, second];
   return {
     ok: true,
     a: rational(1n),
@@ -481,9 +490,13 @@ function sumAndProduct(/** @type {string} */ text) {
     shown: "x² − Sx + P = 0",
     worked: true,
     thousands: [],
-    sumProduct: { s, p },
+    sumProduct: { s, p, ...(roots ? { roots: [first, second] } : {}) },
   };
 }
+
+/** «x₁ = 2, x₂ = 3»: the roots of the equation asked for, apart by «;» or a comma before x₂. */
+const rootsForm =
+  /^(\s*x\s*(?:₁|_?1)\s*=\s*)(.*?)(\s*(?:;|,(?=\s*x\s*(?:₂|_?2)\s*=))\s*x\s*(?:₂|_?2)\s*=\s*)(.*?)\s*$/i;
 
 /**
  * @typedef {{ text: string, tokens: Token[], next: number, worked: boolean,

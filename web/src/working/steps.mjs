@@ -57,7 +57,7 @@ import {
  * @typedef {{ texts: { a: string, b: string, c: string }, a: Rational, b: Rational,
  *   c: Rational, exact: import("./roots.mjs").Exact, scale?: Scale, shown?: string,
  *   factors?: Rational[][], decimal?: boolean,
- *   sumProduct?: { s: Rational, p: Rational },
+ *   sumProduct?: { s: Rational, p: Rational, roots?: Rational[] },
  *   parameter?: import("../equation/equation.mjs").Parameter }} Equation
  * the coefficients as typed and as rationals, and the equation solved
  * exactly; where they were divided by a common factor first, `texts` and
@@ -87,9 +87,13 @@ const typedTexts = (/** @type {Equation} */ e) => e.scale?.texts ?? e.texts;
 
 /** @param {Equation} e @returns {Step} */
 function typed(e) {
-  const given = e.sumProduct
-    ? `Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες της εξίσωσης x² − Sx + P = 0· εδώ S = ${linearText(numberOf(e.sumProduct.s, e.decimal))} και P = ${linearText(numberOf(e.sumProduct.p, e.decimal))}, οπότε λύνουμε την εξίσωση ${named}:`
-    : null;
+  const said = (/** @type {Rational} */ x) => linearText(numberOf(x, e.decimal));
+  const roots = e.sumProduct?.roots?.map(said);
+  const given = roots
+    ? `Η εξίσωση με ρίζες x₁ = ${roots[0]} και x₂ = ${roots[1]} είναι η x² − Sx + P = 0, με S = x₁ + x₂ = ${said(e.sumProduct?.s ?? rational(0n))} και P = x₁x₂ = ${said(e.sumProduct?.p ?? rational(0n))}· τη λύνουμε για έλεγχο ${named}:`
+    : e.sumProduct
+      ? `Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες της εξίσωσης x² − Sx + P = 0· εδώ S = ${linearText(numberOf(e.sumProduct.s, e.decimal))} και P = ${linearText(numberOf(e.sumProduct.p, e.decimal))}, οπότε λύνουμε την εξίσωση ${named}:`
+      : null;
   const value = e.parameter
     ? `Για ${e.parameter.name} = ${linearText(numberOf(e.parameter.value, e.decimal))}, την τιμή που δίνεται στο πρόγραμμα, η εξίσωση γίνεται ${named}:`
     : null;

@@ -6,7 +6,7 @@ import { div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mj
 import { sqrtRational } from "../exact/square-roots.mjs";
 import { Case } from "../values/values.mjs";
 import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
-import { numberOf, surdOf } from "./numbers.mjs";
+import { equationFormula, numberOf, sentenceText, surdOf } from "./numbers.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("./formula.mjs").Formula} Formula */
@@ -195,8 +195,8 @@ export function expressions(e) {
 /**
  * Two numbers asked for by their sum and product: the roots found, equal
  * for a double root, or none in ℝ where Δ < 0.
- * @param {{ sumProduct?: { s: Rational, p: Rational }, decimal?: boolean,
- *   exact: import("./roots.mjs").Exact }} e
+ * @param {{ sumProduct?: { s: Rational, p: Rational, roots?: Rational[] }, decimal?: boolean,
+ *   texts: { a: string, b: string, c: string }, exact: import("./roots.mjs").Exact }} e
  * @returns {import("./steps.mjs").Step | null}
  */
 export function theNumbers(e) {
@@ -209,6 +209,15 @@ export function theNumbers(e) {
     [Case.double]: `Οι ζητούμενοι αριθμοί είναι ίσοι: και οι δύο ίσοι με ${e.exact.roots[0]?.text}.`,
     [Case.complex]: `Αφού Δ < 0, δεν υπάρχουν πραγματικοί αριθμοί με άθροισμα ${said(s)} και γινόμενο ${said(p)}.`,
   };
+  // Asked for by its roots: the equation is the answer, and its roots check it.
+  if (e.sumProduct.roots) {
+    const [x1, x2] = e.sumProduct.roots.map(said);
+    const equation = sentenceText(equationFormula(e.texts));
+    return {
+      text: `Η ζητούμενη εξίσωση είναι η ${equation}, και οι ρίζες της είναι πράγματι οι ${x1} και ${x2}.`,
+      formulas: [],
+    };
+  }
   const text = told[e.exact.kind];
   return text ? { text, formulas: [] } : null;
 }

@@ -19,7 +19,7 @@ import { answerStep, checkedAt, questionSteps, valuesOf } from "./questions.mjs"
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /** @typedef {import("./steps.mjs").Step} Step */
 
-const x2 = subscript(i("x"), n("2"));
+const secondRoot = subscript(i("x"), n("2"));
 
 /**
  * The questions with a number, each by the name its link gives it
@@ -162,7 +162,7 @@ function otherRoot(/** @type {Parameter} */ e, /** @type {Surd} */ at, /** @type
     rootFormula(s),
     o(","),
     words("η άλλη ρίζα"),
-    x2,
+    secondRoot,
     o("="),
     i("S"),
     o("−"),

@@ -57,7 +57,7 @@ import { vietaOf } from "./sum-product.mjs";
  * @param {import("../values/values.mjs").Solution} solution what values.mjs's solutionOf gives
  * @param {(x: number) => string} format a real in the program's text form
  * @param {{ a: Rational, b: Rational, c: Rational, shown?: string, worked?: boolean,
- *   factors?: Rational[][], sumProduct?: { s: Rational, p: Rational },
+ *   factors?: Rational[][], sumProduct?: { s: Rational, p: Rational, roots?: Rational[] },
  *   parameter?: import("../equation/equation.mjs").Parameter, question?: string }} [written]
  *   the coefficients as the equation's line wrote them, exactly, where the
  *   program was given them as lines (1/3 as 0.3333333333333333), and the

@@ -169,6 +169,8 @@ test("what is refused: one sentence, pointing at the place", () => {
     // The sum and the product of two numbers are numbers.
     ["S = x, P = 2", "x", "χωρίς x"],
     ["S = λ, P = 2", "λ", "χωρίς x ή παράμετρο"],
+    ["x₁ = 2, x₂ = x", "x", "χωρίς x ή παράμετρο"],
+    ["x₁ = 2 x₂ = 3", "x₁ = 2 x₂ = 3", "Οι δύο ρίζες χωρίζονται"],
     // One parameter, never in a denominator.
     ["λx² + μx = 1", "μ", "ήδη την παράμετρο λ"],
     ["lx² + kx = 1", "k", "ήδη την παράμετρο λ"],

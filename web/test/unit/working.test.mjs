@@ -778,6 +778,49 @@ test("the expressions in the roots are the roots' own", () => {
   assert.ok(checked > 100, `${checked} expressions`);
 });
 
+// The equation from its two roots: x² − Sx + P = 0, whose roots the test
+// holds to the ones given, by its own sum and product of them.
+test("the equation from its roots", () => {
+  for (const [line, given] of [
+    [
+      "x₁ = 2, x₂ = 3",
+      [
+        [2n, 1n],
+        [3n, 1n],
+      ],
+    ],
+    [
+      "x1 = −1/2; x2 = 4",
+      [
+        [-1n, 2n],
+        [4n, 1n],
+      ],
+    ],
+    [
+      "x_1 = 3, x_2 = 3",
+      [
+        [3n, 1n],
+        [3n, 1n],
+      ],
+    ],
+  ]) {
+    const reading = readEquation(line);
+    assert.ok(reading.ok && reading.sumProduct, line);
+    // x² − (x₁ + x₂)x + x₁x₂: a = 1, b = −S, c = P, by the test's own sums.
+    const [x1, x2] = /** @type {[bigint, bigint][]} */ (given);
+    assert.deepEqual([reading.b.n, reading.b.d], times([-1n, 1n], plus(x1, x2)), `${line}: b`);
+    assert.deepEqual([reading.c.n, reading.c.d], times(x1, x2), `${line}: c`);
+    const lines = [reading.a, reading.b, reading.c].map(lineOf);
+    const working = workingOf(solutionOf(exports, lines), format, reading);
+    const texts = working.steps.map((step) => step.text);
+    assert.match(texts[0], /^Η εξίσωση με ρίζες x₁ = /, line);
+    assert.ok(
+      texts.some((text) => text.startsWith("Η ζητούμενη εξίσωση είναι η x²")),
+      line,
+    );
+  }
+});
+
 // Two numbers by their sum and product, as the line takes them: the roots
 // of x² − Sx + P = 0, held here to S and P by their own sum and product (or,
 // with none in ℝ, by S² − 4P < 0).
