@@ -88,6 +88,12 @@ await check(
     // At λ = 3/2: α = 1/2, β = −3, γ = 7/2.
     await expectRun(page, "at λ = 3/2", ["0.5", "-3", "3.5"], native(["0.5", "-3", "3.5"]));
     assert.equal(await page.locator("#parameter-value").textContent(), "1,5");
+    // The slider of a leaves the equation with λ for numbers: no λ slider after it.
+    await page.locator("#slider-a").focus();
+    await page.keyboard.press("ArrowRight");
+    await page.waitForFunction(() => !location.hash.includes("at="));
+    await ended(page);
+    assert.ok(await page.locator("#parameter").isHidden(), "no λ slider after the slider of a");
     await page.getByRole("textbox", { name: "Εξίσωση" }).fill("x² − 5x + 6 = 0");
     await page.getByRole("textbox", { name: "Εξίσωση" }).press("Enter");
     await expectRun(page, "without λ", ["1", "-5", "6"], native(["1", "-5", "6"]));
