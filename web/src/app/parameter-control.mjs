@@ -9,7 +9,7 @@ import { textOf } from "../equation/equation.mjs";
 import { Case } from "../values/values.mjs";
 import { numberOf, sentenceText } from "../working/numbers.mjs";
 import { parameterCases, rootFormula } from "../working/parameter.mjs";
-import { questions } from "../working/questions.mjs";
+import { questions, signQuestions } from "../working/questions.mjs";
 import { valuedQuestions } from "../working/valued-questions.mjs";
 
 /**
@@ -54,6 +54,7 @@ export function parameterControl(document, choose) {
   question.replaceChildren(
     new Option("Η διερεύνηση μόνο", ""),
     ...questions.map((q) => new Option(`Να έχει ${q.asks}`, q.id)),
+    ...signQuestions.map((q) => new Option(q.menu, q.id)),
     ...valuedQuestions.map((q) => new Option(`${q.lead}…`, q.id)),
   );
   /** The question asked: its name, and for one with a number, the number typed (2, −1, 1/2, 0,5). */

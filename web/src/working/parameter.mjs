@@ -106,6 +106,11 @@ export function setFormula(line, runs, name) {
   if (runs.length === 0) return null;
   if (runs.length === 1 && runs[0].from === -1 && runs[0].to === points.length)
     return row(i(name), o("∈"), i("ℝ"));
+  // Points alone: λ = 0, λ = 1 ή λ = 2.
+  if (runs.every((r) => r.from === r.to))
+    return row(
+      ...runs.flatMap((r, at) => [...(at ? [words("ή")] : []), i(name), o("="), points[r.from]]),
+    );
   const open = runs.every((r) => !r.fromClosed && !r.toClosed && r.from !== r.to);
   const gaps = runs.length === points.length + 1 && open;
   if (gaps && points.length === 1) return row(i(name), o("≠"), points[0]);

@@ -303,8 +303,105 @@ export const valuesOf = (/** @type {Surd[]} */ values, /** @type {string} */ nam
  * @param {Parameter} e @param {string} id @returns {Step[]}
  */
 export function questionSteps(e, id) {
+  const everywhere = signQuestions.find((q) => q.id === id);
+  if (everywhere && degree(e.a) >= 0)
+    return withinReach(e) ? everywhereSteps(e, everywhere) : [tooLong];
   const question = questions.find((q) => q.id === id);
   if (!question || degree(e.a) < 0) return [];
   if (!withinReach(e)) return [tooLong];
   return question.equation ? equationSteps(e, question) : systemSteps(e, question);
+}
+
+/**
+ * The trinomial's sign for every x, as the bank asks it: f(x) > 0 (or < 0)
+ * for every x ∈ ℝ, each by the name its link gives it.
+ * @type {{ id: string, menu: string, sign: 1 | -1 }[]}
+ */
+export const signQuestions = [
+  { id: "positive-everywhere", menu: "Το τριώνυμο να είναι θετικό για κάθε x ∈ ℝ", sign: 1 },
+  { id: "negative-everywhere", menu: "Το τριώνυμο να είναι αρνητικό για κάθε x ∈ ℝ", sign: -1 },
+];
+
+/**
+ * f(x) = αx² + βx + γ of one sign for every x: for α ≠ 0, α of that sign
+ * and Δ < 0, on one sign table of α and Δ in λ; where α = 0, βx + γ is of
+ * that sign for every x only with β = 0 and γ of that sign.
+ * @param {Parameter} e @param {(typeof signQuestions)[number]} question @returns {Step[]}
+ */
+function everywhereSteps(e, question) {
+  const { name, a, b, c } = e;
+  const d = discriminantOf(e);
+  const line = commonLine([a, d]);
+  if (line === null)
+    return [
+      beyond(
+        commonLine([a]) === null ? "ο συντελεστής α" : "η διακρίνουσα Δ",
+        commonLine([a]) === null ? a : d,
+        name,
+      ),
+    ];
+  const [alpha, delta] = line.signs;
+  const [told, toldOf] = question.sign > 0 ? ["θετικό", "θετική"] : ["αρνητικό", "αρνητική"];
+  const relation = question.sign > 0 ? ">" : "<";
+  // At a point where α = 0: βx + γ, of the sign for every x only as a constant of it.
+  const linear = line.points.map((at) => {
+    const value = (/** @type {Polynomial} */ p) => ({ ...valueAtSurd(p, at), r: at.r });
+    const [beta, gamma] = [value(b), value(c)];
+    const held =
+      compareSurd(beta, rationalZero) === 0 && compareSurd(gamma, rationalZero) === question.sign;
+    return { at, beta, gamma, held };
+  });
+  const held = alpha.map((s, k) =>
+    s === 0 ? linear[(k - 1) / 2].held : s === question.sign && delta[k] < 0,
+  );
+  const table = {
+    signs: lineSigns(line.points),
+    variable: name,
+    rows: [
+      { name: "α", cells: alpha.map((s, k) => cellOf(s, k % 2 === 1 && s !== 0)) },
+      { name: "Δ", cells: delta.map((s, k) => cellOf(s, k % 2 === 1 && s !== 0)) },
+    ],
+  };
+  const zeros = linear.filter((_, k) => alpha[2 * k + 1] === 0);
+  const set = setFormula(lineSigns(line.points), runsOf(held), name);
+  const claim = `f(x) = αx² + βx + γ ${relation} 0 για κάθε x ∈ ℝ`;
+  return [
+    {
+      text: `Για α ≠ 0, το τριώνυμο f(x) = αx² + βx + γ είναι ${told} για κάθε x ∈ ℝ αν και μόνο αν α ${relation} 0 και Δ < 0:`,
+      formulas: [row(i("α"), o("="), polynomialFormula(a, name)), discriminantFormula(e)],
+    },
+    {
+      text: `Τα πρόσημα των α και Δ ως προς ${name}:`,
+      formulas: [],
+      table: /** @type {any} */ (table),
+    },
+    ...(zeros.length
+      ? [
+          {
+            text: `Για α = 0 είναι f(x) = βx + γ, που είναι ${toldOf} για κάθε x μόνο αν β = 0 και γ ${relation} 0:`,
+            formulas: zeros.map(({ at, beta, gamma, held: yes }) =>
+              row(
+                words("για"),
+                i(name),
+                o("="),
+                rootFormula(at),
+                o(":"),
+                i("β"),
+                o("="),
+                rootFormula(beta),
+                o(","),
+                i("γ"),
+                o("="),
+                rootFormula(gamma),
+                o(","),
+                words(yes ? "δεκτή" : "απορρίπτεται"),
+              ),
+            ),
+          },
+        ]
+      : []),
+    set === null
+      ? { text: `Άρα δεν υπάρχει τιμή του ${name} για την οποία ${claim}.`, formulas: [] }
+      : { text: `Άρα ${claim} για:`, formulas: [set] },
+  ];
 }

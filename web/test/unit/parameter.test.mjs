@@ -10,7 +10,7 @@ import { test } from "node:test";
 import { readEquation } from "../../src/equation/equation.mjs";
 import { linearText } from "../../src/working/formula.mjs";
 import { parameterCases, parameterSteps } from "../../src/working/parameter.mjs";
-import { questionSteps, questions } from "../../src/working/questions.mjs";
+import { questionSteps, questions, signQuestions } from "../../src/working/questions.mjs";
 import { askedSteps } from "../../src/working/valued-questions.mjs";
 import { rationalOfText } from "../../src/exact/rational.mjs";
 import { beyondDiscussion, parametric } from "../fixtures/parametric.mjs";
@@ -75,6 +75,9 @@ function holds(/** @type {string} */ set, /** @type {Fraction} */ x) {
     return each.includes(null) ? null : !each.includes(0);
   }
   const results = rest.split(" ∪ ").map((interval) => {
+    // A point alone: {3}.
+    if (interval.startsWith("{"))
+      return at(interval.slice(1, -1)) === null ? null : at(interval.slice(1, -1)) === 0;
     const [, open, from, to, close] = /** @type {RegExpExecArray} */ (
       /^([([])(.*), (.*)([)\]])$/.exec(interval)
     );
@@ -240,6 +243,11 @@ test("the discussion as the board shows it, for the book's first forms", () => {
  */
 const asked = {
   "same-sign": ({ a, b, c }) => discriminant(a, b, c) >= 0 && sign(over(c, a)) > 0,
+  // For every x: of a's sign with Δ < 0, or a constant of that sign.
+  "positive-everywhere": ({ a, b, c }) =>
+    sign(a) === 0 ? sign(b) === 0 && sign(c) > 0 : sign(a) > 0 && discriminant(a, b, c) < 0,
+  "negative-everywhere": ({ a, b, c }) =>
+    sign(a) === 0 ? sign(b) === 0 && sign(c) < 0 : sign(a) < 0 && discriminant(a, b, c) < 0,
   "opposite-signs": ({ a, c }) => sign(over(c, a)) < 0,
   positive: ({ a, b, c }) =>
     discriminant(a, b, c) >= 0 && sign(over(c, a)) > 0 && sign(over(b, a)) < 0,
@@ -264,7 +272,7 @@ test("every question's answer holds at rational λ inside it, and not outside", 
   for (const text of parametric) {
     const reading = readEquation(text);
     assert.ok(reading.ok && reading.parameter);
-    for (const { id } of questions) {
+    for (const { id } of [...questions, ...signQuestions]) {
       const steps = questionSteps(reading.parameter, id);
       const last = steps[steps.length - 1];
       if (last.text.startsWith("Η διερεύνηση δεν γίνεται εδώ")) continue;
@@ -274,7 +282,8 @@ test("every question's answer holds at rational λ inside it, and not outside", 
         const inside = set === null ? false : holds(set, x);
         if (inside === null) continue;
         const at = coefficientsAt(text, x);
-        const expected = sign(at.a) !== 0 && asked[id](at);
+        // A question on two roots asks α ≠ 0 first; on the sign for every x, not.
+        const expected = (id.endsWith("everywhere") || sign(at.a) !== 0) && asked[id](at);
         assert.equal(inside, expected, `${text}, ${id}, at λ = ${x.n}/${x.d}: ${set}`);
         tried += 1;
       }
