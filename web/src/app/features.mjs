@@ -7,6 +7,7 @@ import { equationForm } from "../equation/equation-form.mjs";
 import { exploreControls } from "../plot/explore.mjs";
 import { drawPicture, followWidth, showPicture } from "../plot/picture.mjs";
 import { formatterOf, solutionOf } from "../values/values.mjs";
+import { inequalityWorking } from "../working/inequality.mjs";
 import { fitWorking, followWorkingWidth, renderWorking, workingOf } from "../working/working.mjs";
 import { parameterControl } from "./parameter-control.mjs";
 import { warmRedraw } from "./warm.mjs";
@@ -24,6 +25,7 @@ const features = {
   fitWorking,
   followWorkingWidth,
   workingOf,
+  inequalityWorking,
   warmRedraw,
 };
 /** @typedef {typeof features} Features */

@@ -20,16 +20,19 @@ import {
   setState,
   startRun,
 } from "../console/console.mjs";
-import { linkedRun, hashOfRun } from "../link/link.mjs";
+import { hashOfEquation, linkedRun, hashOfRun } from "../link/link.mjs";
 
 /**
  * @typedef {import("../equation/equation-form.mjs").Written} Written
  * @typedef {import("./features.mjs").Features} Features
- * @typedef {{ lines?: string[], ready?: string[], line?: Written | null, keep?: boolean }} Run
+ * @typedef {{ lines?: string[], ready?: string[], line?: Written | null, keep?: boolean,
+ *   inequality?: Written }} Run
  * A run: `lines` answer the first prompts as if typed; `ready` are offered
  * at the prompts, ready to edit; `line`, the equation's line they come
  * from. `keep`: a run from the sliders, which leaves the picture, the
  * working and the focus where they are until its own are ready.
+ * `inequality`: a link's inequality, which the page solves beside a run
+ * waiting for its coefficients.
  */
 
 /** The page's parts, which index.html always has. @param {Document} document */
@@ -141,6 +144,26 @@ function drawRun(parts, state, f, { slidersAt, parameterAt }, exports, keep) {
   performance.mark("redrawn");
 }
 
+/**
+ * An inequality from the «Εξίσωση» line: the page solves it with no run,
+ * since the program solves equations; its working where the working
+ * stands, the picture put away, and the address holding it.
+ * @param {Parts} parts @param {Features} f @param {Written} written
+ */
+function showInequality(parts, f, written) {
+  const inequality = /** @type {import("../equation/equation.mjs").Inequality} */ (
+    written.equation.inequality
+  );
+  parts.picture.plot.hidden = true;
+  parts.working.body.replaceChildren();
+  parts.working.working.hidden = false;
+  const room = parts.working.body.clientWidth;
+  const working = f.inequalityWorking(inequality, written.equation.shown);
+  parts.working.body.replaceChildren(...f.renderWorking(document, working, room));
+  requestAnimationFrame(() => setTimeout(() => f.fitWorking(parts.working.body)));
+  history.replaceState(null, "", hashOfEquation(written.text));
+}
+
 /** The page as a run begins: no actions, and no picture or working unless kept. */
 function clearForRun(/** @type {Parts} */ parts, /** @type {boolean} */ keep) {
   parts.offer.offer.hidden = true;
@@ -239,10 +262,15 @@ function runs(parts, state, { later, need }, equationLine) {
   features.catch(() => {});
 
   /** @param {Run} [request] */
-  async function run({ lines = [], ready = [], line = null, keep = false } = {}) {
+  async function run({ lines = [], ready = [], line = null, keep = false, inequality } = {}) {
     state.fromEquation = line;
     state.picture.kept = keep ? state.picture.drawn : null;
     clearForRun(parts, keep);
+    if (inequality)
+      features.then(
+        ({ f }) => showInequality(parts, f, inequality),
+        () => {},
+      );
     state.picture.drawn = null;
     startRun(parts.console, state.console, { lines, ready });
     /** @type {number | null} */
@@ -338,6 +366,7 @@ async function linkedRequest(parts, equationLine, hash) {
   }
   if (linked.kind !== "equation") return {};
   const written = (await equationLine).read(linked.text, linked.at, linked.q);
+  if (written?.equation.inequality) return { inequality: written };
   return written === null ? {} : { lines: written.lines, line: written };
 }
 
@@ -471,7 +500,9 @@ function main() {
   copyLinkOnClick(parts.link);
   const equationLine = later.then((f) => {
     const line = f.equationForm(parts.equation, parts.offer, (written) =>
-      solve(written.lines, written, false),
+      written.equation.inequality
+        ? showInequality(parts, f, written)
+        : solve(written.lines, written, false),
     );
     if (typing.equationAhead) parts.equation.form.requestSubmit();
     return line;

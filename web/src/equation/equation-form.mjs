@@ -59,6 +59,12 @@ export function equationForm({ form, input, message }, offered, solve) {
     }
     input.value = text;
     input.removeAttribute("aria-invalid");
+    if (reading.inequality) {
+      message.className = "equation-message";
+      message.textContent =
+        "Η ανίσωση λύνεται πιο κάτω, με πίνακα προσήμων· η κονσόλα λύνει εξισώσεις.";
+      return { text, equation: reading, lines: [], at: null };
+    }
     const lines = [reading.a, reading.b, reading.c].map(lineOf);
     message.className = "equation-message";
     message.textContent = [given(lines, parameterOf(text, reading)), ...reading.thousands].join(

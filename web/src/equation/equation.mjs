@@ -36,7 +36,7 @@ import { powerBy, valueAt } from "./polynomial.mjs";
  * @typedef {{ ok: true, a: Rational, b: Rational, c: Rational, shown: string, worked: boolean,
  *   thousands: string[], factors?: Polynomial[],
  *   sumProduct?: { s: Rational, p: Rational, roots?: Rational[] },
- *   parameter?: Parameter } |
+ *   parameter?: Parameter, inequality?: Inequality } |
  *   { ok: false, message: string, at: number, end: number }} Reading
  * at, end: the place the message points at, as indices into the text;
  * shown: the equation as typed, in the book's signs (x², −, ·); worked:
@@ -52,6 +52,10 @@ import { powerBy, valueAt } from "./polynomial.mjs";
  * one, its name and the coefficients as polynomials in it, and the value
  * a, b and c are taken at
  * @typedef {{ name: string, a: Polynomial, b: Polynomial, c: Polynomial, value: Rational }} Parameter
+ * @typedef {{ relation: "<" | ">" | "≤" | "≥", numerator: Polynomial, denominator: Polynomial,
+ *   factors?: { top: Polynomial[], bottom: Polynomial[] } }} Inequality
+ * an inequality numerator/denominator ≷ 0, with the factors typed where
+ * the line was a product or a quotient of them ≷ 0
  */
 
 /**
@@ -72,6 +76,9 @@ export const longestEquation = 1000;
 const minusSigns = "-−‐‑‒–—―﹣－";
 const plusSigns = "+＋";
 const equalsSigns = "=＝";
+// An inequality's relation, as typed: ≤ also as <=, ≥ as >=.
+/** @type {Record<string, "<" | ">" | "≤" | "≥">} */
+const relationSigns = { "<=": "≤", ">=": "≥", "≤": "≤", "≥": "≥", "<": "<", ">": ">" };
 const unknowns = ["x", "X", "χ", "Χ", "𝑥"];
 // The Greek keyboard's ano teleia (U+0387, canonically the middle dot) too.
 // A parameter, and the name it is said back with: l and k typed on a
@@ -188,6 +195,24 @@ export const refusals = {
     sentence: (denominator) =>
       `Το x σε παρονομαστή δεν διαβάζεται εδώ: πρέπει ${denominator} ≠ 0· κάντε απαλοιφή παρονομαστών και γράψτε την εξίσωση που προκύπτει.`,
   },
+  equalsAndRelation: {
+    sentence: () =>
+      "Η γραμμή έχει και «=» και ανισότητα: γράψτε μία εξίσωση ή μία ανίσωση τη φορά.",
+  },
+  secondRelation: {
+    sentence: () => "Η γραμμή έχει δεύτερο σύμβολο σύγκρισης: γράψτε μία ανίσωση τη φορά.",
+  },
+  oneFraction: {
+    sentence: () =>
+      "Εδώ η ανίσωση διαβάζεται ως ένα κλάσμα ή γινόμενο που συγκρίνεται με αριθμό ή παράσταση χωρίς x στον παρονομαστή: κάντε πρώτα τις πράξεις.",
+  },
+  inequalityParameter: {
+    sentence: () => "Η ανίσωση διαβάζεται εδώ χωρίς παράμετρο.",
+  },
+  inequalityDegree: {
+    sentence: () =>
+      "Η ανίσωση έχει αριθμητή ή παρονομαστή βαθμού μεγαλύτερου του 4: η σελίδα λύνει μικρότερες.",
+  },
   secondEquals: {
     told: "a second `=`",
     sentence: () => "Η γραμμή έχει δεύτερο «=», σαν δύο εξισώσεις: γράψτε μία εξίσωση τη φορά.",
@@ -235,6 +260,7 @@ const strays = [
  * @typedef {{ kind: "number", value: Rational } | { kind: "x" } | { kind: "power", value: number }
  *   | { kind: "parameter", name: string }
  *   | { kind: "open" | "close", bracket: number }
+ *   | { kind: "relation", relation: "<" | ">" | "≤" | "≥" }
  *   | { kind: "times" | "over" | "plus" | "minus" | "equals" | "end" }} TokenKind
  * @typedef {TokenKind & { at: number, end: number }} Token
  */
@@ -264,7 +290,10 @@ function tokensOf(/** @type {string} */ text) {
     else if (plusSigns.includes(char)) push({ kind: "plus" });
     else if (minusSigns.includes(char)) push({ kind: "minus" });
     else if (equalsSigns.includes(char)) push({ kind: "equals" });
-    else if (opening.includes(char)) push({ kind: "open", bracket: opening.indexOf(char) });
+    else if (char === "<" || char === ">" || char === "≤" || char === "≥") {
+      const sign = text.startsWith(`${char}=`, start) ? `${char}=` : char;
+      push({ kind: "relation", relation: relationSigns[sign] }, start + sign.length);
+    } else if (opening.includes(char)) push({ kind: "open", bracket: opening.indexOf(char) });
     else if (closing.includes(char)) push({ kind: "close", bracket: closing.indexOf(char) });
     else throw strayAt(char, start);
   }
@@ -356,6 +385,7 @@ export function readEquation(text, at) {
     const reader = readerOf(text, tokens);
     const left = sideOf(reader);
     const leftTerms = reader.terms.length;
+    if (tokens[reader.next].kind === "relation") return inequalityOf(reader, left, leftTerms);
     /** @type {Bivariate | null} */
     let right = null;
     if (tokens[reader.next].kind === "equals") {
@@ -365,6 +395,7 @@ export function readEquation(text, at) {
       if (after.kind === "equals") {
         throw refusal("secondEquals", after.at, after.end);
       }
+      if (after.kind === "relation") throw refusal("equalsAndRelation", after.at, after.end);
     }
     const equation = plus(left, negated(right ?? []));
     refuseDegree(equation, reader.terms, text);
@@ -402,6 +433,49 @@ export function readEquation(text, at) {
     if (error instanceof Refusal) return refused(error);
     throw error;
   }
+}
+
+/**
+ * An inequality, left ≷ right, as (numerator)/(denominator) ≷ 0: the
+ * numerator left − right·(denominator), the denominator the product of the
+ * left side's, which is one fraction; and where the right side is 0 and
+ * the left one term, the factors as typed. No parameter.
+ * @param {Reader} reader @param {Bivariate} left @param {number} leftTerms @returns {Reading}
+ */
+function inequalityOf(reader, left, leftTerms) {
+  const { tokens, text } = reader;
+  const relation = /** @type {Extract<Token, { kind: "relation" }>} */ (tokens[reader.next]);
+  reader.next += 1;
+  const below = reader.denominators.splice(0);
+  if (below.length && leftTerms !== 1) throw refusal("oneFraction", 0, relation.at);
+  const right = sideOf(reader);
+  if (reader.denominators.length) throw refusal("oneFraction", relation.end, text.length);
+  const after = tokens[reader.next];
+  if (after.kind === "relation" || after.kind === "equals")
+    throw refusal("secondRelation", after.at, after.end);
+  if (reader.parameter !== null) throw refusal("inequalityParameter", 0, text.length);
+  const denominator = below.reduce((p, q) => times(p, q), constant(rational(1n)));
+  const top = plus(left, negated(times(right, denominator)));
+  if (Math.max(degree(top), degree(denominator)) > 4)
+    throw refusal("inequalityDegree", 0, text.length);
+  const typed = right.length === 0 && leftTerms === 1;
+  return {
+    ok: true,
+    a: rational(0n),
+    b: rational(0n),
+    c: rational(0n),
+    shown: shownOf(text, tokens),
+    worked: reader.worked,
+    thousands: thousandsOf(text, tokens),
+    inequality: {
+      relation: relation.relation,
+      numerator: numeric(top),
+      denominator: numeric(denominator),
+      ...(typed
+        ? { factors: { top: reader.terms[0].factors.map(numeric), bottom: below.map(numeric) } }
+        : {}),
+    },
+  };
 }
 
 /**
@@ -443,6 +517,8 @@ const readerOf = (/** @type {string} */ text, /** @type {Token[]} */ tokens) => 
   factors: [],
   depth: 0,
   parameter: null,
+  fractions: tokens.some((token) => token.kind === "relation"),
+  denominators: [],
 });
 
 /**
@@ -501,11 +577,14 @@ const rootsForm =
 /**
  * @typedef {{ text: string, tokens: Token[], next: number, worked: boolean,
  *   terms: { at: number, end: number, degree: number, factors: Bivariate[] }[],
- *   factors: Bivariate[], depth: number, parameter: string | null }} Reader
+ *   factors: Bivariate[], depth: number, parameter: string | null,
+ *   fractions: boolean, denominators: Bivariate[] }} Reader
  * worked: whether a parenthesis or a number's power was worked out; terms:
  * each term read, where it stands, its degree and its factors with x;
  * factors: those of the term being read; depth: how many parentheses are open;
- * parameter: the first parameter written, which the others must repeat
+ * parameter: the first parameter written, which the others must repeat;
+ * fractions: whether x may stand in a denominator, as in an inequality's
+ * (x² − 3x + 2)/(x − 3) ≥ 0; denominators: those read so
  */
 
 /** A side: signed terms summed; what follows it is the caller's. @returns {Bivariate} */
@@ -535,7 +614,7 @@ function sumOf(/** @type {Reader} */ reader) {
     const token = reader.tokens[reader.next];
     if (!first && !signed) return sum;
     if (!startsFactor(token)) {
-      const what = token.kind === "end" || token.kind === "equals" || token.kind === "close";
+      const what = ["end", "equals", "relation", "close"].includes(token.kind);
       throw refusal(what ? "missingTerm" : "termStart", token.at, token.end);
     }
     const outer = reader.factors;
@@ -589,6 +668,11 @@ function termOf(/** @type {Reader} */ reader) {
     const factor = factorOf(reader);
     const end = reader.tokens[reader.next - 1].end;
     if (token.kind === "over") {
+      if (degree(factor) > 0 && reader.fractions && reader.depth === 0) {
+        reader.denominators.push(factor);
+        last = reader.tokens[reader.next - 1];
+        continue;
+      }
       if (degree(factor) > 0) {
         const denominator = denominatorText(reader.text, reader.tokens.slice(first, reader.next));
         throw refusal("denominator", start.at, end, denominator);
@@ -721,7 +805,7 @@ function shownOf(/** @type {string} */ text, /** @type {Token[]} */ tokens) {
   for (const token of tokens) {
     const binary =
       previous !== null &&
-      !["plus", "minus", "equals", "open", "times", "over"].includes(previous.kind);
+      !["plus", "minus", "equals", "relation", "open", "times", "over"].includes(previous.kind);
     if (token.kind === "number") shown += text.slice(token.at, token.end).replace(".", ",");
     else if (token.kind === "x") shown += "x";
     else if (token.kind === "parameter") shown += token.name;
@@ -734,6 +818,7 @@ function shownOf(/** @type {string} */ text, /** @type {Token[]} */ tokens) {
     else if (token.kind === "plus") shown += binary ? " + " : "+";
     else if (token.kind === "minus") shown += binary ? " − " : "−";
     else if (token.kind === "equals") shown += " = ";
+    else if (token.kind === "relation") shown += ` ${token.relation} `;
     previous = token;
   }
   return shown;
