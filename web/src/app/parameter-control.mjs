@@ -26,6 +26,9 @@ const caseWords = {
   [Case.discriminant]: "η διακρίνουσα δεν είναι αριθμός",
 };
 
+/** The question of the roots' expression, for every equation. */
+const expressionQuestion = "Η τιμή μιας παράστασης των ριζών…";
+
 /** The slider's reach: from −5 to 5 at least, two past the values where the cases change, 100 at most. */
 function reachOf(/** @type {number[]} */ values) {
   const low = Math.max(-100, Math.min(-5, Math.floor(Math.min(...values, 0)) - 2));
@@ -51,19 +54,36 @@ export function parameterControl(document, choose) {
   );
   const question = /** @type {HTMLSelectElement} */ (part("question"));
   const number = /** @type {HTMLInputElement} */ (part("question-value"));
-  question.replaceChildren(
-    new Option("Η διερεύνηση μόνο", ""),
-    ...questions.map((q) => new Option(`Να έχει ${q.asks}`, q.id)),
-    ...signQuestions.map((q) => new Option(q.menu, q.id)),
-    ...valuedQuestions.map((q) => new Option(`${q.lead}…`, q.id)),
-  );
-  /** The question asked: its name, and for one with a number, the number typed (2, −1, 1/2, 0,5). */
+  const numberLabel = /** @type {HTMLElement} */ (number.previousElementSibling);
+  const [legend, only] = [part("parameter-legend"), part("parameter-only")];
+  /** The questions for an equation with a parameter, or with numbers. */
+  const questionsFor = (/** @type {boolean} */ parametric) =>
+    question.replaceChildren(
+      new Option(parametric ? "Η διερεύνηση μόνο" : "Καμία", ""),
+      ...(parametric
+        ? [
+            ...questions.map((q) => new Option(`Να έχει ${q.asks}`, q.id)),
+            ...signQuestions.map((q) => new Option(q.menu, q.id)),
+            ...valuedQuestions.map((q) => new Option(`${q.lead}…`, q.id)),
+          ]
+        : []),
+      new Option(expressionQuestion, "expression"),
+    );
+  /**
+   * The question asked: its name, and for one with a number or an
+   * expression, what is typed (2, −1, 1/2, 0,5; x₁² + x₂²).
+   */
   const asked = () => {
-    const valued = valuedQuestions.some((q) => q.id === question.value);
+    const expression = question.value === "expression";
+    const valued = expression || valuedQuestions.some((q) => q.id === question.value);
     number.hidden = !valued;
-    /** @type {HTMLElement} */ (number.previousElementSibling).hidden = !valued;
+    numberLabel.hidden = !valued;
+    numberLabel.textContent = expression ? "Παράσταση" : "Αριθμός";
+    number.placeholder = expression ? "x₁² + x₂²" : "";
     if (!valued) return question.value;
-    const typed = number.value.trim().replace(",", ".").replace("−", "-");
+    const typed = expression
+      ? number.value.trim()
+      : number.value.trim().replace(",", ".").replace("−", "-");
     return typed ? `${question.value}:${typed}` : "";
   };
   /** The value the last run was given, which a new question keeps. */
@@ -74,6 +94,14 @@ export function parameterControl(document, choose) {
     output.textContent = shown(at);
     choose(at, asked());
   });
+  /** The question a run was asked, in the select and its box. @param {import("../equation/equation-form.mjs").Written} written */
+  const showQuestion = (written) => {
+    const [id, ...rest] = (written.equation.question ?? "").split(":");
+    const given = rest.join(":");
+    question.value = id;
+    number.value = id === "expression" ? given : given.replace(".", ",").replace("-", "−");
+    asked();
+  };
   question.addEventListener("change", () => {
     const q = asked();
     // A question with a number waits for the number.
@@ -91,9 +119,20 @@ export function parameterControl(document, choose) {
    */
   return (written, exact, printed) => {
     const parameter = written?.equation.parameter;
-    box.hidden = !parameter;
-    if (!written || !parameter) return;
+    box.hidden = !written;
+    if (!written) return;
+    only.hidden = !parameter;
+    legend.textContent = parameter
+      ? `Η παράμετρος ${parameter.name} και η ερώτηση της άσκησης`
+      : "Η ερώτηση της άσκησης";
+    if (!parameter) {
+      if (shownFor?.text !== written.text) questionsFor(false);
+      shownFor = { text: written.text, cases: null };
+      showQuestion(written);
+      return;
+    }
     if (shownFor?.text !== written.text) {
+      questionsFor(true);
       shownFor = { text: written.text, cases: parameterCases(parameter) };
       name.textContent = parameter.name;
       const cases = shownFor.cases;
@@ -104,10 +143,7 @@ export function parameterControl(document, choose) {
     }
     const value = parameter.value;
     current = textOf(value);
-    const [id, given = ""] = (written.equation.question ?? "").split(":");
-    question.value = id;
-    number.value = given.replace(".", ",").replace("-", "−");
-    asked();
+    showQuestion(written);
     if (document.activeElement !== input) input.value = String(Number(value.n) / Number(value.d));
     output.textContent = shown(current);
     const predicted = shownFor.cases?.caseAt(value) ?? null;

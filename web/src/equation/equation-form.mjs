@@ -71,7 +71,7 @@ export function equationForm({ form, input, message }, offered, solve) {
       " ",
     );
     const value = reading.parameter ? textOf(reading.parameter.value) : null;
-    const asked = question && reading.parameter ? { question } : {};
+    const asked = question ? { question } : {};
     return { text, equation: { ...reading, ...asked }, lines, at: value };
   };
 

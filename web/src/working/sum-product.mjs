@@ -6,6 +6,12 @@ import { div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mj
 import { sqrtRational } from "../exact/square-roots.mjs";
 import { Case } from "../values/values.mjs";
 import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
+import {
+  constantTerm,
+  plusTerms,
+  readRootsExpression,
+  timesTerms,
+} from "../equation/roots-expression.mjs";
 import { equationFormula, numberOf, sentenceText, surdOf } from "./numbers.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
@@ -220,4 +226,142 @@ export function theNumbers(e) {
   }
   const text = told[e.exact.kind];
   return text ? { text, formulas: [] } : null;
+}
+
+/**
+ * A symmetric polynomial in x₁, x₂ as one in S = x₁ + x₂ and P = x₁x₂, by
+ * taking off its leading monomial x₁ⁱx₂ʲ (i ≥ j) as S^(i−j)·P^j, again and
+ * again; null where it is not symmetric.
+ * @param {import("../equation/roots-expression.mjs").Polynomial2} p
+ * @returns {import("../equation/roots-expression.mjs").Polynomial2 | null} the coefficient of SᵃPᵇ at "a,b"
+ */
+export function bySumAndProduct(p) {
+  for (const [key, c] of p) {
+    const [i, j] = key.split(",");
+    const mirror = p.get(`${j},${i}`);
+    if (!mirror || mirror.n * c.d !== c.n * mirror.d) return null;
+  }
+  const sum = new Map([
+    ["1,0", rational(1n)],
+    ["0,1", rational(1n)],
+  ]);
+  const product = new Map([["1,1", rational(1n)]]);
+  /** @type {import("../equation/roots-expression.mjs").Polynomial2} */
+  let result = new Map();
+  let rest = new Map(p);
+  while (rest.size) {
+    // The leading monomial: the highest degree, then the highest power of x₁.
+    const [key, c] = [...rest].sort(([k1], [k2]) => {
+      const [a1, b1] = k1.split(",").map(Number);
+      const [a2, b2] = k2.split(",").map(Number);
+      return a2 + b2 - (a1 + b1) || a2 - a1;
+    })[0];
+    const [i, j] = key.split(",").map(Number);
+    result = plusTerms(result, new Map([[`${i - j},${j}`, c]]));
+    let taken = constantTerm(c);
+    for (let k = 0; k < i - j; k += 1) taken = timesTerms(taken, sum);
+    for (let k = 0; k < j; k += 1) taken = timesTerms(taken, product);
+    rest = plusTerms(rest, timesTerms(taken, constantTerm(rational(-1n))));
+  }
+  return result;
+}
+
+/**
+ * cᵢ·uᵃ·vᵇ summed, highest first by `weight`, as the book writes it: S² −
+ * 2P, x₁² + x₂²; with `dots`, a dot between the factors (numbers put in).
+ * @param {import("../equation/roots-expression.mjs").Polynomial2} p
+ * @param {[Formula, Formula]} letters @param {(a: number, b: number) => number} weight
+ * @returns {Formula}
+ */
+function monomialsFormula(p, [u, v], weight, dots = false) {
+  const terms = [...p].sort(([k1], [k2]) => {
+    const [a1, b1] = k1.split(",").map(Number);
+    const [a2, b2] = k2.split(",").map(Number);
+    return weight(a2, b2) - weight(a1, b1) || a2 - a1;
+  });
+  /** @type {Formula[]} */
+  const parts = [];
+  terms.forEach(([key, c], at) => {
+    const [a, b] = key.split(",").map(Number);
+    const magnitude = sign(c) < 0 ? neg(c) : c;
+    const powers = [
+      ...(a ? [a > 1 ? sup(u, n(String(a))) : u] : []),
+      ...(b ? [b > 1 ? sup(v, n(String(b))) : v] : []),
+    ];
+    const unit = magnitude.n === magnitude.d && powers.length > 0;
+    const factors = [...(unit ? [] : [numberOf(magnitude)]), ...powers];
+    parts.push(...(at ? [o(sign(c) < 0 ? minus : "+")] : sign(c) < 0 ? [o(minus)] : []));
+    parts.push(...(dots ? factors.flatMap((f, k) => (k ? [o("·"), f] : [f])) : factors));
+  });
+  return parts.length ? row(...parts) : n("0");
+}
+
+/** The value of cᵢ·Sᵃ·Pᵇ summed at the numbers S and P. */
+function valueOfSp(
+  /** @type {import("../equation/roots-expression.mjs").Polynomial2} */ bySp,
+  /** @type {Rational} */ s,
+  /** @type {Rational} */ p,
+) {
+  let value = rational(0n);
+  for (const [key, c] of bySp) {
+    const [a, b] = key.split(",").map(Number);
+    let term = c;
+    for (let k = 0; k < a; k += 1) term = mul(term, s);
+    for (let k = 0; k < b; k += 1) term = mul(term, p);
+    value = sub(value, neg(term));
+  }
+  return value;
+}
+
+/**
+ * A symmetric expression in the roots typed by the student, worked without
+ * the roots: written with S and P, then with their values. For two real
+ * roots or for two in ℂ alike; an equation of the first degree has one.
+ * @param {{ a: Rational, b: Rational, c: Rational, decimal?: boolean }} e
+ * @param {string} typed @returns {import("./steps.mjs").Step[]}
+ */
+export function typedExpression(e, typed) {
+  const read = readRootsExpression(typed);
+  if (!read.ok) return [{ text: read.message, formulas: [] }];
+  if (isZero(e.a))
+    return [
+      { text: "Η εξίσωση δεν είναι δευτέρου βαθμού: δεν έχει δύο ρίζες x₁, x₂.", formulas: [] },
+    ];
+  const bySp = bySumAndProduct(read.value);
+  if (bySp === null) {
+    return [
+      {
+        text: "Η παράσταση δεν είναι συμμετρική ως προς x₁ και x₂: η τιμή της εξαρτάται από το ποια ρίζα λέγεται x₁, και δεν βρίσκεται από τα S και P μόνο.",
+        formulas: [],
+      },
+    ];
+  }
+  const { s, p } = vietaOf(e);
+  const decimal = Boolean(e.decimal);
+  const given = monomialsFormula(read.value, [first, second], (a, b) => a + b);
+  // S² before P: by the degree in the roots.
+  const letters = monomialsFormula(bySp, [S, P], (a, b) => a + 2 * b);
+  const numbers = monomialsFormula(
+    bySp,
+    [putIn(s, decimal), putIn(p, decimal)],
+    (a, b) => a + 2 * b,
+    true,
+  );
+  const said = typed.replace(/[xχ]\s*(?:_?1)/gi, "x₁").replace(/[xχ]\s*(?:_?2)/gi, "x₂");
+  return [
+    {
+      text: `Η παράσταση ${said} είναι συμμετρική ως προς x₁ και x₂: γράφεται με τα S = x₁ + x₂ και P = x₁x₂, και βρίσκεται χωρίς να λύσουμε την εξίσωση:`,
+      formulas: [
+        row(
+          given,
+          o("="),
+          letters,
+          o("="),
+          numbers,
+          o("="),
+          numberOf(valueOfSp(bySp, s, p), decimal),
+        ),
+      ],
+    },
+  ];
 }

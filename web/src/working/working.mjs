@@ -43,7 +43,7 @@ import { exactRoots } from "./roots.mjs";
 import { firstStep, stepsOf } from "./steps.mjs";
 import { parameterSteps } from "./parameter.mjs";
 import { askedSteps } from "./valued-questions.mjs";
-import { vietaOf } from "./sum-product.mjs";
+import { typedExpression, vietaOf } from "./sum-product.mjs";
 
 /** @typedef {import("./steps.mjs").Step} Step */
 /** @typedef {import("./notes.mjs").Note} Note */
@@ -121,7 +121,13 @@ export function workingOf(solution, format, written) {
   };
   const held = written ? heldNotes(worked, format) : [];
   const notes = notesOf(scale ? undivided(worked, scale) : worked);
-  const steps = [...discussion, ...stepsOf(worked)];
+  // An expression in the roots asked of the equation, worked with S and P, last.
+  const asked = written?.question?.startsWith("expression:") ? written.question.slice(11) : null;
+  const steps = [
+    ...discussion,
+    ...stepsOf(worked),
+    ...(asked ? typedExpression(worked, asked) : []),
+  ];
   return { steps, notes: [...held.map(plain), ...notes], exact: true, values };
 }
 

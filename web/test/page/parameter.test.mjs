@@ -97,7 +97,22 @@ await check(
     await page.getByRole("textbox", { name: "Εξίσωση" }).fill("x² − 5x + 6 = 0");
     await page.getByRole("textbox", { name: "Εξίσωση" }).press("Enter");
     await expectRun(page, "without λ", ["1", "-5", "6"], native(["1", "-5", "6"]));
-    assert.ok(await page.locator("#parameter").isHidden(), "no slider for an equation without λ");
+    assert.ok(
+      await page.locator("#slider-parameter").isHidden(),
+      "no slider for an equation without λ",
+    );
+    // Its roots' expression asked, and worked with S = 5 and P = 6: 25 − 12 = 13.
+    await page.getByRole("combobox", { name: "Ερώτηση" }).selectOption("expression");
+    await page.getByRole("textbox", { name: "Παράσταση" }).fill("x1^2 + x2^2");
+    await page.getByRole("textbox", { name: "Παράσταση" }).press("Enter");
+    await page.waitForFunction(() => location.hash.includes("q=expression"));
+    await ended(page);
+    const last = page.locator("#working-body > ol > li").last();
+    assert.match((await last.textContent()) ?? "", /^Η παράσταση x₁\^2 \+ x₂\^2 είναι συμμετρική/);
+    assert.equal(
+      await last.locator("math").getAttribute("data-linear"),
+      "x1² + x2² = S² − 2P = 5² − 2·6 = 13",
+    );
   },
 );
 

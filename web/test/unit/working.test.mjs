@@ -22,6 +22,7 @@ import { splitLimit, trialPrimesBelow } from "../../src/exact/square-roots.mjs";
 import { formatterOf, solutionOf } from "../../src/values/values.mjs";
 import { linearText } from "../../src/working/formula.mjs";
 import { bookText, shortExact } from "../../src/working/notes.mjs";
+import { typedExpression } from "../../src/working/sum-product.mjs";
 import { workingOf } from "../../src/working/working.mjs";
 
 const exports = await moduleExports();
@@ -855,4 +856,46 @@ test("two numbers by their sum and product", () => {
     assert.deepEqual(plus(x1, x2), fraction(...s), `${line}: the sum`);
     assert.deepEqual(times(x1, x2), fraction(...p), `${line}: the product`);
   }
+});
+
+// An expression in the roots typed by the student: its value from S and P
+// is the expression itself at the roots, which the test puts in and the
+// line reads as a number; one that is not symmetric is said to be so.
+test("a symmetric expression in the roots, worked with S and P", () => {
+  const roots = [
+    [2n, 3n],
+    [-1n, 4n],
+    [5n, 5n],
+    [-3n, -7n],
+  ];
+  const expressions = [
+    "x1^2 + x2^2",
+    "x₁²x₂ + x₁x₂²",
+    "(x1 − x2)^2",
+    "x1^3 + x2^3",
+    "3x1x2 − x1 − x2 + 1/2",
+    "(x1 + 1)(x2 + 1)",
+  ];
+  for (const [r1, r2] of roots) {
+    const coefficients = { a: rational(1n), b: rational(-(r1 + r2)), c: rational(r1 * r2) };
+    for (const typed of expressions) {
+      const [step] = typedExpression(coefficients, typed);
+      const worked = linearText(step.formulas[0]).split(" = ").at(-1) ?? "";
+      const put = typed.replace(/x\s*(?:₁|1)/g, `(${r1})`).replace(/x\s*(?:₂|2)/g, `(${r2})`);
+      const own = readEquation(put);
+      assert.ok(own.ok, put);
+      assert.deepEqual(
+        bookExact(worked),
+        fraction(own.c.n, own.c.d),
+        `${typed} at ${r1}, ${r2}: ${worked}`,
+      );
+    }
+  }
+  const [odd] = typedExpression({ a: rational(1n), b: rational(-5n), c: rational(6n) }, "x1 − x2");
+  assert.match(odd.text, /δεν είναι συμμετρική/);
+  const [high] = typedExpression(
+    { a: rational(1n), b: rational(-5n), c: rational(6n) },
+    "x1^5 + x2^5",
+  );
+  assert.match(high.text, /βαθμού μεγαλύτερου του 4/);
 });
