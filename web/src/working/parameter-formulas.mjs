@@ -251,7 +251,7 @@ export function factoredFormula(/** @type {Polynomial} */ p, /** @type {string} 
 }
 
 /** A polynomial times the number that makes its coefficients coprime integers, its lead positive. */
-function primitiveOf(/** @type {Polynomial} */ p) {
+export function primitiveOf(/** @type {Polynomial} */ p) {
   const denominators = p.reduce((l, x) => (l * x.d) / gcd(l, x.d), 1n);
   const integers = p.map((x) => (x.n * denominators) / x.d);
   const common = integers.reduce((g, x) => gcd(g, x), 0n);

@@ -206,3 +206,22 @@ export function quotientAt(
   const root = div(sub(mul(top.q, bottom.p), mul(top.p, bottom.q)), norm);
   return { p: real, q: root, r: isZero(root) ? 1n : at.r };
 }
+
+/**
+ * Why rootsAndSigns takes p no further: its degree past `mostDegree`, its
+ * first or last coefficient past the rational roots' search, or no
+ * rational root leaving a factor of degree two at most.
+ * @returns {"degree" | "search" | "roots"}
+ */
+export function pastReason(/** @type {Polynomial} */ p) {
+  if (degree(p) > mostDegree) return "degree";
+  const common = p.reduce((l, c) => (l * c.d) / gcd(l, c.d), 1n);
+  const integers = p.map((c) => (c.n * common) / c.d).filter((x) => x !== 0n);
+  const [last, first] = [integers[0], integers[integers.length - 1]].map((x) => (x < 0n ? -x : x));
+  const pairs =
+    divisorsOf(last < BigInt(mostTried) ? last : 1n).length *
+    divisorsOf(first < BigInt(mostTried) ? first : 1n).length;
+  return last >= BigInt(mostTried) || first >= BigInt(mostTried) || pairs > mostPairs
+    ? "search"
+    : "roots";
+}

@@ -26,7 +26,7 @@ import {
   rootFormula,
   valuesFormula,
 } from "./parameter-formulas.mjs";
-import { quotientAt, rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
+import { pastReason, quotientAt, rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
 import { solutionRuns, unionOf } from "./signs.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
@@ -151,14 +151,25 @@ export function beyond(
   /** @type {Polynomial} */ p,
   /** @type {string} */ name,
 ) {
-  const irrational = degree(p) <= 2;
-  const why = irrational
-    ? `μηδενίζεται για άρρητες τιμές του ${name}, όπου η εξίσωση πρώτου βαθμού δεν λύνεται εδώ`
-    : `είναι ${degreeWords(degree(p))} ως προς ${name} και δεν αναλύεται εδώ σε παράγοντες βαθμού 2 το πολύ με ρητές ρίζες`;
   return {
-    text: `Η διερεύνηση δεν γίνεται εδώ: ${what} = ${sentenceText(polynomialFormula(p, name))} ${why}.`,
+    text: `Η διερεύνηση δεν γίνεται εδώ: ${what} = ${sentenceText(polynomialFormula(p, name))} ${pastWhy(p, name)}.`,
     formulas: [],
   };
+}
+
+/** Why a polynomial in λ is past what is taken here, in words. */
+export function pastWhy(/** @type {Polynomial} */ p, /** @type {string} */ name) {
+  if (degree(p) <= 2)
+    return `μηδενίζεται για άρρητες τιμές του ${name}, όπου η εξίσωση πρώτου βαθμού δεν λύνεται εδώ`;
+  const of = `είναι ${degreeWords(degree(p))} ως προς ${name}`;
+  const reason = pastReason(p);
+  if (reason === "degree")
+    return `${of}, ενώ η σελίδα αναλύει σε παράγοντες πολυώνυμα ως τετάρτου βαθμού`;
+  if (reason === "search")
+    return `${of}, με συντελεστές πολύ μεγάλους για να βρεθούν εδώ οι ρητές ρίζες του`;
+  return degree(p) === 3
+    ? `${of} και δεν έχει ρητή ρίζα`
+    : `${of}, και οι ρητές ρίζες του δεν αφήνουν παράγοντα βαθμού 2 το πολύ`;
 }
 
 /** The equation at a root λ₀ of α, of the first degree: solved. @returns {Formula} */

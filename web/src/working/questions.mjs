@@ -82,7 +82,7 @@ const pastNames = {
   α: "ο συντελεστής α",
   Δ: "η διακρίνουσα Δ",
   P: "το γινόμενο αγ",
-  S: "το γινόμενο αβ",
+  S: "το γινόμενο −αβ",
 };
 
 /** Whether a sign holds a relation to 0. */
@@ -140,7 +140,7 @@ const cellOf = (/** @type {number} */ s, /** @type {boolean} */ atPoint) =>
  * table of Δ, P and S in λ, and the λ for which every one holds.
  * @param {Parameter} e @param {(typeof questions)[number]} question @returns {Step[]}
  */
-function systemSteps(e, question) {
+export function systemSteps(e, question) {
   const { name } = e;
   const polynomials = signed(e);
   const used = question.conditions.map(([q]) => q);
@@ -159,24 +159,34 @@ function systemSteps(e, question) {
   const table = {
     signs: lineSigns(line.points),
     variable: name,
-    rows: used.map((q, j) => ({
-      name: q,
-      cells: rows[j].map((s, k) =>
-        q !== "Δ" && alpha[k] === 0 ? "‖" : cellOf(s, k % 2 === 1 && s !== 0),
-      ),
-    })),
+    rows: [
+      // α's own row, where it has roots: the columns where the equation is not of the second degree.
+      ...(alpha.some((s) => s === 0)
+        ? [{ name: "α", cells: alpha.map((s, k) => cellOf(s, k % 2 === 1 && s !== 0)) }]
+        : []),
+      ...used.map((q, j) => ({
+        name: q,
+        cells: rows[j].map((s, k) =>
+          q !== "Δ" && alpha[k] === 0 ? "‖" : cellOf(s, k % 2 === 1 && s !== 0),
+        ),
+      })),
+    ],
   };
   const set = setFormula(lineSigns(line.points), runsOf(held), name);
   const rules = quotients.map((q) =>
-    q === "P" ? "το P = γ/α έχει το πρόσημο του γινομένου αγ" : "το S = −β/α του −αβ",
+    q === "P"
+      ? "το P = γ/α έχει το πρόσημο του γινομένου αγ, αφού γ/α = αγ/α² και α² > 0"
+      : "το S = −β/α έχει το πρόσημο του −αβ, αφού −β/α = −αβ/α²",
   );
   const undefinedAt = alpha.some((s) => s === 0)
-    ? " (στις στήλες με ‖ είναι α = 0 και δεν ορίζονται)"
+    ? ` (στις στήλες με ‖ είναι α = 0 και δεν ${quotients.length > 1 ? "ορίζονται τα P και S" : `ορίζεται το ${quotients[0]}`})`
     : "";
-  const why = rules.length ? `: ${rules.join(" και ")}, αφού α ≠ 0${undefinedAt}` : "";
+  const why = rules.length ? `: ${rules.join("· ")}${undefinedAt}` : "";
+  // P < 0 alone: then αγ < 0, and Δ = β² − 4αγ > 0 of itself.
+  const enough = used.includes("Δ") ? "" : "· τότε αγ < 0, οπότε Δ = β² − 4αγ > 0";
   return [
     {
-      text: `Η εξίσωση έχει ${question.asks} αν και μόνο αν ${conditionsText(question.conditions)}:`,
+      text: `Για να έχει η εξίσωση ${question.asks}, πρέπει και αρκεί ${conditionsText(question.conditions)}${enough}:`,
       formulas: [
         ...(used.includes("Δ") ? [discriminantFormula(e)] : []),
         ...quotients.map((q) => quotientFormula(e, /** @type {"P" | "S"} */ (q))),
@@ -232,14 +242,14 @@ function equationSteps(e, question) {
           n("0"),
         ];
   const first = {
-    text: `Η εξίσωση έχει ${question.asks} αν και μόνο αν ${conditionsText(question.conditions, says)}. Για α ≠ 0, ${says} ⇔ ${letters}:`,
+    text: `Για να έχει η εξίσωση ${question.asks}, πρέπει και αρκεί ${conditionsText(question.conditions, says)}. Για α ≠ 0, ${says} ⇔ ${letters}:`,
     formulas: [row(...sides)],
   };
   if (degree(equal) < 0) {
     // S = 0 (or P = 1) for every λ: the conditions on Δ and α alone.
     first.formulas[0] = row(...sides, o(","), words("ταυτότητα"));
     const [conditions, ...rest] = systemSteps(e, { ...question, equation: undefined });
-    const left = `Αφού ${says} για κάθε ${name} με α ≠ 0, μένει ${conditionsText(question.conditions)}:`;
+    const left = `Αφού ${letters} για κάθε ${name}, είναι ${says} όταν α ≠ 0· μένουν οι συνθήκες ${conditionsText(question.conditions)}:`;
     return [first, { ...conditions, text: left }, ...rest];
   }
   if (degree(equal) === 0) {

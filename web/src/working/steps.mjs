@@ -90,7 +90,7 @@ function typed(e) {
   const said = (/** @type {Rational} */ x) => linearText(numberOf(x, e.decimal));
   const roots = e.sumProduct?.roots?.map(said);
   const given = roots
-    ? `Η εξίσωση με ρίζες x₁ = ${roots[0]} και x₂ = ${roots[1]} είναι η x² − Sx + P = 0, με S = x₁ + x₂ = ${said(e.sumProduct?.s ?? rational(0n))} και P = x₁x₂ = ${said(e.sumProduct?.p ?? rational(0n))}· τη λύνουμε για έλεγχο ${named}:`
+    ? `Μια εξίσωση με ρίζες τους αριθμούς ${roots[0]} και ${roots[1]} είναι η x² − Sx + P = 0, όπου S = ${roots[0]} + ${roots[1].startsWith("−") ? `(${roots[1]})` : roots[1]} = ${said(e.sumProduct?.s ?? rational(0n))} και P = ${roots[0].startsWith("−") ? `(${roots[0]})` : roots[0]}·${roots[1].startsWith("−") ? `(${roots[1]})` : roots[1]} = ${said(e.sumProduct?.p ?? rational(0n))}. Τη λύνουμε για επαλήθευση ${named}:`
     : e.sumProduct
       ? `Δύο αριθμοί με άθροισμα S και γινόμενο P είναι οι ρίζες της εξίσωσης x² − Sx + P = 0· εδώ S = ${linearText(numberOf(e.sumProduct.s, e.decimal))} και P = ${linearText(numberOf(e.sumProduct.p, e.decimal))}, οπότε λύνουμε την εξίσωση ${named}:`
       : null;

@@ -217,10 +217,13 @@ export function theNumbers(e) {
   };
   // Asked for by its roots: the equation is the answer, and its roots check it.
   if (e.sumProduct.roots) {
-    const [x1, x2] = e.sumProduct.roots.map(said);
+    const [one, other] = e.sumProduct.roots.map(said);
     const equation = sentenceText(equationFormula(e.texts));
     return {
-      text: `Η ζητούμενη εξίσωση είναι η ${equation}, και οι ρίζες της είναι πράγματι οι ${x1} και ${x2}.`,
+      text:
+        one === other
+          ? `Άρα μια ζητούμενη εξίσωση είναι η ${equation}· πράγματι, έχει διπλή ρίζα το ${one}.`
+          : `Άρα μια ζητούμενη εξίσωση είναι η ${equation}· πράγματι, έχει ρίζες τους αριθμούς ${one} και ${other}.`,
       formulas: [],
     };
   }

@@ -5,12 +5,12 @@
 // into an equation in λ through S and P and checked against Δ.
 import { isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { degree, negated, plus, times } from "../equation/polynomial.mjs";
-import { i, n, o, row, sup, subscript, words } from "./formula.mjs";
+import { i, linearText, minus, n, o, row, sup, subscript, words } from "./formula.mjs";
 import { numberOf, sentenceText } from "./numbers.mjs";
-import { beyond, rootFormula, tooLong, withinReach } from "./parameter.mjs";
-import { polynomialFormula } from "./parameter-formulas.mjs";
+import { pastWhy, rootFormula, tooLong, withinReach } from "./parameter.mjs";
+import { polynomialFormula, primitiveOf, signed, termsOf } from "./parameter-formulas.mjs";
 import { quotientAt, rootsAndSigns } from "./parameter-roots.mjs";
-import { answerStep, checkedAt, questionSteps, valuesOf } from "./questions.mjs";
+import { answerStep, checkedAt, questionSteps, systemSteps, valuesOf } from "./questions.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("../exact/rational.mjs").Surd} Surd */
@@ -34,7 +34,11 @@ export const valuedQuestions = [
     lead: "Να ισχύει x₁² + x₂² =",
     asks: (k) => `ρίζες με x₁² + x₂² = ${text(k)}`,
   },
-  { id: "ratio", lead: "Να ισχύει x₁ = m·x₂, με m =", asks: (k) => `ρίζες με x₁ = ${text(k)}x₂` },
+  {
+    id: "ratio",
+    lead: "Να ισχύει x₁ = m·x₂, με m =",
+    asks: (k) => `ρίζες με x₁ = ${times_(k, "x₂")}`,
+  },
 ];
 
 const text = (/** @type {Rational} */ k) => sentenceText(numberOf(k));
@@ -56,6 +60,42 @@ export function askedSteps(e, asked, read) {
   return id === "root" ? rootSteps(e, k) : relationSteps(e, id, k);
 }
 
+/** k·letter as the book writes a coefficient: x₂ for 1, −x₂ for −1, (1/2)x₂, 2x₂, 0. */
+function times_(/** @type {Rational} */ k, /** @type {string} */ letter) {
+  if (isZero(k)) return "0";
+  if (k.n === k.d) return letter;
+  if (k.n === -k.d) return `−${letter}`;
+  const number = text(k);
+  return k.d === 1n ? `${number}${letter}` : `(${number})${letter}`;
+}
+
+/** An equation in λ, = 0, as the book tidies it: integers, a positive lead (−8λ² + 18λ − 6 as 4λ² − 9λ + 3). */
+function tidied(/** @type {Polynomial} */ p) {
+  return degree(p) > 0 ? primitiveOf(p) : p;
+}
+
+/**
+ * The chain of an equation in λ: each side once, then the tidied equation
+ * and its roots: (λ − 1)·2² − 2λ·2 + λ + 2 = 0 ⇔ λ − 2 = 0 ⇔ λ = 2.
+ * @param {Formula[][]} sides @param {Polynomial} equal @param {string} name @param {Surd[] | null} roots
+ */
+function chainOf(sides, equal, name, roots) {
+  const all = [
+    ...sides,
+    [polynomialFormula(equal, name), o("="), n("0")],
+    [polynomialFormula(tidied(equal), name), o("="), n("0")],
+  ];
+  if (roots) all.push(valuesOf(roots, name));
+  const texts = new Set();
+  const kept = all.filter((side) => {
+    const t = linearText(row(...side));
+    if (texts.has(t)) return false;
+    texts.add(t);
+    return true;
+  });
+  return row(...kept.flatMap((side, at) => [...(at ? [o("⇔")] : []), ...side]));
+}
+
 /**
  * A given number ρ as a root: put in for x, the equation in λ solved, and
  * for each λ the other root, S − ρ, or the equation of the first degree.
@@ -64,22 +104,51 @@ export function askedSteps(e, asked, read) {
 function rootSteps(e, k) {
   const { name, a, b, c } = e;
   const equal = plus(plus(times(a, constant(mul(k, k))), times(b, constant(k))), c);
-  const put = row(
-    ...[a, b, c].flatMap((p, at) => [
-      ...(at ? [o("+")] : []),
-      grouped(p, name),
-      ...power(k, 2 - at),
-    ]),
-  );
-  const first = {
-    text: `Ο ${text(k)} είναι ρίζα της εξίσωσης αν και μόνο αν την επαληθεύει, δηλαδή για x = ${text(k)}:`,
-    formulas: [row(put, o("="), n("0"), o("⇔"), polynomialFormula(equal, name), o("="), n("0"))],
-  };
+  const put = [...substituted(e, k), o("="), n("0")];
   const question = { asks: `ρίζα τον αριθμό ${text(k)}` };
-  const solved = solvedIn(equal, name, first, question);
-  if (!Array.isArray(solved)) return solved.steps;
-  first.formulas.push(...solved.map((at) => otherRoot(e, at, k)));
+  const first = {
+    text: `Ο αριθμός ${text(k)} είναι ρίζα της εξίσωσης αν και μόνο αν την επαληθεύει. Για x = ${text(k)}:`,
+    formulas: /** @type {Formula[]} */ ([]),
+  };
+  const solved = solvedIn(equal, name);
+  if (solved === "every") {
+    first.formulas.push(
+      row(chainOf([put], equal, name, null), o(","), words("που ισχύει για κάθε " + name)),
+    );
+    return [
+      first,
+      { text: `Άρα η εξίσωση έχει ${question.asks} για κάθε ${name} ∈ ℝ.`, formulas: [] },
+    ];
+  }
+  if (solved === "none") {
+    first.formulas.push(row(chainOf([put], equal, name, null), o(","), words("αδύνατη")));
+    return [first, answerStep(question, name, null)];
+  }
+  if (!Array.isArray(solved)) return [first, solved];
+  first.formulas.push(
+    chainOf([put], equal, name, solved),
+    ...solved.map((at) => otherRoot(e, at, k)),
+  );
   return [first, answerStep(question, name, solved.length ? row(...valuesOf(solved, name)) : null)];
+}
+
+/** αρ² + βρ + γ with the numbers put in, signs merged: (λ − 1)·2² − 2λ·2 + λ + 2. @returns {Formula[]} */
+function substituted(/** @type {Parameter} */ { name, a, b, c }, /** @type {Rational} */ k) {
+  /** @type {Formula[]} */
+  const parts = [];
+  // A single term merges its sign; a sum stands in parentheses before its number.
+  [a, b].forEach((p, at) => {
+    const terms = termsOf(p, name);
+    if (!terms.length) return;
+    const single = terms.length === 1;
+    const negative = single && terms[0].negative;
+    const body = single ? terms[0].body : row(o("("), polynomialFormula(p, name), o(")"));
+    const leading = parts.length ? [o(negative ? minus : "+")] : negative ? [o(minus)] : [];
+    parts.push(...leading, body, ...power(k, 2 - at));
+  });
+  const last = termsOf(c, name);
+  if (last.length) parts.push(...signed(last, parts.length === 0));
+  return parts.length ? parts : [n("0")];
 }
 
 /** ·ρ², ·ρ or nothing, as the number put in for x is written after its coefficient. */
@@ -89,52 +158,24 @@ function power(/** @type {Rational} */ k, /** @type {number} */ p) {
   return [o("·"), p === 2 ? sup(value, n("2")) : value];
 }
 
-/** A polynomial as a coefficient put before a number: in parentheses where it is a sum or negative. */
-function grouped(/** @type {Polynomial} */ p, /** @type {string} */ name) {
-  const f = polynomialFormula(p, name);
-  const single =
-    p.filter((x) => !isZero(x)).length <= 1 && !(p.length && sign(p[p.length - 1]) < 0);
-  return single ? f : row(o("("), f, o(")"));
-}
-
 /**
- * The λ solving an equation in λ, or the steps that end the question
- * where it has none, holds for every λ, or is past the discussion's reach.
- * @param {Polynomial} equal @param {string} name @param {Step} first @param {{ asks: string }} question
- * @returns {Surd[] | { steps: Step[] }}
+ * The λ solving an equation in λ: "every" where it holds for every λ,
+ * "none" where for none, or the step that ends the question past the
+ * reach here.
+ * @returns {Surd[] | "every" | "none" | Step}
  */
-function solvedIn(equal, name, first, question) {
-  if (degree(equal) < 0) {
-    first.formulas[0] = row(
-      ...(first.formulas[0].t === "row" ? first.formulas[0].c : []),
-      o(","),
-      words("ταυτότητα"),
-    );
+function solvedIn(/** @type {Polynomial} */ equal, /** @type {string} */ name) {
+  if (degree(equal) < 0) return "every";
+  if (degree(equal) === 0) return "none";
+  const found = rootsAndSigns(equal);
+  if (found === null) {
+    const written = sentenceText(polynomialFormula(equal, name));
     return {
-      steps: [
-        first,
-        { text: `Άρα η εξίσωση έχει ${question.asks} για κάθε ${name} ∈ ℝ.`, formulas: [] },
-      ],
+      text: `Το ερώτημα δεν λύνεται εδώ: η εξίσωση ${written} = 0 ${pastWhy(equal, name)}.`,
+      formulas: [],
     };
   }
-  if (degree(equal) === 0) {
-    first.formulas[0] = row(
-      ...(first.formulas[0].t === "row" ? first.formulas[0].c : []),
-      o(","),
-      words("αδύνατη"),
-    );
-    return { steps: [first, answerStep(question, name, null)] };
-  }
-  const found = rootsAndSigns(equal);
-  if (found === null) return { steps: [first, beyond("η εξίσωση ως προς " + name, equal, name)] };
-  const values = found.roots.map((root) => root.value);
-  const head = first.formulas[0];
-  first.formulas[0] = row(
-    ...(head.t === "row" ? head.c : [head]),
-    o("⇔"),
-    ...valuesOf(values, name),
-  );
-  return values;
+  return found.roots.map((root) => root.value);
 }
 
 /**
@@ -148,8 +189,8 @@ function otherRoot(/** @type {Parameter} */ e, /** @type {Surd} */ at, /** @type
     const beta = quotientAt(e.b, [rational(1n)], at);
     const told =
       isZero(beta.p) && isZero(beta.q)
-        ? "α = β = γ = 0, ταυτότητα"
-        : `α = 0, πρώτου βαθμού, με μοναδική λύση x = ${text(k)}`;
+        ? "α = β = γ = 0, και η εξίσωση αληθεύει για κάθε x (ταυτότητα)"
+        : `α = 0, και η εξίσωση είναι πρώτου βαθμού, με μοναδική λύση x = ${text(k)}`;
     return row(...given, words(told));
   }
   const s = quotientAt(negated(e.b), e.a, at);
@@ -159,13 +200,17 @@ function otherRoot(/** @type {Parameter} */ e, /** @type {Surd} */ at, /** @type
     ...given,
     i("S"),
     o("="),
+    row(o(minus), i("β")),
+    o("/"),
+    i("α"),
+    o("="),
     rootFormula(s),
     o(","),
-    words("η άλλη ρίζα"),
+    words("οπότε η άλλη ρίζα είναι"),
     secondRoot,
     o("="),
     i("S"),
-    o("−"),
+    o(minus),
     less,
     o("="),
     rootFormula(other),
@@ -174,40 +219,50 @@ function otherRoot(/** @type {Parameter} */ e, /** @type {Surd} */ at, /** @type
 
 /**
  * x₁² + x₂² = k (S² − 2P = k, so β² − 2αγ = kα²) or x₁ = m·x₂ (S = (m + 1)x₂
- * and P = m·x₂², so m·β² = (m + 1)²·αγ): the equation in λ, each root
- * checked against α ≠ 0 and Δ ≥ 0.
+ * and P = m·x₂², so m·S² = (m + 1)²·P, m·β² = (m + 1)²·αγ, and back, since
+ * m·S² − (m + 1)²·P = (m·x₁ − x₂)(x₁ − m·x₂)): the equation in λ, each
+ * root checked against α ≠ 0 and Δ ≥ 0 (Δ > 0 for opposite roots, as the
+ * book asks them); where it holds for every λ, those conditions alone.
  * @param {Parameter} e @param {string} id @param {Rational} k @returns {Step[]}
  */
 function relationSteps(e, id, k) {
   const { name, a, b, c } = e;
   const squares = id === "squares";
+  const square = mul(plus1(k), plus1(k));
   const [left, right] = squares
     ? [plus(times(b, b), times([rational(-2n)], times(a, c))), times(constant(k), times(a, a))]
-    : [times(constant(k), times(b, b)), times(constant(mul(plus1(k), plus1(k))), times(a, c))];
+    : [times(constant(k), times(b, b)), times(constant(square), times(a, c))];
   const equal = plus(left, negated(right));
-  const question = {
-    asks: squares ? `ρίζες με x₁² + x₂² = ${text(k)}` : `ρίζες με x₁ = ${text(k)}x₂`,
-  };
+  const relation = !squares && k.n === -k.d ? ">" : "≥";
+  const asks = squares ? `ρίζες με x₁² + x₂² = ${text(k)}` : `ρίζες με x₁ = ${times_(k, "x₂")}`;
+  const question = { asks };
   const why = squares
-    ? `Για α ≠ 0 και Δ ≥ 0, x₁² + x₂² = (x₁ + x₂)² − 2x₁x₂ = S² − 2P, οπότε S² − 2P = ${text(k)} ⇔ β² − 2αγ = ${text(k)}α²:`
-    : `Για α ≠ 0 και Δ ≥ 0, με x₁ = ${text(k)}x₂ είναι S = ${text(plus1(k))}x₂ και P = ${text(k)}x₂², οπότε ${text(k)}S² = ${text(mul(plus1(k), plus1(k)))}P ⇔ ${text(k)}β² = ${text(mul(plus1(k), plus1(k)))}αγ:`;
+    ? `Πρέπει α ≠ 0 και Δ ≥ 0. Τότε x₁² + x₂² = (x₁ + x₂)² − 2x₁x₂ = S² − 2P, οπότε x₁² + x₂² = ${text(k)} ⇔ β²/α² − 2γ/α = ${text(k)} ⇔ β² − 2αγ = ${times_(k, "α²")}:`
+    : k.n === -k.d
+      ? "Πρέπει α ≠ 0 και Δ > 0. Με x₁ = −x₂ είναι S = 0, και αντίστροφα· S = 0 ⇔ β = 0 ⇔ β² = 0:"
+      : `Πρέπει α ≠ 0 και Δ ${relation} 0. Με x₁ = ${times_(k, "x₂")} είναι S = ${times_(plus1(k), "x₂")} και P = ${times_(k, "x₂²")}, οπότε ${times_(k, "S²")} = ${times_(square, "P")} ⇔ ${times_(k, "β²")} = ${times_(square, "αγ")} (και αντίστροφα, αφού ${times_(k, "S²")} − ${times_(square, "P")} = (${times_(k, "x₁")} − x₂)(x₁ ${sign(k) < 0 ? "+" : "−"} ${times_(sign(k) < 0 ? neg(k) : k, "x₂")})):`;
+  const sides = [[polynomialFormula(left, name), o("="), polynomialFormula(right, name)]];
+  const solved = solvedIn(equal, name);
+  if (solved === "every") {
+    const [conditions, ...rest] = systemSteps(e, { id: "", asks, conditions: [["Δ", relation]] });
+    return [
+      {
+        text: why,
+        formulas: [
+          row(chainOf(sides, equal, name, null), o(","), words(`που ισχύει για κάθε ${name}`)),
+        ],
+      },
+      { ...conditions, text: `Μένουν οι συνθήκες α ≠ 0 και Δ ${relation} 0:` },
+      ...rest,
+    ];
+  }
   const first = {
     text: why,
-    formulas: [
-      row(
-        polynomialFormula(left, name),
-        o("="),
-        polynomialFormula(right, name),
-        o("⇔"),
-        polynomialFormula(equal, name),
-        o("="),
-        n("0"),
-      ),
-    ],
+    formulas: [chainOf(sides, equal, name, Array.isArray(solved) ? solved : null)],
   };
-  const solved = solvedIn(equal, name, first, question);
-  if (!Array.isArray(solved)) return solved.steps;
-  const checked = solved.map((at) => checkedAt(e, at, "≥"));
+  if (solved === "none") return [first, answerStep(question, name, null)];
+  if (!Array.isArray(solved)) return [first, solved];
+  const checked = solved.map((at) => checkedAt(e, at, relation));
   first.formulas.push(...checked.map((check) => check.formula));
   const accepted = solved.filter((_, j) => checked[j].accepted);
   return [

@@ -126,7 +126,7 @@ await check("a question chosen from the book's, answered, and kept by the link",
   await ended(page);
   const steps = await page.locator("#working-body > ol > li").allTextContents();
   const asked = steps.findIndex((step) =>
-    step.startsWith("Η εξίσωση έχει δύο ρίζες ομόσημες αν και μόνο αν"),
+    step.startsWith("Για να έχει η εξίσωση δύο ρίζες ομόσημες, πρέπει και αρκεί"),
   );
   assert.ok(asked > 0, "the question's steps");
   // Δ = −4λ + 8 ≥ 0 and P = (λ + 2)/(λ − 1) > 0, worked here: λ < −2 or 1 < λ ≤ 2.

@@ -346,8 +346,10 @@ const askedWith = {
     const [s, p] = [over(fraction(-b.n, b.d), a), over(c, a)];
     return sign(minus(minus(times(s, s), times(fraction(2n), p)), k)) === 0;
   },
+  // Opposite roots (m = −1) as the book asks them: two unequal, Δ > 0.
   ratio: ({ a, b, c }, m) => {
-    if (sign(a) === 0 || discriminant(a, b, c) < 0) return false;
+    const least = m.n === -m.d ? 1 : 0;
+    if (sign(a) === 0 || discriminant(a, b, c) < least) return false;
     const [s, p] = [over(fraction(-b.n, b.d), a), over(c, a)];
     const m1 = minus(m, fraction(-1n));
     return sign(minus(times(m, times(s, s)), times(times(m1, m1), p))) === 0;

@@ -814,9 +814,9 @@ test("the equation from its roots", () => {
     const lines = [reading.a, reading.b, reading.c].map(lineOf);
     const working = workingOf(solutionOf(exports, lines), format, reading);
     const texts = working.steps.map((step) => step.text);
-    assert.match(texts[0], /^Η εξίσωση με ρίζες x₁ = /, line);
+    assert.match(texts[0], /^Μια εξίσωση με ρίζες τους αριθμούς /, line);
     assert.ok(
-      texts.some((text) => text.startsWith("Η ζητούμενη εξίσωση είναι η x²")),
+      texts.some((text) => text.startsWith("Άρα μια ζητούμενη εξίσωση είναι η x²")),
       line,
     );
   }
