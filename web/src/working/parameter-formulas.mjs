@@ -196,14 +196,18 @@ export function discriminantChain({ name, a, b, c }, d) {
   sides.push([polynomialFormula(d, name)]);
   const factored = factoredFormula(d, name);
   if (factored !== null) sides.push([factored]);
+  return row(i("Δ"), ...eachOnce(sides).flatMap((side) => [o("="), ...side]));
+}
+
+/** The sides of a chain, each once: a step that changes nothing is not written. */
+export function eachOnce(/** @type {Formula[][]} */ sides) {
   const texts = new Set();
-  const kept = sides.filter((side) => {
+  return sides.filter((side) => {
     const text = linearText(row(...side));
     if (texts.has(text)) return false;
     texts.add(text);
     return true;
   });
-  return row(i("Δ"), ...kept.flatMap((side) => [o("="), ...side]));
 }
 
 /**

@@ -5,10 +5,16 @@
 // into an equation in λ through S and P and checked against Δ.
 import { isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { degree, negated, plus, times } from "../equation/polynomial.mjs";
-import { i, linearText, minus, n, o, row, sup, subscript, words } from "./formula.mjs";
+import { i, minus, n, o, row, sup, subscript, words } from "./formula.mjs";
 import { numberOf, sentenceText } from "./numbers.mjs";
 import { pastWhy, rootFormula, tooLong, withinReach } from "./parameter.mjs";
-import { polynomialFormula, primitiveOf, signed, termsOf } from "./parameter-formulas.mjs";
+import {
+  eachOnce,
+  polynomialFormula,
+  primitiveOf,
+  signed,
+  termsOf,
+} from "./parameter-formulas.mjs";
 import { quotientAt, rootsAndSigns } from "./parameter-roots.mjs";
 import { answerStep, checkedAt, questionSteps, systemSteps, valuesOf } from "./questions.mjs";
 
@@ -86,14 +92,7 @@ function chainOf(sides, equal, name, roots) {
     [polynomialFormula(tidied(equal), name), o("="), n("0")],
   ];
   if (roots) all.push(valuesOf(roots, name));
-  const texts = new Set();
-  const kept = all.filter((side) => {
-    const t = linearText(row(...side));
-    if (texts.has(t)) return false;
-    texts.add(t);
-    return true;
-  });
-  return row(...kept.flatMap((side, at) => [...(at ? [o("⇔")] : []), ...side]));
+  return row(...eachOnce(all).flatMap((side, at) => [...(at ? [o("⇔")] : []), ...side]));
 }
 
 /**
