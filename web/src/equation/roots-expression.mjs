@@ -68,7 +68,7 @@ export function readRootsExpression(text) {
   if (/[^ab0-9.+\-*^/()]/.test(source)) {
     return {
       ok: false,
-      message: "Η παράσταση γράφεται με τις ρίζες x₁ και x₂, αριθμούς και πράξεις, όπως x₁² + x₂².",
+      message: "Γράψτε την παράσταση με τις ρίζες x₁, x₂, αριθμούς και πράξεις, όπως x₁² + x₂².",
     };
   }
   try {

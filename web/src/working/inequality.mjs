@@ -5,10 +5,10 @@
 // the expression's own row (‖ where the denominator vanishes), and the
 // solution in intervals. Every value is exact: the factors' roots are
 // parameter-roots.mjs's, as they are the parameter's.
-import { div, isZero, rational, sign } from "../exact/rational.mjs";
+import { div, isZero, mul, rational, sign, sub } from "../exact/rational.mjs";
 import { degree, times } from "../equation/polynomial.mjs";
 import { commonLine } from "./conditions.mjs";
-import { frac, i, minus, n, o, row, words } from "./formula.mjs";
+import { frac, i, minus, n, o, row, sup, words } from "./formula.mjs";
 import { numberOf, sentenceText } from "./numbers.mjs";
 import { rootFormula, setFormula } from "./parameter.mjs";
 import {
@@ -44,9 +44,17 @@ const holds = {
 function factorsFor(p, typed) {
   if (degree(p) <= 0) return { lead: p[0] ?? rational(0n), factors: [] };
   if (typed && typed.length) {
-    const product = typed.reduce((x, y) => times(x, y), [rational(1n)]);
-    const lead = div(p[p.length - 1], product[product.length - 1]);
-    return typed.every((f) => degree(f) <= 2) ? { lead, factors: typed } : null;
+    // A factor past the second degree, (x − 3)³, split into its own factors.
+    const split = typed.flatMap((f) => {
+      if (degree(f) <= 2) return [f];
+      const found = factorsOf(f);
+      if (!found || found.factors.some((g) => degree(g.p) > 2)) return [null];
+      return found.factors.flatMap((g) => Array.from({ length: g.multiplicity }, () => g.p));
+    });
+    if (split.includes(null)) return null;
+    const kept = /** @type {Polynomial[]} */ (split);
+    const product = kept.reduce((x, y) => times(x, y), [rational(1n)]);
+    return { lead: div(p[p.length - 1], product[product.length - 1]), factors: kept };
   }
   // A trinomial stays whole, signed by its own rule.
   const found = degree(p) > 2 ? factorsOf(p) : null;
@@ -56,18 +64,33 @@ function factorsFor(p, typed) {
     factors.sort((f, g) => Number(isZero(g[0])) - Number(isZero(f[0])));
     return { lead: found.lead, factors };
   }
-  return degree(p) <= 2
-    ? { lead: p[p.length - 1], factors: [p.map((x) => div(x, p[p.length - 1]))] }
-    : null;
+  // Of the second degree at most, as written: 2x² − 3x + 1, −x + 5.
+  return degree(p) <= 2 ? { lead: rational(1n), factors: [p] } : null;
 }
 
 /** A factor's roots in words: x − 1 = 0 ⇔ x = 1; x² + 1 with Δ < 0, of one sign. @returns {Formula} */
 function rootsFormula(/** @type {Polynomial} */ f) {
   const found = rootsAndSigns(f);
-  const written = polynomialFormula(f, "x");
+  const written = factorFormula(f);
   if (!found || found.roots.length === 0) {
-    const told = sign(f[f.length - 1]) > 0 ? "θετικό" : "αρνητικό";
-    return row(written, o(","), words(`με Δ < 0, ${told} για κάθε x`));
+    const own = sub(mul(f[1], f[1]), mul(mul(rational(4n), f[2]), f[0]));
+    const told = sign(f[f.length - 1]) > 0 ? ">" : "<";
+    return row(
+      written,
+      o(":"),
+      i("Δ"),
+      o("="),
+      numberOf(own),
+      o("<"),
+      n("0"),
+      o(","),
+      words("άρα"),
+      written,
+      o(told),
+      n("0"),
+      o(","),
+      words("για κάθε x ∈ ℝ"),
+    );
   }
   // x = 0 is its own root.
   if (degree(f) === 1 && isZero(f[0]) && f[1].n === f[1].d) return row(written, o("="), n("0"));
@@ -104,15 +127,16 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
     return done([
       first,
       {
-        text: "Η ανίσωση δεν λύνεται εδώ: ένας παράγοντας της είναι βαθμού μεγαλύτερου του 2 και δεν αναλύεται σε παράγοντες με ρητές ρίζες.",
+        text: "Η ανίσωση δεν λύνεται εδώ: έχει παράγοντα βαθμού μεγαλύτερου του 2, που η σελίδα δεν αναλύει σε παράγοντες βαθμού 2 το πολύ.",
         formulas: [],
       },
     ]);
   }
   const lead = div(top.lead, bottom.lead);
-  const all = [...top.factors, ...bottom.factors];
+  const [upper, lower] = [powersOf(top.factors), powersOf(bottom.factors)];
+  const all = [...upper, ...lower];
   const line = /** @type {import("./conditions.mjs").Line} */ (
-    commonLine([...all, numerator, denominator])
+    commonLine([...all.map((f) => f.p), numerator, denominator])
   );
   const signs = {
     points: line.points.map((p) => rootFormula(p)),
@@ -125,19 +149,11 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
   /** @type {Step[]} */
   const steps = [first];
   const excluded = degree(denominator) > 0 ? rootsAndSigns(denominator) : null;
-  if (excluded) {
-    const values = excluded.roots
-      .map((r) => `x ≠ ${sentenceText(rootFormula(r.value))}`)
-      .join(" και ");
-    steps.push({
-      text: `Πρέπει ${sentenceText(polynomialFormula(denominator, "x"))} ≠ 0, δηλαδή ${values}.`,
-      formulas: [],
-    });
-  }
+  if (excluded) steps.push({ text: denominatorSentence(denominator, excluded), formulas: [] });
   const f =
     degree(denominator) > 0
-      ? frac(productFormula(lead, top.factors), productFormula(rational(1n), bottom.factors))
-      : productFormula(lead, top.factors);
+      ? frac(productFormula(lead, upper), productFormula(rational(1n), lower))
+      : productFormula(lead, upper);
   // Not a product or a quotient ≷ 0 as typed: everything to the first side, worked out.
   const moved =
     !factors &&
@@ -153,11 +169,14 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
     });
   }
   steps.push({
-    text: "Το πρόσημο της παράστασης f(x) από τα πρόσημα των παραγόντων της:",
+    text:
+      all.length > 1
+        ? "Βρίσκουμε το πρόσημο της f(x) από τα πρόσημα των παραγόντων της:"
+        : "Βρίσκουμε το πρόσημο της f(x):",
     formulas: [
       // f(x) a row of its own: its parentheses do not stretch to a fraction's height.
       row(row(i("f"), o("("), i("x"), o(")")), o("="), f),
-      ...all.filter((p) => degree(p) > 0).map(rootsFormula),
+      ...all.filter((f) => degree(f.p) > 0).map((f) => rootsFormula(f.p)),
     ],
     table: tableOf(line, all, lead, expression, signs),
   });
@@ -170,22 +189,65 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
   return done(steps);
 }
 
+/** (x + 1)² as the square it is: a factor with one root, twice. */
+function isSquare(/** @type {Polynomial} */ f) {
+  const found = factorsOf(f);
+  return found?.factors.length === 1 && found.factors[0].multiplicity > 1;
+}
+
+/** A factor as the book writes it: (x + 1)², not x² + 2x + 1; else as it is. */
+const factorFormula = (/** @type {Polynomial} */ f) =>
+  (isSquare(f) && factoredFormula(f, "x")) || polynomialFormula(f, "x");
+
+/**
+ * «Πρέπει x − 3 ≠ 0, δηλαδή x ≠ 3», or, where the denominator has no real
+ * root, that it never vanishes.
+ * @param {Polynomial} d @param {import("./parameter-roots.mjs").RootsAndSigns} found
+ */
+function denominatorSentence(d, found) {
+  const written = sentenceText(factorFormula(d));
+  if (found.roots.length === 0) {
+    const own = sub(mul(d[1], d[1]), mul(mul(rational(4n), d[2]), d[0]));
+    return `Ο παρονομαστής ${written} δεν μηδενίζεται για κανένα x ∈ ℝ, αφού Δ = ${sentenceText(numberOf(own))} < 0.`;
+  }
+  const values = found.roots.map((r) => `x ≠ ${sentenceText(rootFormula(r.value))}`).join(" και ");
+  return `${written} ≠ 0` === values
+    ? `Πρέπει ${values}.`
+    : `Πρέπει ${written} ≠ 0, δηλαδή ${values}.`;
+}
+
 /** lead·(factor)·(factor)…, the lead left out where it is 1 and a bare − where −1. */
-function productFormula(/** @type {Rational} */ lead, /** @type {Polynomial[]} */ factors) {
+/** @typedef {{ p: Polynomial, power: number }} Power a factor, and how often it is one */
+
+/** Equal factors together, each once with its power: (x − 3)³. @returns {Power[]} */
+function powersOf(/** @type {Polynomial[]} */ factors) {
+  /** @type {Power[]} */
+  const powers = [];
+  for (const f of factors) {
+    const same = powers.find(
+      (g) => g.p.length === f.length && g.p.every((c, k) => c.n * f[k].d === f[k].n * c.d),
+    );
+    if (same) same.power += 1;
+    else powers.push({ p: f, power: 1 });
+  }
+  return powers;
+}
+
+function productFormula(/** @type {Rational} */ lead, /** @type {Power[]} */ factors) {
   /** @type {Formula[]} */
   const parts = [];
+  if (factors.length === 0) return numberOf(lead);
   if (lead.n === -1n && lead.d === 1n) parts.push(o(minus));
-  else if (lead.n !== 1n || lead.d !== 1n || factors.length === 0) parts.push(numberOf(lead));
+  else if (lead.n !== 1n || lead.d !== 1n) parts.push(numberOf(lead));
   const lone = factors.length === 1 && parts.length === 0;
-  for (const f of factors) {
-    // (x + 1)² as the square it is, not x² + 2x + 1; x needs no parentheses.
-    const found = factorsOf(f);
-    const square = found?.factors.length === 1 && found.factors[0].multiplicity > 1;
-    const written = square
-      ? /** @type {Formula} */ (factoredFormula(f, "x"))
-      : polynomialFormula(f, "x");
+  for (const { p: f, power } of factors) {
+    // x needs no parentheses, nor a square; a power of a sum does.
+    const square = isSquare(f);
+    const written = factorFormula(f);
     const single = f.filter((c) => c.n !== 0n).length === 1;
-    parts.push(lone || square || single ? written : row(o("("), written, o(")")));
+    const bare = (lone && power === 1) || square || single;
+    const factor = bare ? written : row(o("("), written, o(")"));
+    parts.push(power > 1 ? sup(factor, n(String(power))) : factor);
   }
   return row(...parts);
 }
@@ -197,7 +259,7 @@ function productFormula(/** @type {Rational} */ lead, /** @type {Polynomial[]} *
  */
 function tableOf(
   /** @type {import("./conditions.mjs").Line} */ line,
-  /** @type {Polynomial[]} */ all,
+  /** @type {Power[]} */ all,
   /** @type {Rational} */ lead,
   /** @type {(number | null)[]} */ expression,
   /** @type {import("./signs.mjs").Signs} */ signs,
@@ -214,8 +276,9 @@ function tableOf(
     rows: [
       ...constant,
       ...all.map((f, j) => ({
-        name: sentenceText(polynomialFormula(f, "x")),
-        cells: line.signs[j].map(cell),
+        name: sentenceText(productFormula(rational(1n), [f])),
+        // An even power is not negative.
+        cells: line.signs[j].map((s, k) => cell(f.power % 2 === 0 ? Math.abs(s) : s, k)),
       })),
       {
         name: "f(x)",

@@ -16,7 +16,8 @@ import {
   tooLong,
   withinReach,
 } from "./parameter.mjs";
-import { factoredFormula, polynomialFormula } from "./parameter-formulas.mjs";
+import { factoredFormula, parameterEquation, polynomialFormula } from "./parameter-formulas.mjs";
+import { sentenceText } from "./numbers.mjs";
 import { rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
 import { runsOf } from "./signs.mjs";
 
@@ -374,7 +375,10 @@ function everywhereSteps(e, question) {
   };
   const zeros = linear.filter((_, k) => alpha[2 * k + 1] === 0);
   const set = setFormula(lineSigns(line.points), runsOf(held), name);
-  const claim = `f(x) = αx² + βx + γ ${relation} 0 για κάθε x ∈ ℝ`;
+  // The trinomial itself, as the equation wrote it: λx² + 2λx + 3 > 0.
+  const trinomial = sentenceText(parameterEquation(e)).replace(/ = 0$/, "");
+  const claim = `${trinomial} ${relation} 0 για κάθε x ∈ ℝ`;
+  const every = set !== null && sentenceText(set) === `${name} ∈ ℝ`;
   return [
     {
       text: `Για α ≠ 0, το τριώνυμο f(x) = αx² + βx + γ είναι ${told} για κάθε x ∈ ℝ αν και μόνο αν α ${relation} 0 και Δ < 0:`,
@@ -388,7 +392,7 @@ function everywhereSteps(e, question) {
     ...(zeros.length
       ? [
           {
-            text: `Για α = 0 είναι f(x) = βx + γ, που είναι ${toldOf} για κάθε x μόνο αν β = 0 και γ ${relation} 0:`,
+            text: `Για α = 0 είναι f(x) = βx + γ, που είναι ${toldOf} για κάθε x αν και μόνο αν β = 0 και γ ${relation} 0:`,
             formulas: zeros.map(({ at, beta, gamma, held: yes }) =>
               row(
                 words("για"),
@@ -412,6 +416,8 @@ function everywhereSteps(e, question) {
       : []),
     set === null
       ? { text: `Άρα δεν υπάρχει τιμή του ${name} για την οποία ${claim}.`, formulas: [] }
-      : { text: `Άρα ${claim} για:`, formulas: [set] },
+      : every
+        ? { text: `Άρα ${claim}, για κάθε τιμή του ${name}.`, formulas: [] }
+        : { text: `Άρα ${claim} αν και μόνο αν:`, formulas: [set] },
   ];
 }

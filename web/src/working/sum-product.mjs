@@ -13,6 +13,7 @@ import {
   timesTerms,
 } from "../equation/roots-expression.mjs";
 import { equationFormula, numberOf, sentenceText, surdOf } from "./numbers.mjs";
+import { eachOnce } from "./parameter-formulas.mjs";
 
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("./formula.mjs").Formula} Formula */
@@ -316,6 +317,26 @@ function valueOfSp(
   return value;
 }
 
+/** An expression as typed, in the book's signs: x₁² + x₂², (x₁ − 2)(x₂ − 2). */
+function bookWritten(/** @type {string} */ typed) {
+  return typed
+    .replace(/[xχ]\s*(?:₁|_?1)/gi, "x₁")
+    .replace(/[xχ]\s*(?:₂|_?2)/gi, "x₂")
+    .replace(/\^2/g, "²")
+    .replace(/\^3/g, "³")
+    .replace(/\^4/g, "⁴")
+    .replace(/[-–]/g, "−")
+    .replace(/\*/g, "·")
+    .replace(/\s*([+−])\s*/g, " $1 ")
+    .replace(/([(]) ([+−]) /g, "$1$2")
+    .replace(/^ ([+−]) /, "$1")
+    .trim();
+}
+
+/** The sides of a chain, each once, with = between: x₁ + x₂ = S = 5, not S = 5 = 5. */
+const eachOnceIn = (/** @type {Formula[][]} */ sides) =>
+  eachOnce(sides).flatMap((side, at) => [...(at ? [o("=")] : []), ...side]);
+
 /**
  * A symmetric expression in the roots typed by the student, worked without
  * the roots: written with S and P, then with their values. For two real
@@ -350,19 +371,26 @@ export function typedExpression(e, typed) {
     (a, b) => a + 2 * b,
     true,
   );
-  const said = typed.replace(/[xχ]\s*(?:_?1)/gi, "x₁").replace(/[xχ]\s*(?:_?2)/gi, "x₂");
+  // With Δ < 0 the roots are complex, and the value is found in ℂ.
+  const d = sub(mul(e.b, e.b), mul(mul(rational(4n), e.a), e.c));
+  const complex =
+    sign(d) < 0 ? " Αφού Δ < 0, οι ρίζες είναι μιγαδικές, και η τιμή βρίσκεται στο ℂ:" : "";
   return [
     {
-      text: `Η παράσταση ${said} είναι συμμετρική ως προς x₁ και x₂: γράφεται με τα S = x₁ + x₂ και P = x₁x₂, και βρίσκεται χωρίς να λύσουμε την εξίσωση:`,
+      text: `Η παράσταση ${bookWritten(typed)} είναι συμμετρική ως προς x₁ και x₂: γράφεται με τα S = x₁ + x₂ και P = x₁x₂, και βρίσκεται χωρίς να λύσουμε την εξίσωση${complex ? "." : ":"}${complex}`,
       formulas: [
         row(
-          given,
-          o("="),
-          letters,
-          o("="),
-          numbers,
-          o("="),
-          numberOf(valueOfSp(bySp, s, p), decimal),
+          ...eachOnceIn([
+            [given],
+            [letters],
+            // S or P alone is its value at once.
+            ...(bySp.size === 1 &&
+            [...bySp.values()][0].n === [...bySp.values()][0].d &&
+            ["1,0", "0,1"].includes([...bySp.keys()][0])
+              ? []
+              : [[numbers]]),
+            [numberOf(valueOfSp(bySp, s, p), decimal)],
+          ]),
         ),
       ],
     },

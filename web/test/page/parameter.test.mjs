@@ -108,7 +108,7 @@ await check(
     await page.waitForFunction(() => location.hash.includes("q=expression"));
     await ended(page);
     const last = page.locator("#working-body > ol > li").last();
-    assert.match((await last.textContent()) ?? "", /^Η παράσταση x₁\^2 \+ x₂\^2 είναι συμμετρική/);
+    assert.match((await last.textContent()) ?? "", /^Η παράσταση x₁² \+ x₂² είναι συμμετρική/);
     assert.equal(
       await last.locator("math").getAttribute("data-linear"),
       "x1² + x2² = S² − 2P = 5² − 2·6 = 13",

@@ -60,6 +60,17 @@ const inequalities = [
   ["(x² − 2)(x − 1) < 0", "x ∈ (−∞, −√2) ∪ (1, √2)"],
   ["x² − 5x + 6 ≤ 0", "x ∈ [2, 3]"],
   ["(x + 1)/(x − 1) > 2", "x ∈ (1, 3)"],
+  // x² alone, powers, a denominator with no real root, no x at all.
+  ["x² < 0", null],
+  ["x² ≥ 0", "x ∈ ℝ"],
+  ["3x² > 0", "x ≠ 0"],
+  ["x²(x − 1) < 0", "x ∈ (−∞, 0) ∪ (0, 1)"],
+  ["x²/(x + 1) ≥ 0", "x ∈ (−1, +∞)"],
+  ["(x − 3)³ < 0", "x ∈ (−∞, 3)"],
+  ["(x − 1)/(x² + 1) > 0", "x ∈ (1, +∞)"],
+  ["−1 > 0", null],
+  ["3 > 0", "x ∈ ℝ"],
+  ["1/x > 1", "x ∈ (0, 1)"],
 ];
 
 test("each inequality's answer, as the book writes it", () => {

@@ -204,7 +204,9 @@ test("every question's answer holds at rational λ inside it, and not outside", 
       const last = steps[steps.length - 1];
       if (last.text.startsWith("Η διερεύνηση δεν γίνεται εδώ")) continue;
       const none = last.text.startsWith("Άρα δεν υπάρχει");
-      const set = none ? null : linearText(last.formulas[0]).trim();
+      // «…για κάθε τιμή του λ», with no set written: every λ.
+      const every = last.formulas.length === 0 && !none;
+      const set = none ? null : every ? "λ ∈ ℝ" : linearText(last.formulas[0]).trim();
       for (const x of samplesFor(set ? [[set]] : [])) {
         const inside = set === null ? false : holds(set, x);
         if (inside === null) continue;
