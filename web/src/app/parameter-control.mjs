@@ -52,63 +52,16 @@ export function parameterControl(document, choose) {
   const [name, output, values, told] = ["name", "value", "values", "case"].map((id) =>
     part(`parameter-${id}`),
   );
-  const question = /** @type {HTMLSelectElement} */ (part("question"));
-  const number = /** @type {HTMLInputElement} */ (part("question-value"));
-  const numberLabel = /** @type {HTMLElement} */ (number.previousElementSibling);
   const [legend, only] = [part("parameter-legend"), part("parameter-only")];
-  /** The questions for an equation with a parameter, or with numbers. */
-  const questionsFor = (/** @type {boolean} */ parametric) =>
-    question.replaceChildren(
-      new Option(parametric ? "Η διερεύνηση μόνο" : "Καμία", ""),
-      ...(parametric
-        ? [
-            ...questions.map((q) => new Option(`Να έχει ${q.asks}`, q.id)),
-            ...signQuestions.map((q) => new Option(q.menu, q.id)),
-            ...valuedQuestions.map((q) => new Option(`${q.lead}…`, q.id)),
-          ]
-        : []),
-      new Option(expressionQuestion, "expression"),
-    );
-  /**
-   * The question asked: its name, and for one with a number or an
-   * expression, what is typed (2, −1, 1/2, 0,5; x₁² + x₂²).
-   */
-  const asked = () => {
-    const expression = question.value === "expression";
-    const valued = expression || valuedQuestions.some((q) => q.id === question.value);
-    number.hidden = !valued;
-    numberLabel.hidden = !valued;
-    numberLabel.textContent = expression ? "Παράσταση" : "Αριθμός";
-    number.placeholder = expression ? "x₁² + x₂²" : "";
-    if (!valued) return question.value;
-    const typed = expression
-      ? number.value.trim()
-      : number.value.trim().replace(",", ".").replace("−", "-");
-    return typed ? `${question.value}:${typed}` : "";
-  };
   /** The value the last run was given, which a new question keeps. */
   let current = "";
+  const asking = questionPart(part, (q) => choose(current, q));
   input.addEventListener("input", () => {
     // The slider's tenths, as a decimal with no binary residue.
     const at = String(Math.round(Number(input.value) * 10) / 10);
     output.textContent = shown(at);
-    choose(at, asked());
+    choose(at, asking.asked());
   });
-  /** The question a run was asked, in the select and its box. @param {import("../equation/equation-form.mjs").Written} written */
-  const showQuestion = (written) => {
-    const [id, ...rest] = (written.equation.question ?? "").split(":");
-    const given = rest.join(":");
-    question.value = id;
-    number.value = id === "expression" ? given : given.replace(".", ",").replace("-", "−");
-    asked();
-  };
-  question.addEventListener("change", () => {
-    const q = asked();
-    // A question with a number waits for the number.
-    if (q !== "" || question.value === "") choose(current, q);
-    if (!number.hidden) number.focus();
-  });
-  number.addEventListener("change", () => choose(current, asked()));
   /** @type {{ text: string, cases: ReturnType<typeof parameterCases> } | null} */
   let shownFor = null;
   /**
@@ -125,35 +78,91 @@ export function parameterControl(document, choose) {
     legend.textContent = parameter
       ? `Η παράμετρος ${parameter.name} και η ερώτηση της άσκησης`
       : "Η ερώτηση της άσκησης";
+    const fresh = shownFor?.text !== written.text;
+    if (fresh) asking.questionsFor(Boolean(parameter));
     if (!parameter) {
-      if (shownFor?.text !== written.text) questionsFor(false);
       shownFor = { text: written.text, cases: null };
-      showQuestion(written);
+      current = "";
+      asking.show(written);
       return;
     }
-    if (shownFor?.text !== written.text) {
-      questionsFor(true);
+    if (fresh) {
       shownFor = { text: written.text, cases: parameterCases(parameter) };
       name.textContent = parameter.name;
       const cases = shownFor.cases;
       Object.assign(input, reachOf((cases?.rational ?? []).map((x) => Number(x.n) / Number(x.d))));
       values.replaceChildren(
-        ...boundaryButtons(document, parameter.name, cases, (at) => choose(at, asked())),
+        ...boundaryButtons(document, parameter.name, cases, (at) => choose(at, asking.asked())),
       );
     }
     const value = parameter.value;
     current = textOf(value);
-    showQuestion(written);
+    asking.show(written);
     if (document.activeElement !== input) input.value = String(Number(value.n) / Number(value.d));
     output.textContent = shown(current);
-    const predicted = shownFor.cases?.caseAt(value) ?? null;
+    const predicted = shownFor?.cases?.caseAt(value) ?? null;
     const at = `${parameter.name} = ${shown(current)}`;
-    told.textContent = caseSentence(
-      at,
-      predicted ? "τη διερεύνηση" : "την ακριβή λύση",
-      predicted ?? exact,
-      printed,
-    );
+    const by = predicted ? "τη διερεύνηση" : "την ακριβή λύση";
+    told.textContent = caseSentence(at, by, predicted ?? exact, printed);
+  };
+}
+
+/**
+ * «Ερώτηση»: the questions for the equation, and the box for a question's
+ * number or expression; `ask`, the equation run again with the question.
+ * @param {(id: string) => HTMLElement} part @param {(question: string) => void} ask
+ */
+function questionPart(part, ask) {
+  const question = /** @type {HTMLSelectElement} */ (part("question"));
+  const number = /** @type {HTMLInputElement} */ (part("question-value"));
+  const label = /** @type {HTMLElement} */ (number.previousElementSibling);
+  /**
+   * The question asked: its name, and for one with a number or an
+   * expression, what is typed (2, −1, 1/2, 0,5; x₁² + x₂²).
+   */
+  const asked = () => {
+    const expression = question.value === "expression";
+    const valued = expression || valuedQuestions.some((q) => q.id === question.value);
+    number.hidden = !valued;
+    label.hidden = !valued;
+    label.textContent = expression ? "Παράσταση" : "Αριθμός";
+    number.placeholder = expression ? "x₁² + x₂²" : "";
+    if (!valued) return question.value;
+    const typed = expression
+      ? number.value.trim()
+      : number.value.trim().replace(",", ".").replace("−", "-");
+    return typed ? `${question.value}:${typed}` : "";
+  };
+  question.addEventListener("change", () => {
+    const q = asked();
+    // A question with a number waits for the number.
+    if (q !== "" || question.value === "") ask(q);
+    if (!number.hidden) number.focus();
+  });
+  number.addEventListener("change", () => ask(asked()));
+  return {
+    asked,
+    /** The questions for an equation with a parameter, or with numbers. */
+    questionsFor: (/** @type {boolean} */ parametric) =>
+      question.replaceChildren(
+        new Option(parametric ? "Η διερεύνηση μόνο" : "Καμία", ""),
+        ...(parametric
+          ? [
+              ...questions.map((q) => new Option(`Να έχει ${q.asks}`, q.id)),
+              ...signQuestions.map((q) => new Option(q.menu, q.id)),
+              ...valuedQuestions.map((q) => new Option(`${q.lead}…`, q.id)),
+            ]
+          : []),
+        new Option(expressionQuestion, "expression"),
+      ),
+    /** The question a run was asked, in the select and its box. @param {import("../equation/equation-form.mjs").Written} written */
+    show: (written) => {
+      const [id, ...rest] = (written.equation.question ?? "").split(":");
+      const given = rest.join(":");
+      question.value = id;
+      number.value = id === "expression" ? given : given.replace(".", ",").replace("-", "−");
+      asked();
+    },
   };
 }
 

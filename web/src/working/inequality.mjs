@@ -154,20 +154,7 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
     degree(denominator) > 0
       ? frac(productFormula(lead, upper), productFormula(rational(1n), lower))
       : productFormula(lead, upper);
-  // Not a product or a quotient ≷ 0 as typed: everything to the first side, worked out.
-  const moved =
-    !factors &&
-    sentenceText(row(polynomialFormula(numerator, "x"), o(relation), n("0"))).trim() !== shown;
-  if (moved) {
-    const gathered =
-      degree(denominator) > 0
-        ? frac(polynomialFormula(numerator, "x"), polynomialFormula(denominator, "x"))
-        : polynomialFormula(numerator, "x");
-    steps.push({
-      text: "Μεταφέρουμε όλους τους όρους στο πρώτο μέλος και κάνουμε τις πράξεις:",
-      formulas: [row(gathered, o(relation), n("0"))],
-    });
-  }
+  if (!factors) steps.push(...movedStep({ relation, numerator, denominator }, shown));
   steps.push({
     text:
       all.length > 1
@@ -180,13 +167,40 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
     ],
     table: tableOf(line, all, lead, expression, signs),
   });
-  const runs = runsOf(held);
-  const whole = runs.length === 1 && runs[0].from === -1 && runs[0].to === line.points.length;
-  const set = setFormula(signs, runs, "x");
-  if (set === null) steps.push({ text: "Άρα η ανίσωση είναι αδύνατη.", formulas: [] });
-  else if (whole) steps.push({ text: "Άρα η ανίσωση αληθεύει για κάθε x ∈ ℝ.", formulas: [] });
-  else steps.push({ text: "Άρα η ανίσωση αληθεύει για:", formulas: [set] });
+  steps.push(answerOf(signs, runsOf(held)));
   return done(steps);
+}
+
+/**
+ * Not a product or a quotient ≷ 0 as typed: everything to the first side,
+ * worked out; nothing where that is the line as typed.
+ * @param {Inequality} inequality @param {string} shown @returns {Step[]}
+ */
+function movedStep({ relation, numerator, denominator }, shown) {
+  const typed = sentenceText(row(polynomialFormula(numerator, "x"), o(relation), n("0"))).trim();
+  if (typed === shown) return [];
+  const gathered =
+    degree(denominator) > 0
+      ? frac(polynomialFormula(numerator, "x"), polynomialFormula(denominator, "x"))
+      : polynomialFormula(numerator, "x");
+  return [
+    {
+      text: "Μεταφέρουμε όλους τους όρους στο πρώτο μέλος και κάνουμε τις πράξεις:",
+      formulas: [row(gathered, o(relation), n("0"))],
+    },
+  ];
+}
+
+/** The answer: the intervals where it holds, every x, or none. @returns {Step} */
+function answerOf(
+  /** @type {import("./signs.mjs").Signs} */ signs,
+  /** @type {ReturnType<typeof runsOf>} */ runs,
+) {
+  const whole = runs.length === 1 && runs[0].from === -1 && runs[0].to === signs.points.length;
+  const set = setFormula(signs, runs, "x");
+  if (set === null) return { text: "Άρα η ανίσωση είναι αδύνατη.", formulas: [] };
+  if (whole) return { text: "Άρα η ανίσωση αληθεύει για κάθε x ∈ ℝ.", formulas: [] };
+  return { text: "Άρα η ανίσωση αληθεύει για:", formulas: [set] };
 }
 
 /** (x + 1)² as the square it is: a factor with one root, twice. */

@@ -334,6 +334,31 @@ export const signQuestions = [
 ];
 
 /**
+ * At a λ where α = 0: β and γ there, and whether f(x) = βx + γ is of the
+ * sign asked for every x.
+ * @param {{ at: Surd, beta: Surd, gamma: Surd, held: boolean }} zero @param {string} name
+ */
+function atZero({ at, beta, gamma, held }, name) {
+  const value = (/** @type {string} */ letter, /** @type {Surd} */ x) => [
+    i(letter),
+    o("="),
+    rootFormula(x),
+  ];
+  return row(
+    words("για"),
+    i(name),
+    o("="),
+    rootFormula(at),
+    o(":"),
+    ...value("β", beta),
+    o(","),
+    ...value("γ", gamma),
+    o(","),
+    words(held ? "δεκτή" : "απορρίπτεται"),
+  );
+}
+
+/**
  * f(x) = αx² + βx + γ of one sign for every x: for α ≠ 0, α of that sign
  * and Δ < 0, on one sign table of α and Δ in λ; where α = 0, βx + γ is of
  * that sign for every x only with β = 0 and γ of that sign.
@@ -374,6 +399,14 @@ function everywhereSteps(e, question) {
     ],
   };
   const zeros = linear.filter((_, k) => alpha[2 * k + 1] === 0);
+  const linearStep = zeros.length
+    ? [
+        {
+          text: `Για α = 0 είναι f(x) = βx + γ, που είναι ${toldOf} για κάθε x αν και μόνο αν β = 0 και γ ${relation} 0:`,
+          formulas: zeros.map((zero) => atZero(zero, name)),
+        },
+      ]
+    : [];
   const set = setFormula(lineSigns(line.points), runsOf(held), name);
   // The trinomial itself, as the equation wrote it: λx² + 2λx + 3 > 0.
   const trinomial = sentenceText(parameterEquation(e)).replace(/ = 0$/, "");
@@ -389,31 +422,7 @@ function everywhereSteps(e, question) {
       formulas: [],
       table: /** @type {any} */ (table),
     },
-    ...(zeros.length
-      ? [
-          {
-            text: `Για α = 0 είναι f(x) = βx + γ, που είναι ${toldOf} για κάθε x αν και μόνο αν β = 0 και γ ${relation} 0:`,
-            formulas: zeros.map(({ at, beta, gamma, held: yes }) =>
-              row(
-                words("για"),
-                i(name),
-                o("="),
-                rootFormula(at),
-                o(":"),
-                i("β"),
-                o("="),
-                rootFormula(beta),
-                o(","),
-                i("γ"),
-                o("="),
-                rootFormula(gamma),
-                o(","),
-                words(yes ? "δεκτή" : "απορρίπτεται"),
-              ),
-            ),
-          },
-        ]
-      : []),
+    ...linearStep,
     set === null
       ? { text: `Άρα δεν υπάρχει τιμή του ${name} για την οποία ${claim}.`, formulas: [] }
       : every
