@@ -66,10 +66,10 @@ export function rootSigns(e) {
   };
 }
 
-const first = subscript(i("x"), n("1"));
-const second = subscript(i("x"), n("2"));
-const S = i("S");
-const P = i("P");
+export const first = subscript(i("x"), n("1"));
+export const second = subscript(i("x"), n("2"));
+export const S = i("S");
+export const P = i("P");
 /** Numbers multiplied, as the book writes them, with a dot between each two. */
 const times = (/** @type {Formula[]} */ ...parts) =>
   parts.flatMap((part, at) => (at ? [o("·"), part] : [part]));
@@ -277,7 +277,7 @@ export function bySumAndProduct(p) {
  * @param {[Formula, Formula]} letters @param {(a: number, b: number) => number} weight
  * @returns {Formula}
  */
-function monomialsFormula(p, [u, v], weight, dots = false) {
+export function monomialsFormula(p, [u, v], weight, dots = false) {
   const terms = [...p].sort(([k1], [k2]) => {
     const [a1, b1] = k1.split(",").map(Number);
     const [a2, b2] = k2.split(",").map(Number);
@@ -318,7 +318,7 @@ function valueOfSp(
 }
 
 /** An expression as typed, in the book's signs: x₁² + x₂², (x₁ − 2)(x₂ − 2). */
-function bookWritten(/** @type {string} */ typed) {
+export function bookWritten(/** @type {string} */ typed) {
   return typed
     .replace(/[xχ]\s*(?:₁|_?1)/gi, "x₁")
     .replace(/[xχ]\s*(?:₂|_?2)/gi, "x₂")

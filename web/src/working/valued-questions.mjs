@@ -3,13 +3,24 @@
 // a root (put in for x, the equation in λ solved, and the other root found
 // from S), and a relation of the roots, x₁² + x₂² = k or x₁ = m·x₂, turned
 // into an equation in λ through S and P and checked against Δ.
-import { isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
-import { degree, negated, plus, times } from "../equation/polynomial.mjs";
-import { i, minus, n, o, row, sup, subscript, words } from "./formula.mjs";
+import { div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { degree, divided, greatestCommon, negated, plus, times } from "../equation/polynomial.mjs";
+import { readRootsExpression } from "../equation/roots-expression.mjs";
+import {
+  bookWritten,
+  bySumAndProduct,
+  first as rootOne,
+  monomialsFormula,
+  P,
+  S,
+  second as secondRoot,
+} from "./sum-product.mjs";
+import { frac, i, minus, n, o, row, sup, words } from "./formula.mjs";
 import { numberOf, sentenceText } from "./numbers.mjs";
 import { pastWhy, rootFormula, tooLong, withinReach } from "./parameter.mjs";
 import {
   eachOnce,
+  factoredFormula,
   polynomialFormula,
   primitiveOf,
   signed,
@@ -24,8 +35,6 @@ import { answerStep, checkedAt, questionSteps, systemSteps, valuesOf } from "./q
 /** @typedef {import("../equation/equation.mjs").Parameter} Parameter */
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /** @typedef {import("./steps.mjs").Step} Step */
-
-const secondRoot = subscript(i("x"), n("2"));
 
 /**
  * The questions with a number, each by the name its link gives it
@@ -58,6 +67,7 @@ const constant = (/** @type {Rational} */ k) => (isZero(k) ? [] : [k]);
  */
 export function askedSteps(e, asked, read) {
   const [id, given] = asked.split(":");
+  if (id === "expression") return withinReach(e) ? expressionSteps(e, asked.slice(11)) : [];
   const question = valuedQuestions.find((q) => q.id === id);
   if (!question) return questionSteps(e, asked);
   const k = read(given ?? "");
@@ -271,3 +281,53 @@ function relationSteps(e, id, k) {
 }
 
 const plus1 = (/** @type {Rational} */ k) => sub(k, neg(rational(1n)));
+
+/**
+ * A symmetric expression in the roots typed by the student, as a function
+ * of λ: written with S and P, then with S = −β/α and P = γ/α over one
+ * denominator, simplified; for α ≠ 0. Nothing where it cannot be read or
+ * is not symmetric (the working at the value says why).
+ * @param {Parameter} e @param {string} typed @returns {Step[]}
+ */
+function expressionSteps(e, typed) {
+  const { name, a, b, c } = e;
+  const read = readRootsExpression(typed);
+  const bySp = read.ok ? bySumAndProduct(read.value) : null;
+  if (!read.ok || bySp === null || degree(a) < 0) return [];
+  // Σ cᵢ·(−β)ᵃγᵇ/αᵃ⁺ᵇ over αᵐ, m the largest a + b.
+  const powers = [...bySp.keys()].map((k) => k.split(",").map(Number));
+  const most = Math.max(...powers.map(([s, p]) => s + p));
+  /** x to the k, by products. @type {(x: Polynomial, k: number) => Polynomial} */
+  const power = (x, k) => {
+    let result = [rational(1n)];
+    for (let j = 0; j < k; j += 1) result = times(result, x);
+    return result;
+  };
+  /** @type {Polynomial} */
+  let top = [];
+  for (const [key, coefficient] of bySp) {
+    const [s, p] = key.split(",").map(Number);
+    const term = times(
+      [coefficient],
+      times(power(negated(b), s), times(power(c, p), power(a, most - s - p))),
+    );
+    top = plus(top, term);
+  }
+  let bottom = power(a, most);
+  const common = greatestCommon(top, bottom);
+  if (common.length) [top, bottom] = [top, bottom].map((x) => divided(x, common).quotient);
+  const lead = bottom[bottom.length - 1];
+  [top, bottom] = [top, bottom].map((x) => x.map((y) => div(y, lead)));
+  // The denominator as its factors, (λ − 1)², where it has them.
+  const under = factoredFormula(bottom, name) ?? polynomialFormula(bottom, name);
+  const value =
+    degree(bottom) === 0 ? polynomialFormula(top, name) : frac(polynomialFormula(top, name), under);
+  const letters = monomialsFormula(bySp, [S, P], (s, p) => s + 2 * p);
+  const given = monomialsFormula(read.value, [rootOne, secondRoot], (s, p) => s + p);
+  return [
+    {
+      text: `Η παράσταση ${bookWritten(typed)}, συμμετρική ως προς x₁ και x₂, ως συνάρτηση του ${name}, για α ≠ 0, με S = −β/α και P = γ/α:`,
+      formulas: [row(given, o("="), letters, o("="), value)],
+    },
+  ];
+}

@@ -406,6 +406,42 @@ test("questions with a number: the λ given hold, others do not, and the other r
   assert.ok(tried > 3000, `${tried} values tried`);
 });
 
+// An expression in the roots as a function of λ: at rational λ its value,
+// read back by the line with the number put in, is the test's own from S
+// and P of the equation there.
+test("an expression in the roots as a function of λ", () => {
+  /** @type {[string, (s: Fraction, p: Fraction) => Fraction][]} */
+  const forms = [
+    ["x1^2 + x2^2", (s, p) => minus(times(s, s), times(fraction(2n), p))],
+    ["(x1 − x2)^2", (s, p) => minus(times(s, s), times(fraction(4n), p))],
+    ["x1^3 + x2^3", (s, p) => minus(times(times(s, s), s), times(fraction(3n), times(s, p)))],
+    ["x1^2x2 + x1x2^2", (s, p) => times(s, p)],
+  ];
+  let tried = 0;
+  for (const text of parametric.slice(0, 12)) {
+    const reading = readEquation(text);
+    assert.ok(reading.ok && reading.parameter);
+    for (const [typed, own] of forms) {
+      const [step] = askedSteps(reading.parameter, `expression:${typed}`, rationalOfText);
+      const value = linearText(step.formulas[0]).split(" = ").at(-1) ?? "";
+      for (const t of [-3n, 2n, 5n, 7n]) {
+        const { a, b, c } = coefficientsAt(text, fraction(t));
+        if (sign(a) === 0) continue;
+        const put = readEquation(value.replace(/[λμκ]/g, `(${t})`));
+        if (!put.ok) continue;
+        const expected = own(over(fraction(-b.n, b.d), a), over(c, a));
+        assert.equal(
+          sign(minus(fraction(put.c.n, put.c.d), expected)),
+          0,
+          `${text}, ${typed} at ${t}: ${value}`,
+        );
+        tried += 1;
+      }
+    }
+  }
+  assert.ok(tried > 100, `${tried} values`);
+});
+
 test("past what the discussion takes: one sentence, and nothing marked as solved", () => {
   for (const [text, what] of beyondDiscussion) {
     const reading = readEquation(text);
