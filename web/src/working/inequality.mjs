@@ -162,7 +162,15 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
         : "Βρίσκουμε το πρόσημο της f(x):",
     formulas: [
       // f(x) a row of its own: its parentheses do not stretch to a fraction's height.
-      row(row(i("f"), o("("), i("x"), o(")")), o("="), f),
+      // Factored here, not as typed: the polynomial first, x³ − x = x(x + 1)(x − 1).
+      row(
+        row(i("f"), o("("), i("x"), o(")")),
+        o("="),
+        ...(!factors && Math.max(degree(numerator), degree(denominator)) > 2
+          ? [gatheredOf(numerator, denominator), o("=")]
+          : []),
+        f,
+      ),
       ...all.filter((f) => degree(f.p) > 0).map((f) => rootsFormula(f.p)),
     ],
     table: tableOf(line, all, lead, expression, signs),
@@ -179,10 +187,7 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
 function movedStep({ relation, numerator, denominator }, shown) {
   const typed = sentenceText(row(polynomialFormula(numerator, "x"), o(relation), n("0"))).trim();
   if (typed === shown) return [];
-  const gathered =
-    degree(denominator) > 0
-      ? frac(polynomialFormula(numerator, "x"), polynomialFormula(denominator, "x"))
-      : polynomialFormula(numerator, "x");
+  const gathered = gatheredOf(numerator, denominator);
   return [
     {
       text: "Μεταφέρουμε όλους τους όρους στο πρώτο μέλος και κάνουμε τις πράξεις:",
@@ -190,6 +195,12 @@ function movedStep({ relation, numerator, denominator }, shown) {
     },
   ];
 }
+
+/** The expression as one fraction of polynomials, as the operations leave it. */
+const gatheredOf = (/** @type {Polynomial} */ top, /** @type {Polynomial} */ bottom) =>
+  degree(bottom) > 0
+    ? frac(polynomialFormula(top, "x"), polynomialFormula(bottom, "x"))
+    : polynomialFormula(top, "x");
 
 /** The answer: the intervals where it holds, every x, or none. @returns {Step} */
 function answerOf(

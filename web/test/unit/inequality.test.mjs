@@ -147,6 +147,28 @@ test("the sign table: each factor's row and the expression's", () => {
   }
 });
 
+// f(x) as written, and as factored, is left side less right side at each x
+// the test tries (a denominator's root left out).
+test("f(x), as the page writes it and factors it, is the inequality's own", () => {
+  for (const [text] of inequalities) {
+    const reading = readEquation(/** @type {string} */ (text));
+    assert.ok(reading.ok && reading.inequality);
+    const step = inequalityWorking(reading.inequality, reading.shown).steps.find((s) => s.table);
+    const sides = linearText(/** @type {any} */ (step).formulas[0])
+      .trim()
+      .split(" = ")
+      .slice(1);
+    for (const t of [-3n, -1n, 0n, 2n, 5n]) {
+      const own = sideAt(leftMinusRight(/** @type {string} */ (text)), fraction(t));
+      for (const side of sides) {
+        const value = sideAt(side, fraction(t));
+        if (own === null || value === null) continue;
+        assert.equal(sign(minus(value, own)), 0, `${text}: ${side} at x = ${t}`);
+      }
+    }
+  }
+});
+
 /** The inequality's left side less its right, as one side the line reads. */
 const leftMinusRight = (/** @type {string} */ text) => {
   const [, left, , right] = /** @type {RegExpExecArray} */ (/^(.*) ([<>≤≥]) (.*)$/.exec(text));
