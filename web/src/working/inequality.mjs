@@ -18,21 +18,13 @@ import {
   valuesFormula,
 } from "./parameter-formulas.mjs";
 import { rootsAndSigns } from "./parameter-roots.mjs";
-import { runsOf } from "./signs.mjs";
+import { runsOf, signHolds } from "./signs.mjs";
 
 /** @typedef {import("../equation/polynomial.mjs").Polynomial} Polynomial */
 /** @typedef {import("../equation/equation.mjs").Inequality} Inequality */
 /** @typedef {import("../exact/rational.mjs").Rational} Rational */
 /** @typedef {import("./formula.mjs").Formula} Formula */
 /** @typedef {import("./steps.mjs").Step} Step */
-
-/** Where each relation holds, for the sign of the expression at a place. */
-const holds = {
-  "<": (/** @type {number} */ s) => s < 0,
-  ">": (/** @type {number} */ s) => s > 0,
-  "≤": (/** @type {number} */ s) => s <= 0,
-  "≥": (/** @type {number} */ s) => s >= 0,
-};
 
 /**
  * A polynomial's factors as the working signs them: those typed, or its
@@ -145,7 +137,7 @@ export function inequalityWorking({ relation, numerator, denominator, factors },
   };
   const [ofTop, ofBottom] = line.signs.slice(all.length);
   const expression = ofTop.map((s, k) => (ofBottom[k] === 0 ? null : s * ofBottom[k]));
-  const held = expression.map((s) => s !== null && holds[relation](s));
+  const held = expression.map((s) => s !== null && signHolds(s, relation));
   /** @type {Step[]} */
   const steps = [first];
   const excluded = degree(denominator) > 0 ? rootsAndSigns(denominator) : null;

@@ -80,13 +80,9 @@ function vanishesAt(/** @type {bigint[]} */ c, /** @type {bigint} */ t, /** @typ
  * @returns {Rational | null}
  */
 function rationalRootOf(/** @type {Polynomial} */ p) {
-  // Over one common denominator, the coefficients are integers.
-  const common = p.reduce((l, c) => (l * c.d) / gcd(l, c.d), 1n);
-  const integers = p.map((c) => (c.n * common) / c.d);
-  const [last, first] = [integers[0], integers[integers.length - 1]].map((x) => (x < 0n ? -x : x));
-  if (last >= BigInt(mostTried) || first >= BigInt(mostTried)) return null;
-  const [tops, bottoms] = [divisorsOf(last), divisorsOf(first)];
-  if (tops.length * bottoms.length > mostPairs) return null;
+  const search = searchOf(p);
+  if (search === null) return null;
+  const { integers, tops, bottoms } = search;
   for (const top of tops) {
     for (const bottom of bottoms) {
       if (gcd(top, bottom) !== 1n) continue;
@@ -94,6 +90,21 @@ function rationalRootOf(/** @type {Polynomial} */ p) {
     }
   }
   return null;
+}
+
+/**
+ * p's coefficients as integers, over one common denominator, and the
+ * divisors of its last and first ones that its rational roots p/q are
+ * tried among; null where they are past the search.
+ */
+function searchOf(/** @type {Polynomial} */ p) {
+  const common = p.reduce((l, c) => (l * c.d) / gcd(l, c.d), 1n);
+  const integers = p.map((c) => (c.n * common) / c.d);
+  const ends = integers.filter((x) => x !== 0n);
+  const [last, first] = [ends[0], ends[ends.length - 1]].map((x) => (x < 0n ? -x : x));
+  if (last >= BigInt(mostTried) || first >= BigInt(mostTried)) return null;
+  const [tops, bottoms] = [divisorsOf(last), divisorsOf(first)];
+  return tops.length * bottoms.length > mostPairs ? null : { integers, tops, bottoms };
 }
 
 /**
@@ -215,13 +226,5 @@ export function quotientAt(
  */
 export function pastReason(/** @type {Polynomial} */ p) {
   if (degree(p) > mostDegree) return "degree";
-  const common = p.reduce((l, c) => (l * c.d) / gcd(l, c.d), 1n);
-  const integers = p.map((c) => (c.n * common) / c.d).filter((x) => x !== 0n);
-  const [last, first] = [integers[0], integers[integers.length - 1]].map((x) => (x < 0n ? -x : x));
-  const pairs =
-    divisorsOf(last < BigInt(mostTried) ? last : 1n).length *
-    divisorsOf(first < BigInt(mostTried) ? first : 1n).length;
-  return last >= BigInt(mostTried) || first >= BigInt(mostTried) || pairs > mostPairs
-    ? "search"
-    : "roots";
+  return searchOf(p) === null ? "search" : "roots";
 }

@@ -6,7 +6,7 @@
 // table, the double roots, and the cases by intervals of λ, gathered in a
 // table. Every value is exact: the polynomials' roots are
 // parameter-roots.mjs's.
-import { div, isZero, mostDigits, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { add, div, isZero, mostDigits, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { compareSurds as compare } from "../exact/surds.mjs";
 import { degree, divided, greatestCommon, negated, valueAt } from "../equation/polynomial.mjs";
 import { commonLine } from "./conditions.mjs";
@@ -196,11 +196,10 @@ function linearCase(/** @type {Parameter} */ { b, c }, /** @type {Rational} */ a
 /** λ ≠ 1, λ ≠ ±1, or λ ≠ 1 και λ ≠ 2: the λ where α ≠ 0. */
 function notRoots(/** @type {Root[]} */ roots, /** @type {string} */ name) {
   const values = roots.map((root) => root.value.p);
-  const opposite = values.length === 2 && isZero(add2(values[0], values[1]));
+  const opposite = values.length === 2 && isZero(add(values[0], values[1]));
   if (opposite) return `${name} ≠ ±${sentenceText(numberOf(values[1]))}`;
   return values.map((x) => `${name} ≠ ${sentenceText(numberOf(x))}`).join(" και ");
 }
-const add2 = (/** @type {Rational} */ x, /** @type {Rational} */ y) => sub(x, neg(y));
 
 /**
  * α(λ) = 0: for each such λ the equation of the first degree, solved.

@@ -5,6 +5,7 @@
 // on one sign table of λ, or an equation in λ solved and each of its roots
 // checked against Δ. Every value is exact.
 import { compareSurd } from "../exact/doubles.mjs";
+import { rational } from "../exact/rational.mjs";
 import { degree, negated, plus, times } from "../equation/polynomial.mjs";
 import { commonLine } from "./conditions.mjs";
 import { frac, i, minus, n, o, row, words } from "./formula.mjs";
@@ -19,7 +20,7 @@ import {
 import { factoredFormula, parameterEquation, polynomialFormula } from "./parameter-formulas.mjs";
 import { sentenceText } from "./numbers.mjs";
 import { rootsAndSigns, valueAtSurd } from "./parameter-roots.mjs";
-import { runsOf } from "./signs.mjs";
+import { runsOf, signHolds } from "./signs.mjs";
 
 /** @typedef {import("../equation/equation.mjs").Parameter} Parameter */
 /** @typedef {import("../equation/polynomial.mjs").Polynomial} Polynomial */
@@ -86,10 +87,6 @@ const pastNames = {
   S: "το γινόμενο −αβ",
 };
 
-/** Whether a sign holds a relation to 0. */
-const holds = (/** @type {number} */ s, /** @type {Relation} */ relation) =>
-  relation === ">" ? s > 0 : relation === "≥" ? s >= 0 : s < 0;
-
 /**
  * Δ, and the polynomials whose signs are P's and S's where α ≠ 0: γ/α has
  * the sign of αγ, and −β/α that of −αβ.
@@ -154,7 +151,7 @@ export function systemSteps(e, question) {
   }
   const [alpha, ...rows] = line.signs;
   const held = alpha.map(
-    (s, k) => s !== 0 && question.conditions.every(([, r], j) => holds(rows[j][k], r)),
+    (s, k) => s !== 0 && question.conditions.every(([, r], j) => signHolds(rows[j][k], r)),
   );
   const quotients = used.filter((q) => q !== "Δ");
   const table = {
@@ -293,7 +290,7 @@ export function checkedAt(e, at, relation) {
   }
   const s = compareSurd(delta, rationalZero);
   const shown = s > 0 ? ">" : s < 0 ? "<" : "=";
-  const accepted = holds(s, relation);
+  const accepted = signHolds(s, relation);
   const verdict = accepted ? "δεκτή" : "απορρίπτεται";
   const deltaValue = s === 0 ? [] : [o("="), rootFormula(delta)];
   return {
@@ -302,7 +299,7 @@ export function checkedAt(e, at, relation) {
   };
 }
 
-const rationalZero = { n: 0n, d: 1n };
+const rationalZero = rational(0n);
 
 /** λ = 1 ή λ = 2. @returns {Formula[]} */
 export const valuesOf = (/** @type {Surd[]} */ values, /** @type {string} */ name) =>

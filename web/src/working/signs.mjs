@@ -63,6 +63,10 @@ const holds = {
 };
 export const relations = /** @type {Relation[]} */ (Object.keys(holds));
 
+/** Whether a sign, −1, 0 or 1, holds a relation to 0. */
+export const signHolds = (/** @type {number} */ s, /** @type {Relation} */ relation) =>
+  relation === ">" ? s > 0 : relation === "≥" ? s >= 0 : relation === "<" ? s < 0 : s <= 0;
+
 /**
  * Where the expression stands in the relation to 0: the runs of the line
  * that hold it, each from one end to the other, with whether each end is

@@ -2,7 +2,7 @@
 // What the roots' sum S and product P tell without the roots themselves,
 // as the book asks it of an equation with two real roots: their signs, and
 // whether they are opposite or reciprocal.
-import { div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import { add, div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
 import { sqrtRational } from "../exact/square-roots.mjs";
 import { Case } from "../values/values.mjs";
 import { frac, i, linearText, minus, n, o, row, sqrt, subscript, sup } from "./formula.mjs";
@@ -312,7 +312,7 @@ function valueOfSp(
     let term = c;
     for (let k = 0; k < a; k += 1) term = mul(term, s);
     for (let k = 0; k < b; k += 1) term = mul(term, p);
-    value = sub(value, neg(term));
+    value = add(value, term);
   }
   return value;
 }

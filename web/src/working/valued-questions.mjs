@@ -3,8 +3,16 @@
 // a root (put in for x, the equation in λ solved, and the other root found
 // from S), and a relation of the roots, x₁² + x₂² = k or x₁ = m·x₂, turned
 // into an equation in λ through S and P and checked against Δ.
-import { div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
-import { degree, divided, greatestCommon, negated, plus, times } from "../equation/polynomial.mjs";
+import { add, div, isZero, mul, neg, rational, sign, sub } from "../exact/rational.mjs";
+import {
+  degree,
+  divided,
+  greatestCommon,
+  negated,
+  plus,
+  powerBy,
+  times,
+} from "../equation/polynomial.mjs";
 import { readRootsExpression } from "../equation/roots-expression.mjs";
 import {
   bookWritten,
@@ -280,7 +288,7 @@ function relationSteps(e, id, k) {
   ];
 }
 
-const plus1 = (/** @type {Rational} */ k) => sub(k, neg(rational(1n)));
+const plus1 = (/** @type {Rational} */ k) => add(k, rational(1n));
 
 /**
  * A symmetric expression in the roots typed by the student, as a function
@@ -297,12 +305,8 @@ function expressionSteps(e, typed) {
   // Σ cᵢ·(−β)ᵃγᵇ/αᵃ⁺ᵇ over αᵐ, m the largest a + b.
   const powers = [...bySp.keys()].map((k) => k.split(",").map(Number));
   const most = Math.max(...powers.map(([s, p]) => s + p));
-  /** x to the k, by products. @type {(x: Polynomial, k: number) => Polynomial} */
-  const power = (x, k) => {
-    let result = [rational(1n)];
-    for (let j = 0; j < k; j += 1) result = times(result, x);
-    return result;
-  };
+  const power = (/** @type {Polynomial} */ x, /** @type {number} */ k) =>
+    powerBy(times, [rational(1n)], x, k);
   /** @type {Polynomial} */
   let top = [];
   for (const [key, coefficient] of bySp) {
