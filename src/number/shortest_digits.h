@@ -73,12 +73,20 @@ inline shortest_digits shortest_digits_by_to_chars(real magnitude) {
 
 #if defined(QUADRATIC_SHORTEST_WITH_FMT)
 // Where the C++ library has no std::to_chars for reals (libc++ 14, the
-// WebAssembly build): {fmt}'s shortest form, from its Dragonbox, the same
-// digits (tested against std::to_chars where both are).
+// WebAssembly build): {fmt}'s Dragonbox, the same digits (tested against
+// std::to_chars where both are). Its digits are taken as a number and an
+// exponent, without {fmt}'s formatting, which the page would otherwise
+// carry for nothing else; the version is the one Debian 12 pins.
 inline shortest_digits shortest_digits_by_fmt(real magnitude) {
-  char text[40];
-  const char* end = fmt::format_to_n(text, sizeof text, "{}", magnitude).out;
-  return digits_of_text(text, end);
+  if (magnitude == 0) return {{'0'}, 1, 1};
+  // magnitude = significand × 10^exponent, with no trailing zeros.
+  const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);
+  shortest_digits out{};
+  out.count = static_cast<int>(
+      std::to_chars(out.digits, out.digits + sizeof out.digits, decimal.significand).ptr -
+      out.digits);
+  out.p = out.count + decimal.exponent;
+  return out;
 }
 #endif
 
