@@ -76,18 +76,15 @@ const firstScreen = written
   );
 const blank = index.replace(screen, (_, open, text, close) => open + close);
 const staticScript = `<script>document.getElementById("screen").innerHTML = ${JSON.stringify(written)};</script>`;
-const module = /<script type="application\/wasm"[^>]*>[^<]*<\/script>/.exec(
-  blank,
-)?.[0];
+// The module's parts, as the page holds them.
+const module = blank
+  .match(/<script type="application\/wasm"[^>]*>[^<]*<\/script>/g)
+  ?.join("\n");
 if (!module) throw new Error("index.html has no module to carry");
-const floor = blank.replace(
-  /<script type="application\/wasm"[^]*<\/script>/,
-  () => staticScript,
-);
-const carrying = blank.replace(
-  /<script type="application\/wasm"[^]*<\/script>/,
-  () => module + staticScript,
-);
+// The page's scripts, from the console's code to the later script's end.
+const scripts = /<script type="text\/plain" id="console-code"[^]*<\/script>/;
+const floor = blank.replace(scripts, () => staticScript);
+const carrying = blank.replace(scripts, () => module + staticScript);
 if (floor === blank || carrying === blank)
   throw new Error("index.html has no script to replace");
 // The page's markup up to the end of the console, with its first screen,

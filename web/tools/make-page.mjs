@@ -3,8 +3,9 @@
 // two scripts in which each module keeps its own scope (src/app/main.mjs,
 // the page's root, with the console and its runtime; src/app/features.mjs,
 // the later one, with the picture, the working and the equation's line);
-// its stylesheet, inlined; the WebAssembly module inside it, deflated, in
-// base64; and its icon as a data address. It opens from a server or from
+// its stylesheet, inlined; the WebAssembly module inside it in its two
+// parts (split-module.mjs), each deflated, in base64; and its icon as a
+// data address. It opens from a server or from
 // the disk, offline, where browsers fetch nothing. The program's first
 // screen, up to its first prompt, is written into the page as the program
 // writes it, so that it shows before the rest of the page has arrived.
@@ -12,10 +13,12 @@
 // when it is served: the manifest, the service worker and the icon.
 // The scripts are classic ones, kept as text in the page: the console's
 // run after the first frame (the program's first screen is in the page
-// already), the later one after it, once the page is idle.
+// already), the later one after it, once the page is idle. The module's
+// two parts come between them, so that the console's code can run while
+// they arrive.
 // With --depfile, every file the page was made from, for the build to
 // remake it when one changes.
-//   node web/tools/make-page.mjs quadratic.wasm OUT.html [--depfile FILE]
+//   node web/tools/make-page.mjs FIRST.wasm REST.wasm OUT.html [--depfile FILE]
 import { copyFileSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -23,21 +26,24 @@ import { parseArgs } from "node:util";
 import { build } from "esbuild";
 import { zlibSync } from "fflate";
 
-import { runProgram } from "../src/runtime/asyncify.mjs";
-import { errno, fileType, wasiImports } from "../src/runtime/wasi.mjs";
 import { spanishLine } from "../src/console/console.mjs";
+import { untilFirstRead } from "./first-read.mjs";
 
 const {
-  positionals: [wasm, out],
+  positionals: [firstWasm, restWasm, out],
   values: { depfile },
 } = parseArgs({ allowPositionals: true, options: { depfile: { type: "string" } } });
-if (!wasm || !out) {
-  console.error("usage: node web/tools/make-page.mjs quadratic.wasm OUT.html [--depfile FILE]");
+if (!firstWasm || !restWasm || !out) {
+  console.error(
+    "usage: node web/tools/make-page.mjs FIRST.wasm REST.wasm OUT.html [--depfile FILE]",
+  );
   process.exit(64);
 }
 // node 18 has no import.meta.dirname
 const source = fileURLToPath(new URL("../src/", import.meta.url));
-const read = new Set([fileURLToPath(import.meta.url)]);
+const read = new Set(
+  ["", "./first-read.mjs"].map((file) => fileURLToPath(new URL(file, import.meta.url))),
+);
 const readSource = (/** @type {string} */ file) => {
   read.add(join(source, file));
   return readFileSync(join(source, file), "utf8");
@@ -64,33 +70,6 @@ async function bundle(/** @type {string} */ root) {
   return result.outputFiles[0].text;
 }
 
-// What the program writes before its first read: it is stopped there.
-/** @param {WebAssembly.Module} module */
-async function firstScreen(module) {
-  const stop = new Error("the first read");
-  const decoder = new TextDecoder();
-  let text = "";
-  /** @type {import("../src/runtime/wasi.mjs").Streams} */
-  const streams = {
-    read() {
-      throw stop;
-    },
-    write(fd, bytes) {
-      if (fd !== 1) throw new Error(`the program wrote to ${fd} before its first read`);
-      text += decoder.decode(bytes, { stream: true });
-      return errno.success;
-    },
-    kind: (fd) => (fd <= 2 ? { type: fileType.characterDevice, seekable: false } : errno.badf),
-  };
-  try {
-    await runProgram(module, (host) => wasiImports(streams, host));
-  } catch (error) {
-    if (error === stop) return text;
-    throw error;
-  }
-  throw new Error("the program ended without reading");
-}
-
 /** @type {Record<string, string>} */
 const entities = { "&": "&amp;", "<": "&lt;", ">": "&gt;" };
 const escapeHtml = (/** @type {string} */ text) => text.replace(/[&<>]/g, (c) => entities[c]);
@@ -101,14 +80,16 @@ if (/<\/script/i.test(script + later)) throw new Error("a module's text closes t
 let page = readSource("index.html");
 const tag = /<script\s+type="module"\s+src="app\/main\.mjs"[^>]*>\s*<\/script>/;
 if (!tag.test(page)) throw new Error("index.html has no module script app/main.mjs");
-const bytes = readFileSync(wasm);
+const first = readFileSync(firstWasm);
 // Deflated, as the page inflates it (runtime/page-module.mjs), by a deflater
 // written in JavaScript and pinned, so that every builder's node, whatever
 // zlib it carries, writes the same bytes.
-const base64 = Buffer.from(zlibSync(bytes, { level: 9 })).toString("base64");
+const inBase64 = (/** @type {Uint8Array} */ bytes) =>
+  Buffer.from(zlibSync(bytes, { level: 9 })).toString("base64");
 const screen = '<span id="screen" role="log" aria-live="polite"></span>';
 if (!page.includes(screen)) throw new Error("index.html has no empty screen");
-const shown = await firstScreen(new WebAssembly.Module(bytes));
+// What the program writes before its first read, which needs its first part only.
+const { text: shown } = await untilFirstRead(new WebAssembly.Module(first));
 // Its Spanish line marked as Spanish, as the console marks it (console/console.mjs).
 const [before, spanish, after] = spanishLine(shown) ?? [shown, "", ""];
 const marked = spanish
@@ -131,7 +112,10 @@ page = page.replace(
   () =>
     `<link rel="icon" href="data:image/svg+xml,${encodeURIComponent(iconData)}" type="image/svg+xml" />`,
 );
-const inside = `<script type="application/wasm" id="module">${base64}</script>\n`;
+// Each part names the element after it, whose arrival tells the page that
+// the part is whole (runtime/page-module.mjs).
+const inside = `<script type="application/wasm" id="module" data-followed-by="module-rest">${inBase64(first)}</script>\n`;
+const rest = `<script type="application/wasm" id="module-rest" data-followed-by="later-code">${inBase64(readFileSync(restWasm))}</script>`;
 for (const file of ["manifest.webmanifest", "service-worker.js", "icon.svg"]) {
   read.add(join(source, file));
   copyFileSync(join(source, file), join(dirname(out), file));
@@ -155,7 +139,7 @@ const loader =
   "})();\n</script>";
 writeFileSync(
   out,
-  page.replace(tag, () => `${inside}${code}${loader}${laterCode}`),
+  page.replace(tag, () => `${code}${loader}\n${inside}${rest}${laterCode}`),
 );
 if (depfile) {
   const escape = (/** @type {string} */ path) => path.replace(/([ #$\\])/g, "\\$1");

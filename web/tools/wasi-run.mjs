@@ -5,7 +5,9 @@
 //   node web/wasi-run.mjs build/wasm/web/quadratic.wasm < eq.txt
 // A module given arguments after its name gets them; `--dir FOLDER` before
 // it lets the module read the files under FOLDER, by the same names (the
-// unit tests read their data so).
+// unit tests read their data so). `--rest REST.wasm` before it runs the
+// page's module in its two parts, the first named as the module
+// (web/tools/split-module.mjs).
 // A read that finds nothing yet on a non-blocking stream waits on a timer
 // and tries again, so a program that waits for a line uses no processor.
 import { closeSync, fstatSync, openSync, readFileSync, readSync, writeSync } from "node:fs";
@@ -16,14 +18,19 @@ import { runProgram } from "../src/runtime/asyncify.mjs";
 import { errno, errnoOf, fileType, wasiImports } from "../src/runtime/wasi.mjs";
 
 const folders = [];
+/** @type {string | undefined} */
+let restFile;
 let given = process.argv.slice(2);
-while (given[0] === "--dir" && given.length > 1) {
-  folders.push(given[1]);
+while ((given[0] === "--dir" || given[0] === "--rest") && given.length > 1) {
+  if (given[0] === "--dir") folders.push(given[1]);
+  else restFile = given[1];
   given = given.slice(2);
 }
 const [file] = given;
 if (!file) {
-  process.stderr.write("usage: node web/wasi-run.mjs [--dir FOLDER]... module.wasm [ARG]...\n");
+  process.stderr.write(
+    "usage: node web/wasi-run.mjs [--dir FOLDER]... [--rest REST.wasm] module.wasm [ARG]...\n",
+  );
   process.exit(64);
 }
 
@@ -112,4 +119,10 @@ const streams = {
 };
 
 const module = await WebAssembly.compile(readFileSync(file));
-process.exitCode = await runProgram(module, (host) => wasiImports(streams, host));
+// There at the start, so that a write that fails before the first read
+// can install it at once.
+const rest =
+  restFile === undefined
+    ? undefined
+    : Promise.resolve(new WebAssembly.Module(readFileSync(restFile)));
+process.exitCode = await runProgram(module, (host) => wasiImports(streams, host), rest);

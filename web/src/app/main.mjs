@@ -9,7 +9,7 @@
 // runs once, after the first screen has been shown (web/tools/make-page.mjs).
 import { runProgram } from "../runtime/asyncify.mjs";
 import { wasiImports } from "../runtime/wasi.mjs";
-import { StartFailure, loadModule } from "../runtime/page-module.mjs";
+import { StartFailure, loadModule, loadRest } from "../runtime/page-module.mjs";
 import {
   atFirstPrompt,
   consoleState,
@@ -74,7 +74,9 @@ function pageParts(document) {
  * picture, the module (compiling from the start), the equation's line of
  * this run, and a run asked for while one goes on (that one's input ends,
  * and this starts).
- * @param {Parts} parts @param {string[]} ahead @param {Promise<WebAssembly.Module>} compiled
+ * @param {Parts} parts @param {string[]} ahead
+ * @param {{ first: Promise<WebAssembly.Module>, rest: Promise<WebAssembly.Module> }} compiled
+ * the module's two parts
  */
 function pageState(parts, ahead, compiled) {
   return {
@@ -279,10 +281,14 @@ function runs(parts, state, { later, need }, equationLine) {
       /** @type {() => any} */
       let exports = () => null;
       const streams = consoleStreams(parts.console, state.console, () => state.restart !== null);
-      status = await runProgram(await state.compiled, (host) => {
-        exports = host.exports;
-        return wasiImports(streams, host);
-      });
+      status = await runProgram(
+        await state.compiled.first,
+        (host) => {
+          exports = host.exports;
+          return wasiImports(streams, host);
+        },
+        state.compiled.rest,
+      );
       performance.mark("run-ended");
       // Status 0: the report was written.
       if (status === 0) {
@@ -447,9 +453,10 @@ function main() {
   /** @type {{ ahead: string[], take: (line: string) => void, equationAhead: boolean,
    *   startOver?: (lines: string[]) => boolean }} */
   const typing = /** @type {any} */ (window).pageTyping;
-  const compiled = loadModule(document);
+  const compiled = { first: loadModule(document), rest: loadRest(document) };
   // Told by the run that waits for it; not again here.
-  compiled.catch(() => {});
+  compiled.first.catch(() => {});
+  compiled.rest.catch(() => {});
   const state = pageState(parts, typing.ahead, compiled);
   /** @type {Promise<ReturnType<Features["equationForm"]>> | null} */
   let lineReady = null;

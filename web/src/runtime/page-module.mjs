@@ -4,7 +4,9 @@
 // opens from a server or from the disk, offline, and fetches nothing that
 // a server could refuse or mislabel. It is held deflated (a page's gzip
 // shrinks its base64 less than a quarter), inflated by the browser's own
-// DecompressionStream, and compiled.
+// DecompressionStream, and compiled. It is in two parts (asyncify.mjs),
+// after the console's code, each taken as soon as the page's parser has
+// passed it: on a slow network the console's code runs while they arrive.
 
 // What stops the page before the program runs, told in Greek with what to do.
 export class StartFailure extends Error {}
@@ -19,7 +21,7 @@ export async function loadModule(document) {
       `Αυτός ο φυλλομετρητής δεν εκτελεί WebAssembly, που χρειάζεται η σελίδα. ${modernBrowser}`,
     );
   }
-  const inside = document.getElementById("module");
+  const inside = await parsed(document, "module");
   if (inside === null) {
     // The template, served: its sentence is the module script's.
     const script = /** @type {HTMLElement} */ (document.querySelector("script[data-template]"));
@@ -30,6 +32,48 @@ export async function loadModule(document) {
       `Αυτός ο φυλλομετρητής δεν μπορεί να αποσυμπιέσει το πρόγραμμα της σελίδας (δεν έχει DecompressionStream). ${modernBrowser}`,
     );
   }
+  return compiled(inside);
+}
+
+/** The module's rest. @param {Document} document @returns {Promise<WebAssembly.Module>} */
+export async function loadRest(document) {
+  const inside = await parsed(document, "module-rest");
+  if (inside === null) throw new StartFailure("Η σελίδα δεν φορτώθηκε ολόκληρη· ανοίξτε την ξανά.");
+  return compiled(inside);
+}
+
+/**
+ * The element of that id once the parser has passed its end: the element
+ * its data-followed-by names is in the page (scripts may append elements
+ * after it before then), or the page has been read. Null where the page
+ * has no such element.
+ * @param {Document} document @param {string} id @returns {Promise<HTMLElement | null>}
+ */
+function parsed(document, id) {
+  const passed = () => {
+    const element = document.getElementById(id);
+    const next = element?.dataset.followedBy;
+    const done = document.readyState !== "loading" || (next && document.getElementById(next));
+    return done ? element : undefined;
+  };
+  return new Promise((resolve) => {
+    const now = passed();
+    if (now !== undefined) return resolve(now);
+    const observer = new MutationObserver(check);
+    function check() {
+      const element = passed();
+      if (element === undefined) return;
+      observer.disconnect();
+      document.removeEventListener("readystatechange", check);
+      resolve(element);
+    }
+    observer.observe(document, { childList: true, subtree: true });
+    document.addEventListener("readystatechange", check);
+  });
+}
+
+/** @param {HTMLElement} inside @returns {Promise<WebAssembly.Module>} */
+async function compiled(inside) {
   // The zlib form, which every DecompressionStream reads (not every one
   // reads raw deflate).
   const deflated = new Blob([fromBase64(inside.textContent ?? "")]);

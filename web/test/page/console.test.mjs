@@ -208,13 +208,25 @@ await check("keys typed while the page loads are kept", async (page) => {
   await expectRun(page, "typed ahead", typical, native(typical));
 });
 
+await check("the program reads before the rest of its module has arrived", async (page) => {
+  await page.goto(`${server.url}slower`, { waitUntil: "commit" });
+  await page.waitForFunction(() => document.getElementById("console")?.dataset.state === "reading");
+  await fillLines(page, typical);
+  // The lines wait for the rest: nothing of the report yet.
+  await page.waitForTimeout(200);
+  const screen = (await page.locator("#screen").textContent()) ?? "";
+  assert.ok(!screen.includes("Λύνουμε"), "no report before the rest");
+  await page.evaluate(() => fetch("/slow/rest"));
+  await expectRun(page, "the rest after the first read", typical, native(typical));
+});
+
 // Every failure to start is told on the page, in Greek, with what to do.
 // The page's module with other contents: a module cut short after its
 // header, deflated as the page holds it, or bytes that are no deflated data.
 const withModule = (/** @type {string} */ base64) =>
   readFileSync(join(site, "index.html"), "utf8").replace(
-    /(<script type="application\/wasm" id="module">)[^<]*/,
-    () => `<script type="application/wasm" id="module">${base64}`,
+    /(<script type="application\/wasm" id="module"[^>]*>)[^<]*/,
+    (_, open) => `${open}${base64}`,
   );
 const damaged = withModule(deflateSync(Buffer.from("AGFzbQEAAAAB", "base64")).toString("base64"));
 const undeflated = withModule("AGFzbQEAAAAB");

@@ -185,18 +185,26 @@ export async function audit(page, what) {
   assert.deepEqual(violations, [], `${what}: accessibility`);
 }
 
-// The page, and the same page sent in two pieces: the second once the test
-// asks for /slow/rest.
+// The page, and the same page sent in two pieces, the second once the test
+// asks for /slow/rest: cut before the console's code (/slow), or in the
+// middle of the module's rest, after what runs to the program's first
+// read (/slower).
 const whole = readFileSync(join(site, "index.html"), "utf8");
-const cut = whole.indexOf('<script type="application/wasm"');
 /** @type {() => void} */
 let sendRest = () => {};
-export const server = await serve(site, {
-  "/slow": (request, response) => {
+/** @param {string} at @param {number} [past] characters after it @returns {import("./browser.mjs").Handler} */
+const inTwo =
+  (at, past = 0) =>
+  (request, response) => {
+    const cut = whole.indexOf(at) + past;
+    assert.ok(cut > past, `the page has ${at}`);
     response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
     response.write(whole.slice(0, cut));
     sendRest = () => response.end(whole.slice(cut));
-  },
+  };
+export const server = await serve(site, {
+  "/slow": inTwo('<script type="text/plain" id="console-code"'),
+  "/slower": inTwo('<script type="application/wasm" id="module-rest"', 1000),
   "/slow/rest": (request, response) => {
     sendRest();
     response.end();
