@@ -130,17 +130,27 @@ function drawRun(parts, state, f, { slidersAt, parameterAt }, exports, keep) {
   }
   const view = keep ? (state.picture.kept?.view ?? null) : null;
   const exactKind = worked?.exact ? worked.values.kind : null;
-  f.showPicture(parts.picture, state.picture, { solution, format, view, span: null, exactKind });
+  // The picture's and the working's widths read in one layout, with both
+  // shown and the working empty, before anything is drawn in them.
+  parts.picture.plot.hidden = false;
+  parts.working.body.replaceChildren();
+  parts.working.working.hidden = worked === null;
+  const width = parts.picture.picture.clientWidth;
+  const room = parts.working.body.clientWidth;
+  f.showPicture(
+    parts.picture,
+    state.picture,
+    { solution, format, view, span: null, exactKind },
+    width,
+  );
   slidersAt(given, [solution.a, solution.b, solution.c]);
   parameterAt(state.fromEquation, worked?.exact ? worked.values.kind : null, solution.kind);
   if (worked !== null) {
-    // Laid out ahead for the room it has, by estimate (the room read with
-    // the working shown empty, a small layout), then measured once the frame
-    // is drawn (a box still too wide goes down the board).
-    parts.working.body.replaceChildren();
-    parts.working.working.hidden = false;
-    const room = parts.working.body.clientWidth;
+    // Laid out ahead for the room it has, by estimate, and measured at once:
+    // a box too wide goes down the board before the frame is drawn, and one
+    // still too wide is made tighter after it, where that is needed at all.
     parts.working.body.replaceChildren(...f.renderWorking(document, worked, room));
+    f.fitWorking(parts.working.body, { passes: 1 });
     requestAnimationFrame(() => setTimeout(() => f.fitWorking(parts.working.body)));
   }
   performance.mark("redrawn");

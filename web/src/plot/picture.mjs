@@ -17,14 +17,22 @@ import { plotEquation } from "./plot.mjs";
  * window); the width drawn for.
  */
 
-/** @param {PictureParts} parts @param {PictureState} state */
-export function drawPicture({ picture, caption, points }, state) {
+/**
+ * @param {PictureParts} parts @param {PictureState} state
+ * @param {number} [measured] the picture's width, where the caller has read it
+ */
+export function drawPicture({ picture, caption, points }, state, measured) {
   const { drawn } = state;
   if (drawn === null) return;
-  const width = picture.clientWidth || 640;
   // Drawn for this width: the width's watcher draws it again only for another.
-  state.lastWidth = picture.clientWidth;
-  const drawing = plotEquation(drawn.solution, width, drawn.format, drawn.view, drawn.exactKind);
+  state.lastWidth = measured ?? picture.clientWidth;
+  const drawing = plotEquation(
+    drawn.solution,
+    state.lastWidth || 640,
+    drawn.format,
+    drawn.view,
+    drawn.exactKind,
+  );
   drawn.span = drawing.svg === null ? null : drawing.x;
   picture.innerHTML = drawing.svg ?? "";
   caption.textContent = drawing.caption;
@@ -46,11 +54,15 @@ function showPoints(/** @type {HTMLTableElement} */ table, /** @type {[string, s
   }
 }
 
-/** The picture of a run, shown. @param {PictureParts} parts @param {PictureState} state @param {Drawn} drawn */
-export function showPicture(parts, state, drawn) {
+/**
+ * The picture of a run, shown.
+ * @param {PictureParts} parts @param {PictureState} state @param {Drawn} drawn
+ * @param {number} [width] the picture's width, where the caller has read it, shown
+ */
+export function showPicture(parts, state, drawn, width) {
   state.drawn = drawn;
   parts.plot.hidden = false;
-  drawPicture(parts, state);
+  drawPicture(parts, state, width);
 }
 
 /** The picture drawn again when its width changes. @param {PictureParts} parts @param {PictureState} state */

@@ -665,13 +665,14 @@ const layouts = new WeakMap();
  * box too wide goes down the board (a chain, a sign table), and, still too
  * wide, to smaller type; `afresh`, every box first back on one line (the
  * width has changed). Every box is measured, then changed, so that the
- * page is laid out once a pass.
- * @param {Element} root
+ * page is laid out once a pass; `passes: 1` leaves the second, the smaller
+ * type, to a later call.
+ * @param {Element} root @param {{ afresh?: boolean, passes?: number }} [how]
  */
-export function fitWorking(root, afresh = false) {
+export function fitWorking(root, { afresh = false, passes = 2 } = {}) {
   const boxes = [...root.querySelectorAll(".formula")];
   if (afresh) boxes.forEach(onOneLine);
-  for (let pass = 0; pass < 2; pass += 1) {
+  for (let pass = 0; pass < passes; pass += 1) {
     const over = boxes.filter((box) => box.scrollWidth > box.clientWidth + 1);
     if (!over.length) return;
     over.forEach(roomier);
@@ -699,6 +700,6 @@ export function followWorkingWidth(root) {
     // Shown at last (from hidden), the working was laid out for its width.
     const changed = width !== 0 && now !== 0 && now !== width;
     width = now || width;
-    if (changed) fitWorking(root, true);
+    if (changed) fitWorking(root, { afresh: true });
   }).observe(root);
 }
