@@ -1,5 +1,5 @@
 // @ts-check
-// The redraw after a run, done once ahead on an equation of its own while
+// The redraw after a run, done once ahead on equations of its own while
 // the program waits at its first prompt: the engine's first pass over the
 // working's and the picture's code, and the browser's first layout of
 // MathML (its fonts), which made the first redraw take two frames, are
@@ -13,25 +13,65 @@ import { Case } from "../values/values.mjs";
 import { fitWorking, renderWorking, workingOf } from "../working/working.mjs";
 
 /**
- * 2x² + 3x − 7 = 0, as the program gives it: irrational roots, whose notes
- * on rounding are worked too.
- * @type {import("../values/values.mjs").Solution}
+ * Equations of their own, as the program gives them, one of each kind of
+ * working that the redraw builds most: irrational roots, whose notes on
+ * rounding are worked too (2x² + 3x − 7 = 0); rational roots, factored
+ * (x² − 5x + 6 = 0); complex roots, not quite conjugate (x² + 2x + 5 = 0).
+ * @type {import("../values/values.mjs").Solution[]}
  */
-export const sample = {
-  kind: Case.two,
-  a: 2,
-  b: 3,
-  c: -7,
-  d: 65,
-  dText: "65.0",
-  texts: { a: "2", b: "3", c: "-7" },
-  roots: [
-    { name: "x1", text: "-2.7655644370746373", value: -2.7655644370746373, re: NaN, im: NaN },
-    { name: "x2", text: "1.2655644370746373", value: 1.2655644370746373, re: NaN, im: NaN },
-  ],
-  complex: false,
-  vertex: { x: -0.75, y: -8.125, xText: "-0.75", yText: "-8.125" },
-};
+export const samples = [
+  {
+    kind: Case.two,
+    a: 2,
+    b: 3,
+    c: -7,
+    d: 65,
+    dText: "65.0",
+    texts: { a: "2", b: "3", c: "-7" },
+    roots: [
+      { name: "x1", text: "-2.7655644370746373", value: -2.7655644370746373, re: NaN, im: NaN },
+      { name: "x2", text: "1.2655644370746373", value: 1.2655644370746373, re: NaN, im: NaN },
+    ],
+    complex: false,
+    vertex: { x: -0.75, y: -8.125, xText: "-0.75", yText: "-8.125" },
+  },
+  {
+    kind: Case.two,
+    a: 1,
+    b: -5,
+    c: 6,
+    d: 1,
+    dText: "1.0",
+    texts: { a: "1", b: "-5", c: "6" },
+    roots: [
+      { name: "x1", text: "2.0", value: 2, re: NaN, im: NaN },
+      { name: "x2", text: "3.0", value: 3, re: NaN, im: NaN },
+    ],
+    complex: false,
+    vertex: { x: 2.5, y: -0.25, xText: "2.5", yText: "-0.25" },
+  },
+  {
+    kind: Case.complex,
+    a: 1,
+    b: 2,
+    c: 5,
+    d: -16,
+    dText: "-16.0",
+    texts: { a: "1", b: "2", c: "5" },
+    roots: [
+      {
+        name: "x1",
+        text: "(-1.0000000000000002-2j)",
+        value: NaN,
+        re: -1.0000000000000002,
+        im: -2,
+      },
+      { name: "x2", text: "(-0.9999999999999999+2j)", value: NaN, re: -0.9999999999999999, im: 2 },
+    ],
+    complex: true,
+    vertex: { x: -1, y: 4, xText: "-1.0", yText: "4.0" },
+  },
+];
 
 // The program writes a double with its shortest digits and a point.
 const format = (/** @type {number} */ x) => (Number.isInteger(x) ? `${x}.0` : String(x));
@@ -43,10 +83,12 @@ export function warmRedraw(document) {
   box.style.cssText =
     "position: absolute; visibility: hidden; inset-inline-start: -100vw; inline-size: 20rem";
   box.className = "working";
-  box.append(...renderWorking(document, workingOf(sample, format), 320));
-  const picture = document.createElement("div");
-  picture.innerHTML = (plotEquation(sample, 640, format).svg ?? "").replace(/ id="[^"]*"/g, "");
-  box.append(picture);
+  for (const sample of samples) {
+    box.append(...renderWorking(document, workingOf(sample, format), 320));
+    const picture = document.createElement("div");
+    picture.innerHTML = (plotEquation(sample, 640, format).svg ?? "").replace(/ id="[^"]*"/g, "");
+    box.append(picture);
+  }
   document.body.append(box);
   // Fitted to the box's phone width: the chains go down the board and the
   // sign table on its side, as they will on a phone.

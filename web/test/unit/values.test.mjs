@@ -6,7 +6,7 @@ import { test } from "node:test";
 
 import { moduleExports } from "../support/module.mjs";
 import { Case, caseNamesOf, realOf, solutionOf } from "../../src/values/values.mjs";
-import { sample } from "../../src/app/warm.mjs";
+import { samples } from "../../src/app/warm.mjs";
 
 const exports = await moduleExports();
 
@@ -128,9 +128,11 @@ test("the solution as the page reads it from the program, field by field", () =>
   assert.equal(solutionOf(exports, ["1", "x", "1"]), null, "a line that is no number");
 });
 
-test("the equation the page warms its redraw on is as the program gives it", () => {
-  const { a, b, c } = sample.texts;
-  assert.deepEqual(solutionOf(exports, [a, b, c]), sample);
+test("the equations the page warms its redraw on are as the program gives them", () => {
+  for (const sample of samples) {
+    const { a, b, c } = sample.texts;
+    assert.deepEqual(solutionOf(exports, [a, b, c]), sample, `${a}, ${b}, ${c}`);
+  }
 });
 
 test("a number in the program's text form, read back exactly", () => {
