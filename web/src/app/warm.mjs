@@ -16,7 +16,7 @@ import { fitWorking, renderWorking, workingOf } from "../working/working.mjs";
  * Equations of their own, as the program gives them, one of each kind of
  * working that the redraw builds most: irrational roots, whose notes on
  * rounding are worked too (2x² + 3x − 7 = 0); rational roots, factored
- * (x² − 5x + 6 = 0); complex roots, not quite conjugate (x² + 2x + 5 = 0).
+ * (x² − 5x + 6 = 0); complex roots, not quite conjugate (x² + 4x + 13 = 0).
  * @type {import("../values/values.mjs").Solution[]}
  */
 export const samples = [
@@ -53,23 +53,17 @@ export const samples = [
   {
     kind: Case.complex,
     a: 1,
-    b: 2,
-    c: 5,
-    d: -16,
-    dText: "-16.0",
-    texts: { a: "1", b: "2", c: "5" },
+    b: 4,
+    c: 13,
+    d: -36,
+    dText: "-36.0",
+    texts: { a: "1", b: "4", c: "13" },
     roots: [
-      {
-        name: "x1",
-        text: "(-1.0000000000000002-2j)",
-        value: NaN,
-        re: -1.0000000000000002,
-        im: -2,
-      },
-      { name: "x2", text: "(-0.9999999999999999+2j)", value: NaN, re: -0.9999999999999999, im: 2 },
+      { name: "x1", text: "(-2-3j)", value: NaN, re: -2, im: -3 },
+      { name: "x2", text: "(-1.9999999999999998+3j)", value: NaN, re: -1.9999999999999998, im: 3 },
     ],
     complex: true,
-    vertex: { x: -1, y: 4, xText: "-1.0", yText: "4.0" },
+    vertex: { x: -2, y: 9, xText: "-2.0", yText: "9.0" },
   },
 ];
 
