@@ -534,7 +534,7 @@ function main() {
     tell(parts, failure(error)),
   );
   later.then(
-    (f) => whenIdle(() => f.warmRedraw(document)),
+    (f) => f.warmRedraw(document, whenIdle),
     () => {},
   );
   offerInstall();

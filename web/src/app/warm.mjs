@@ -70,24 +70,36 @@ export const samples = [
 // The program writes a double with its shortest digits and a point.
 const format = (/** @type {number} */ x) => (Number.isInteger(x) ? `${x}.0` : String(x));
 
-/** @param {Document} document */
-export function warmRedraw(document) {
+/**
+ * Each sample in an idle moment of its own, so that no one of them holds
+ * back a key typed meanwhile for long.
+ * @param {Document} document @param {(task: () => void) => void} whenIdle
+ */
+export function warmRedraw(document, whenIdle) {
+  const from = (/** @type {number} */ i) =>
+    whenIdle(() => {
+      warmOn(document, samples[i]);
+      if (i + 1 < samples.length) from(i + 1);
+      else performance.mark("warmed");
+    });
+  from(0);
+}
+
+/** @param {Document} document @param {import("../values/values.mjs").Solution} sample */
+function warmOn(document, sample) {
   const box = document.createElement("div");
   box.setAttribute("aria-hidden", "true");
   box.style.cssText =
     "position: absolute; visibility: hidden; inset-inline-start: -100vw; inline-size: 20rem";
   box.className = "working";
-  for (const sample of samples) {
-    box.append(...renderWorking(document, workingOf(sample, format), 320));
-    const picture = document.createElement("div");
-    picture.innerHTML = (plotEquation(sample, 640, format).svg ?? "").replace(/ id="[^"]*"/g, "");
-    box.append(picture);
-  }
+  box.append(...renderWorking(document, workingOf(sample, format), 320));
+  const picture = document.createElement("div");
+  picture.innerHTML = (plotEquation(sample, 640, format).svg ?? "").replace(/ id="[^"]*"/g, "");
+  box.append(picture);
   document.body.append(box);
   // Fitted to the box's phone width: the chains go down the board and the
   // sign table on its side, as they will on a phone.
   fitWorking(box);
   box.getBoundingClientRect();
   box.remove();
-  performance.mark("warmed");
 }
