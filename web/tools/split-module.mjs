@@ -97,6 +97,7 @@ async function profileToFirstRead(path) {
   // A page of its own to write the profile into.
   const at = exports.memory.grow(1) * 65536;
   const size = exports.__write_profile(at, 65536);
+  if (size > 65536) throw new Error(`the profile needs ${size} bytes, more than a page`);
   return new Uint8Array(exports.memory.buffer, at, size).slice();
 }
 
@@ -133,7 +134,10 @@ async function touchedToFirstRead(watched) {
       fd_seek: (_fd, _offset, _whence, offsetPointer) => mark(offsetPointer, 8),
       // The run stops there. Its buffers stay with the first part, which
       // the first read may fill before the rest has arrived.
-      fd_read: (_fd, iovs, count) => buffers(iovs, count),
+      fd_read(_fd, iovs, count, countPointer) {
+        buffers(iovs, count);
+        mark(countPointer, 4);
+      },
       fd_close() {},
       proc_exit() {},
     };

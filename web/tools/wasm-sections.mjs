@@ -13,6 +13,7 @@ function unsigned(bytes, at) {
   let value = 0;
   let shift = 0;
   for (;;) {
+    if (at >= bytes.length) throw new Error("a module cut short in a number");
     const byte = bytes[at++];
     value += (byte & 0x7f) * 2 ** shift;
     shift += 7;
@@ -63,6 +64,7 @@ function sections(bytes) {
   for (let at = 8; at < bytes.length;) {
     const id = bytes[at];
     const [size, contents] = unsigned(bytes, at + 1);
+    if (contents + size > bytes.length) throw new Error("a module cut short in a section");
     list.push({ id, start: at, contents, end: contents + size });
     at = contents + size;
   }

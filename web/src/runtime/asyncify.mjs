@@ -83,9 +83,10 @@ export async function runProgram(module, makeImports, rest) {
     () => {}, // told by the read that waits for it
   );
   const install = async () => {
-    await instantiate(await /** @type {Promise<WebAssembly.Module>} */ (rest), {
-      primary: instance.exports,
-    });
+    const arrived = await /** @type {Promise<WebAssembly.Module>} */ (rest);
+    // Installed meanwhile by a placeholder's call.
+    if (installed) return;
+    await instantiate(arrived, { primary: instance.exports });
     installed = true;
   };
   const installNow = () => {
@@ -108,7 +109,10 @@ export async function runProgram(module, makeImports, rest) {
       // The program goes on once the rest is in place. What the first read
       // writes is in memory of the first part's, which the rest leaves be.
       const made = call(...args);
-      const result = installed ? made : (installing ??= install()).then(() => made);
+      // Both awaited at once: a read that fails is not left unhandled.
+      const result = installed
+        ? made
+        : Promise.all([(installing ??= install()), made]).then(([, value]) => value);
       if (!(result instanceof Promise)) return result;
       awaited = result;
       data = instance.exports.asyncify_data();

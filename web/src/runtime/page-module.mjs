@@ -24,8 +24,10 @@ export async function loadModule(document) {
   const inside = await parsed(document, "module");
   if (inside === null) {
     // The template, served: its sentence is the module script's.
-    const script = /** @type {HTMLElement} */ (document.querySelector("script[data-template]"));
-    throw new StartFailure(script.dataset.template ?? "");
+    const template = /** @type {HTMLElement | null} */ (
+      document.querySelector("script[data-template]")
+    );
+    throw new StartFailure(template?.dataset.template ?? cutShort);
   }
   if (typeof DecompressionStream !== "function") {
     throw new StartFailure(
@@ -38,23 +40,25 @@ export async function loadModule(document) {
 /** The module's rest. @param {Document} document @returns {Promise<WebAssembly.Module>} */
 export async function loadRest(document) {
   const inside = await parsed(document, "module-rest");
-  if (inside === null) throw new StartFailure("Η σελίδα δεν φορτώθηκε ολόκληρη· ανοίξτε την ξανά.");
+  if (inside === null) throw new StartFailure(cutShort);
   return compiled(inside);
 }
+
+const cutShort = "Η σελίδα δεν φορτώθηκε ολόκληρη· ανοίξτε την ξανά.";
 
 /**
  * The element of that id once the parser has passed its end: the element
  * its data-followed-by names is in the page (scripts may append elements
- * after it before then), or the page has been read. Null where the page
- * has no such element.
+ * after it before then). Null where the page has been read without either:
+ * it was cut short, or it is the template, which has no module.
  * @param {Document} document @param {string} id @returns {Promise<HTMLElement | null>}
  */
 function parsed(document, id) {
   const passed = () => {
     const element = document.getElementById(id);
     const next = element?.dataset.followedBy;
-    const done = document.readyState !== "loading" || (next && document.getElementById(next));
-    return done ? element : undefined;
+    if (element && next && document.getElementById(next)) return element;
+    return document.readyState === "loading" ? undefined : null;
   };
   return new Promise((resolve) => {
     const now = passed();

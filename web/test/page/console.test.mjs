@@ -216,6 +216,7 @@ await check("the program reads before the rest of its module has arrived", async
   await page.waitForTimeout(200);
   const screen = (await page.locator("#screen").textContent()) ?? "";
   assert.ok(!screen.includes("Λύνουμε"), "no report before the rest");
+  assert.equal(await state(page), "running", "the program waits for its rest");
   await page.evaluate(() => fetch("/slow/rest"));
   await expectRun(page, "the rest after the first read", typical, native(typical));
 });
@@ -223,17 +224,22 @@ await check("the program reads before the rest of its module has arrived", async
 // Every failure to start is told on the page, in Greek, with what to do.
 // The page's module with other contents: a module cut short after its
 // header, deflated as the page holds it, or bytes that are no deflated data.
+const built = readFileSync(join(site, "index.html"), "utf8");
 const withModule = (/** @type {string} */ base64) =>
-  readFileSync(join(site, "index.html"), "utf8").replace(
+  built.replace(
     /(<script type="application\/wasm" id="module"[^>]*>)[^<]*/,
     (_, open) => `${open}${base64}`,
   );
 const damaged = withModule(deflateSync(Buffer.from("AGFzbQEAAAAB", "base64")).toString("base64"));
 const undeflated = withModule("AGFzbQEAAAAB");
-const withoutLater = readFileSync(join(site, "index.html"), "utf8").replace(
-  /<script type="text\/plain" id="later-code">[^]*?<\/script>/,
-  "",
+const withoutLater = built.replace(
+  /(<script type="text\/plain" id="later-code">)[^]*?<\/script>/,
+  (_, open) => `${open}</script>`,
 );
+// The page cut short inside each part of the module, as a connection lost.
+/** @param {string} part @param {number} past */
+const cutShort = (part, past) =>
+  built.slice(0, built.indexOf(`<script type="application/wasm" id="${part}"`) + past);
 /** The page's address answered with this page instead. @param {string} body */
 const served = (body) => (/** @type {import("playwright-core").Page} */ page) =>
   page.route(server.url, (route) =>
@@ -247,6 +253,18 @@ const failuresToStart = [
     served(withoutLater),
     `${server.url}#a=1&b=-3&c=2`,
     "σταμάτησε απρόσμενα",
+  ],
+  [
+    "the page cut short in the module",
+    served(cutShort("module", 1000)),
+    server.url,
+    "δεν φορτώθηκε ολόκληρη",
+  ],
+  [
+    "the page cut short in the module's rest",
+    served(cutShort("module-rest", 1000)),
+    server.url,
+    "δεν φορτώθηκε ολόκληρη",
   ],
   [
     "no DecompressionStream",

@@ -193,15 +193,16 @@ const whole = readFileSync(join(site, "index.html"), "utf8");
 /** @type {() => void} */
 let sendRest = () => {};
 /** @param {string} at @param {number} [past] characters after it @returns {import("./browser.mjs").Handler} */
-const inTwo =
-  (at, past = 0) =>
-  (request, response) => {
-    const cut = whole.indexOf(at) + past;
-    assert.ok(cut > past, `the page has ${at}`);
+function inTwo(at, past = 0) {
+  const found = whole.indexOf(at);
+  assert.ok(found >= 0, `the page has ${at}`);
+  const cut = found + past;
+  return (request, response) => {
     response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
     response.write(whole.slice(0, cut));
     sendRest = () => response.end(whole.slice(cut));
   };
+}
 export const server = await serve(site, {
   "/slow": inTwo('<script type="text/plain" id="console-code"'),
   "/slower": inTwo('<script type="application/wasm" id="module-rest"', 1000),
