@@ -44,7 +44,7 @@ export async function loadRest(document) {
   return compiled(inside);
 }
 
-const cutShort = "Η σελίδα δεν φορτώθηκε ολόκληρη· ανοίξτε την ξανά.";
+const cutShort = "Η σελίδα δεν φορτώθηκε ολόκληρη. Φορτώστε την ξανά.";
 
 /**
  * The element of that id once the parser has passed its end: the element
