@@ -19,6 +19,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
+import { memoryOf } from "../src/runtime/wasi.mjs";
 import { untilFirstRead } from "./first-read.mjs";
 import { dataSegments, withData } from "./wasm-sections.mjs";
 
@@ -117,27 +118,22 @@ async function touchedToFirstRead(watched) {
   /** @type {(address: number, size: number, offset: number, at: number) => number} */
   const pointer = (_id, size, offset, at) => (mark(at + offset, size), at);
   await untilFirstRead(watched, (imports, memory) => {
-    const view = () => new DataView(memory());
-    // An iovec array, and the buffers it names.
-    const buffers = (/** @type {number} */ iovs, /** @type {number} */ count) => {
+    const bytes = memoryOf(memory);
+    // An iovec array, the buffers it names, and the count of bytes moved.
+    /** @param {number} _fd @param {number} iovs @param {number} count @param {number} countPointer */
+    const streamCall = (_fd, iovs, count, countPointer) => {
       mark(iovs, 8 * count);
-      for (let i = 0; i < count; ++i)
-        mark(view().getUint32(iovs + 8 * i, true), view().getUint32(iovs + 8 * i + 4, true));
+      for (const buffer of bytes.buffers(iovs, count)) mark(buffer.byteOffset, buffer.length);
+      mark(countPointer, 4);
     };
     /** @type {Record<string, (...args: any[]) => void>} */
     const effects = {
-      fd_write(_fd, iovs, count, countPointer) {
-        buffers(iovs, count);
-        mark(countPointer, 4);
-      },
+      fd_write: streamCall,
       fd_fdstat_get: (_fd, statPointer) => mark(statPointer, 24),
       fd_seek: (_fd, _offset, _whence, offsetPointer) => mark(offsetPointer, 8),
       // The run stops there. Its buffers stay with the first part, which
       // the first read may fill before the rest has arrived.
-      fd_read(_fd, iovs, count, countPointer) {
-        buffers(iovs, count);
-        mark(countPointer, 4);
-      },
+      fd_read: streamCall,
       fd_close() {},
       proc_exit() {},
     };

@@ -105,7 +105,7 @@ export function wasiImports(streams, { memory, suspending }) {
 /** @typedef {ReturnType<typeof memoryOf>} Bytes */
 
 /** The module's memory as the calls read and write it. @param {() => ArrayBuffer} memory */
-function memoryOf(memory) {
+export function memoryOf(memory) {
   const view = () => new DataView(memory());
   return {
     view,
